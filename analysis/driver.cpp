@@ -1,0 +1,196 @@
+#include "analysis/driver.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "analysis/data_model.h"
+#include "analysis/load_cases.h"
+#include "analysis/load_factors.h"
+#include "analysis/main_form.h"
+#include "analysis/sections.h"
+#include "analysis/services.h"
+#include "analysis/stiffness.h"
+#include "analysis/stresses.h"
+#include "common/format.h"
+#include "common/number_text.h"
+
+namespace {
+
+// Numbers on screen with the decimal separator of the system.
+char separator()
+{
+    return decimal_comma ? ',' : '.';
+}
+
+// "Data missing, no executing of stiffness analysis" in the language in force.
+void Show_data_missing_message()
+{
+    int16_t number = 500;
+    if (lang == "Eng") services->Show_message_eng(number);
+    else if (lang == "Nor") services->Show_message_nor(number);
+}
+
+// Every stop before the results are complete: nothing of an earlier input
+// may stay on screen, in the grid, on paper or in a saved project as if it
+// were current. Ends the loading phase of the caller.
+void Stop_without_results()
+{
+    Clear_load_case_results();
+    Clear_combination_results();
+    Clear_envelopes();
+    Clear_span_stresses();
+    n_arrangements = 0;
+    Clear_stress_labels();
+    services->Clear_picture("Picresult");
+    services->Clear_picture("Picdisp");
+    data_loading = false;
+}
+
+void Show_captions()
+{
+    if (lang == "Eng") {
+        main_form->Set_text("Fra_language", -1, "Language");
+        services->Set_main_captions_eng();
+        services->Set_section_captions_eng();
+    } else {
+        main_form->Set_text("Fra_language", -1, "Språk");
+        services->Set_main_captions_nor();
+        services->Set_section_captions_nor();
+    }
+}
+
+void Show_density()
+{
+    if (self_weight_on) {
+        main_form->Set_visible("Lbl_dens", -1, true);
+        main_form->Set_text("Txt_dens", -1, Format(density, "0", separator()));
+    } else {
+        main_form->Set_visible("Txt_dens", -1, false);
+        main_form->Set_visible("Lbl_dens", -1, false);
+    }
+}
+
+void Show_annex_controls()
+{
+    if (annex == "Nor") services->Show_annex_controls_nor();
+    else if (annex == "Swe") services->Show_annex_controls_swe();
+    else if (annex == "Euc") services->Show_annex_controls_ec();
+    else if (annex == "Fin") services->Show_annex_controls_fin();
+    else if (annex == "Den") services->Show_annex_controls_den();
+    else if (annex == "Uk ") services->Show_annex_controls_uk();
+    else if (annex == "Use") services->Show_annex_controls_user();
+}
+
+// The stiffness needs at least two restraints and a positive, finite Iyy in
+// every span; anything else would reach the solver as a singular matrix.
+bool Beam_can_be_solved()
+{
+    Build_restraints();
+    if (nres < 2) return false;
+    for (int16_t i = 1; i <= nspans; ++i)
+        if (!(iyy_span_m4[i] > 0.0) || !std::isfinite(iyy_span_m4[i])) return false;
+    return emod_knm2 > 0.0 && std::isfinite(emod_knm2);
+}
+
+}  // namespace
+
+void Any_input_error(bool& flag)
+{
+    flag = geometry_error || unstable || span_input_error || no_loads;
+}
+
+void Check_section_data()
+{
+    if (!(emod > 1000.0)) section_error = true;
+    // The self weight would be computed from a density the input refuses.
+    if (self_weight_on && !(density > 100.0f)) section_error = true;
+    const int16_t n = nspans < max_spans ? nspans : max_spans;
+    for (int16_t span = 1; span <= n; ++span)
+        if (!Section_data_usable(span)) section_error = true;
+}
+
+void Set_window_title()
+{
+    const char* title = nullptr;
+    if (lang == "Nor") title = "Vexo EC+NA/Norge";
+    else if (annex == "Euc") title = "Vexo EC";
+    else if (annex == "Nor") title = "Vexo EC+NA/Norway";
+    else if (annex == "Swe") title = "Vexo EC+NA/Sweden";
+    else if (annex == "Uk ") title = "Vexo EC+NA/UK";
+    else if (annex == "Den") title = "Vexo EC+NA/Denmark";
+    else if (annex == "Fin") title = "Vexo EC+NA/Finland";
+    else if (annex == "Use") title = "VEXO(User defined)";
+    if (title) {
+        program_title = title;
+        window_title = program_title;
+    }
+    main_form->Set_caption(window_title + " : " + current_file);
+}
+
+void Run_calculation()
+{
+    section_error = false;
+
+    // Span, support and load-presence errors, and refused load input: the
+    // analysis would run on input the program has refused.
+    Any_input_error(calc_blocked);
+    if (calc_blocked || load_input_error) {
+        Stop_without_results();
+        Show_data_missing_message();
+        return;
+    }
+
+    Show_captions();
+    Set_window_title();
+    Check_section_data();
+    Show_density();
+    Show_annex_controls();
+    if (!(annex == "Use")) Set_load_factors();
+
+    services->Redraw_load_pictures();
+    // The reading has shown the failing row in its load window already.
+    if (load_input_error) {
+        Stop_without_results();
+        return;
+    }
+    if (no_loads) {
+        Stop_without_results();
+        Show_data_missing_message();
+        return;
+    }
+
+    main_form->Set_text("Txt_emod", -1, Format(emod, "0.00E+00", separator()));
+    Compute_span_sections();
+    if (section_error) {
+        Stop_without_results();
+        return;
+    }
+
+    for (int16_t i = 1; i <= nspans; ++i) iyy_span_m4[i] = static_cast<double>(iyy_span[i]) / 1.0e12;
+    emod_knm2 = emod * 1000.0;
+
+    if (!Beam_can_be_solved()) {
+        Stop_without_results();
+        Show_data_missing_message();
+        return;
+    }
+    if (!Build_stiffness()) {
+        Stop_without_results();
+        Singular_stiffness_message();
+        return;
+    }
+
+    Clear_load_case_results();
+    Clear_combination_results();
+    Clear_envelopes();
+    if (load_mode == 1) Calc_total_load_case();
+    else if (load_mode == 2) Run_load_arrangements();
+
+    services->Clear_picture("Picresult");
+    services->Clear_picture("Picdisp");
+    services->Plot_max_results("Picresult", "Picdisp");
+    Show_span_stresses();
+
+    data_loading = false;
+    nspans_prev = nspans;
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The recalculation that every change of input ends with.
+
+// Checks the input, refreshes captions, title, annex controls and load
+// factors, re-reads the loads, computes the sections and, when nothing blocks
+// it, runs the analysis, draws the envelopes and shows the stresses. Lowers
+// data_loading at every return.
+void Run_calculation();
+
+// flag := true when geometry_error, unstable, span_input_error or no_loads
+// is raised (the span, support and load-presence errors).
+void Any_input_error(bool& flag);
+
+// Raises section_error for data that cannot be analysed: E at most 1000
+// N/mm2, a dimension of the current section type that is missing, too small
+// or of an impossible shape, or computed values that are not positive.
+// Never lowers it.
+void Check_section_data();
+
+// program_title and window_title from lang and annex, and the main-window
+// caption "<title> : <current_file>".
+void Set_window_title();

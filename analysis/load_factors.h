@@ -1,0 +1,14 @@
+#pragma once
+// Load factors of the annexes: the psi0 values, the class factor of each
+// Nordic annex and the nine factors lf (G, Q1, Q2 each for the serviceability
+// combination, 6.10a and 6.10b), with the labels of the annex panels.
+
+#include <cstdint>
+
+// Not run for the annex "Use" (the user's factors apply then). An annex code
+// that is none of the known ones gets the recommended ("Euc") factors, so the
+// table is never left at zero.
+void Set_load_factors();
+
+// The psi0 value of category index 0..8 (0.2 .. 1.0); false outside the range.
+bool Psi0_of_index(int16_t index, float& psi0);

@@ -1,0 +1,39 @@
+#pragma once
+// The result and geometry record files "Resultater" and "Geometri", written
+// into record_folder after every analysis. Nothing in the program reads them
+// back. A file that cannot be opened or written is skipped: the analysis goes
+// on with its results intact.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+inline constexpr const char* result_file_name = "Resultater";
+inline constexpr const char* geometry_file_name = "Geometri";
+inline constexpr int result_rec_len = 28040;
+inline constexpr int geometry_rec_len = 9398;
+
+// The folder the record files go into: the "current folder" of the program,
+// set by the windows (the per-user data folder at start, then the folder of
+// the project file last opened or saved). While it is empty no record file is
+// written.
+inline std::string record_folder;
+
+using Result_record = std::array<unsigned char, result_rec_len>;
+using Geometry_record = std::array<unsigned char, geometry_rec_len>;
+
+// Slot k (the arrangement 1..17) of "Resultater" from the combined results of
+// the current arrangement; false when the file could not be written.
+bool Write_result_record(int16_t k);
+// Slot 1 of "Geometri" read, updated with nspans, n_arrangements, ffl_s,
+// nxtot_s and xl_s of spans 1..nspans, and written back.
+bool Write_geometry_record();
+
+// The packed images (little endian, arrays with the span index running
+// fastest): the result record of the current combined results, and the
+// geometry fields laid into an existing record.
+void Pack_result_record(Result_record& rec);
+void Pack_geometry_record(Geometry_record& rec);
+
+// Full path of a record file in record_folder (empty when no folder is set).
+std::string Record_file_path(const char* name);

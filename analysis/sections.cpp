@@ -1,0 +1,291 @@
+#include "analysis/sections.h"
+
+#include <cmath>
+#include <string>
+
+#include "analysis/data_model.h"
+#include "analysis/main_form.h"
+#include "analysis/services.h"
+#include "common/format.h"
+#include "common/number_text.h"
+
+namespace {
+
+// Numbers on screen with the decimal separator of the system.
+char separator()
+{
+    return decimal_comma ? ',' : '.';
+}
+
+// The four values of one section, in double before they are stored.
+struct Section_values {
+    double iyy = 0.0;   // mm4
+    double wyy = 0.0;   // mm3
+    double azz = 0.0;   // mm2
+    double area = 0.0;  // m2
+};
+
+// A quotient whose divisor is zero (a dimension of 0 reaches the formulas
+// while its input is refused) counts as no value: the section check stops
+// the analysis, and the window shows 0 instead of a failed division.
+double quotient(double a, double b)
+{
+    return b != 0.0 ? a / b : 0.0;
+}
+
+// Smaller of the two fibre moduli; the bottom fibre on a tie.
+double smaller_modulus(double iyy, double top, double bottom)
+{
+    const double w_top = quotient(iyy, top);
+    const double w_bottom = quotient(iyy, bottom);
+    return w_top < w_bottom ? w_top : w_bottom;
+}
+
+Section_values rectangle(double b, double h)
+{
+    Section_values v;
+    v.iyy = h * h * h * (b / 12.0);
+    v.wyy = quotient(v.iyy, h / 2.0);
+    v.azz = h * b;
+    v.area = h * b / 1000000.0;
+    return v;
+}
+
+Section_values tube(double d, double t)
+{
+    const double pi = 3.1415927f;
+    const double ro = d / 2.0;
+    const double ri = (d - 2.0 * t) / 2.0;
+    const double ring4 = ro * ro * ro * ro - ri * ri * ri * ri;
+    Section_values v;
+    v.iyy = pi / 4.0 * ring4;
+    v.wyy = quotient(pi, 2.0 * d) * ring4;
+    v.azz = pi * (ro * ro - ri * ri) / 2.0;
+    v.area = 2.0 * v.azz / 1000000.0;
+    return v;
+}
+
+Section_values tee(double b, double h, double tf, double tw)
+{
+    const double hw = h - tf;
+    const double am = hw * tw + tf * b;
+    const double zc = quotient((h - tf / 2.0) * tf * b + hw * tw * hw / 2.0, am);
+    Section_values v;
+    v.iyy = tf * tf * tf * b / 12.0 + (h - zc - tf / 2.0) * (h - zc - tf / 2.0) * tf * b
+            + hw * hw * hw * tw / 12.0 + (hw / 2.0 - zc) * (hw / 2.0 - zc) * hw * tw;
+    v.wyy = smaller_modulus(v.iyy, h - zc, zc);
+    v.azz = hw * tw;
+    v.area = am / 1000000.0;
+    return v;
+}
+
+// I-section with unequal flanges; webs = 2 gives the box section.
+Section_values flanged(double b1, double b2, double h, double tf1, double tf2, double tw, int webs)
+{
+    const double hw = h - tf1 - tf2;
+    const double web = webs * tw;
+    const double am = hw * web + tf1 * b1 + tf2 * b2;
+    const double zc = quotient((h - tf1 / 2.0) * tf1 * b1 + (tf2 + hw / 2.0) * hw * web + tf2 * b2 * tf2 / 2.0, am);
+    const double top = h - zc - tf1 / 2.0;
+    const double mid = tf2 + hw / 2.0 - zc;
+    const double bottom = zc - tf2 / 2.0;
+    Section_values v;
+    v.iyy = (tf1 * tf1 * tf1 * b1 / 12.0 + top * top * tf1 * b1)
+            + (hw * hw * hw * web / 12.0 + mid * mid * hw * web)
+            + (tf2 * tf2 * tf2 * b2 / 12.0 + bottom * bottom * b2 * tf2);
+    v.wyy = smaller_modulus(v.iyy, h - zc, zc);
+    v.azz = hw * web;
+    v.area = am / 1000000.0;
+    return v;
+}
+
+void store(int16_t span, const Section_values& v)
+{
+    sec_iyy = static_cast<float>(v.iyy);
+    sec_wyy = static_cast<float>(v.wyy);
+    sec_azz = static_cast<float>(v.azz);
+    sec_area = static_cast<float>(v.area);
+    selfweight[span] = static_cast<float>(static_cast<double>(density) * v.area / 100.0 * 0.9806);
+}
+
+bool same_section_flag()
+{
+    if (section_type == "Firk    ") return same_all_firk;
+    if (section_type == "Tube    ") return same_all_tube;
+    if (section_type == "Te      ") return same_all_te;
+    if (section_type == "H       ") return same_all_h;
+    if (section_type == "Box     ") return same_all_box;
+    if (section_type == "Generell") return same_all_generell;
+    return false;
+}
+
+bool valid_span(int16_t span)
+{
+    return span >= 1 && span <= max_spans;
+}
+
+Section_values general(int16_t span)
+{
+    Section_values v;
+    v.iyy = iyy_generell[span];
+    v.wyy = wyy_generell[span];
+    v.azz = azz_generell[span];
+    v.area = static_cast<double>(a_generell[span]) / 1000000.0;
+    return v;
+}
+
+// The values of one span by section_type; false for an unknown type.
+bool span_values(int16_t span, Section_values& v)
+{
+    if (section_type == "Firk    ") v = rectangle(b1_firk[span], h_firk[span]);
+    else if (section_type == "Tube    ") v = tube(d_tube[span], t_tube[span]);
+    else if (section_type == "Te      ") v = tee(b1_te[span], h_te[span], tf_te[span], tw_te[span]);
+    else if (section_type == "H       ")
+        v = flanged(b1_h[span], b2_h[span], h_h[span], tf1_h[span], tf2_h[span], tw_h[span], 1);
+    else if (section_type == "Box     ")
+        v = flanged(b1_box[span], b2_box[span], h_box[span], tf1_box[span], tf2_box[span], tw_box[span], 2);
+    else if (section_type == "Generell") v = general(span);
+    else
+        return false;
+    return true;
+}
+
+// The smallest dimension the section input accepts.
+bool dimension_ok(float value)
+{
+    return static_cast<double>(value) >= 1e-9 && std::isfinite(value);
+}
+
+bool positive(double value)
+{
+    return value > 0.0 && std::isfinite(value);
+}
+
+}  // namespace
+
+void Calc_section(int16_t span)
+{
+    Section_values v;
+    if (valid_span(span) && span_values(span, v)) store(span, v);
+}
+
+void Calc_section_firk(int16_t span)
+{
+    if (valid_span(span)) store(span, rectangle(b1_firk[span], h_firk[span]));
+}
+
+void Calc_section_tube(int16_t span)
+{
+    if (valid_span(span)) store(span, tube(d_tube[span], t_tube[span]));
+}
+
+void Calc_section_te(int16_t span)
+{
+    if (valid_span(span)) store(span, tee(b1_te[span], h_te[span], tf_te[span], tw_te[span]));
+}
+
+void Calc_section_h(int16_t span)
+{
+    if (valid_span(span))
+        store(span, flanged(b1_h[span], b2_h[span], h_h[span], tf1_h[span], tf2_h[span], tw_h[span], 1));
+}
+
+void Calc_section_box(int16_t span)
+{
+    if (valid_span(span))
+        store(span, flanged(b1_box[span], b2_box[span], h_box[span], tf1_box[span], tf2_box[span], tw_box[span], 2));
+}
+
+void Calc_section_general(int16_t span)
+{
+    if (valid_span(span)) store(span, general(span));
+}
+
+bool Section_data_usable(int16_t span)
+{
+    if (!valid_span(span)) return false;
+    const int s = span;
+    bool dims = false;
+    if (section_type == "Firk    ")
+        dims = dimension_ok(b1_firk[s]) && dimension_ok(h_firk[s]);
+    else if (section_type == "Tube    ")
+        dims = dimension_ok(d_tube[s]) && dimension_ok(t_tube[s])
+               && static_cast<double>(t_tube[s]) <= static_cast<double>(d_tube[s]) / 2.0;
+    else if (section_type == "Te      ")
+        dims = dimension_ok(b1_te[s]) && dimension_ok(h_te[s]) && dimension_ok(tf_te[s]) && dimension_ok(tw_te[s])
+               && tf_te[s] < h_te[s];
+    else if (section_type == "H       ")
+        dims = dimension_ok(b1_h[s]) && dimension_ok(b2_h[s]) && dimension_ok(h_h[s]) && dimension_ok(tf1_h[s])
+               && dimension_ok(tf2_h[s]) && dimension_ok(tw_h[s])
+               && static_cast<double>(tf1_h[s]) + tf2_h[s] < h_h[s];
+    else if (section_type == "Box     ")
+        dims = dimension_ok(b1_box[s]) && dimension_ok(b2_box[s]) && dimension_ok(h_box[s])
+               && dimension_ok(tf1_box[s]) && dimension_ok(tf2_box[s]) && dimension_ok(tw_box[s])
+               && static_cast<double>(tf1_box[s]) + tf2_box[s] < h_box[s];
+    else if (section_type == "Generell")
+        dims = dimension_ok(iyy_generell[s]) && dimension_ok(wyy_generell[s]) && dimension_ok(azz_generell[s])
+               && dimension_ok(a_generell[s]);
+    if (!dims) return false;
+
+    Section_values v;
+    span_values(span, v);
+    // The values as they are stored and used.
+    return positive(static_cast<float>(v.iyy)) && positive(static_cast<float>(v.wyy))
+           && positive(static_cast<float>(v.azz)) && positive(static_cast<float>(v.area));
+}
+
+void Compute_span_sections()
+{
+    const int16_t n = nspans < max_spans ? nspans : max_spans;
+    for (int16_t span = 1; span <= n; ++span) {
+        Calc_section(span);
+        iyy_span[span] = sec_iyy;
+        wyy_span[span] = sec_wyy;
+        azz_span[span] = sec_azz;
+        area_span[span] = sec_area;
+    }
+    for (int index = 0; index <= 4; ++index) {
+        services->Set_section_prop_label("Lbl_iyy_val", index, "");
+        services->Set_section_prop_label("Lbl_wyy_val", index, "");
+        services->Set_section_prop_label("Lbl_azz_val", index, "");
+    }
+    for (int index = 0; index < n; ++index) {
+        const int span = index + 1;
+        services->Set_section_prop_label("Lbl_iyy_val", index, Format(iyy_span[span], "0.000E+00", separator()));
+        services->Set_section_prop_label("Lbl_wyy_val", index, Format(wyy_span[span], "0.000E+00", separator()));
+        services->Set_section_prop_label("Lbl_azz_val", index, Format(azz_span[span], "0.000E+00", separator()));
+    }
+}
+
+void Update_span_sections()
+{
+    if (data_loading) return;
+
+    if (nspans == 1) {
+        for (int index = 0; index <= 4; ++index) main_form->Set_enabled("Opt_feltnr_prop", index, false);
+        main_form->Set_value("Opttverrsnitt", 0, true);
+        main_form->Set_enabled("Opttverrsnitt", 1, false);
+    } else {
+        main_form->Set_enabled("Opttverrsnitt", 1, true);
+    }
+
+    const int16_t n = nspans < max_spans ? nspans : max_spans;
+    const bool one_section = same_section_flag();
+    for (int index = 0; index < n; ++index) {
+        main_form->Set_visible("Opt_feltnr_prop", index, true);
+        main_form->Set_enabled("Opt_feltnr_prop", index, !one_section);
+    }
+    for (int index = n; index <= 4; ++index) main_form->Set_visible("Opt_feltnr_prop", index, false);
+
+    // Without a previous count (no calculation has completed yet) there is no
+    // last span to copy from: element 0 belongs to no span.
+    if (nspans > nspans_prev && nspans_prev >= 1) {
+        Section_array* const arrays[] = {
+            &b1_firk, &h_firk, &d_tube, &t_tube, &b1_te, &h_te, &tf_te, &tw_te,
+            &b1_h, &b2_h, &h_h, &tf1_h, &tf2_h, &tw_h,
+            &b1_box, &b2_box, &h_box, &tf1_box, &tf2_box, &tw_box,
+            &iyy_generell, &wyy_generell, &azz_generell, &a_generell};
+        for (int16_t k = static_cast<int16_t>(nspans_prev + 1); k <= n; ++k)
+            for (Section_array* a : arrays) (*a)[k] = (*a)[k - 1];
+    }
+}

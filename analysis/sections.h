@@ -1,0 +1,30 @@
+#pragma once
+// Section properties of every span: Iyy, Wyy, Azz, area and self weight,
+// computed from the dimensions of the current section type.
+#include <cstdint>
+
+// Every span 1..nspans: the values into iyy_span, wyy_span, azz_span,
+// area_span and selfweight, and Iyy, Wyy, Azz into the section-values window.
+void Compute_span_sections();
+
+// One span (1..5): by section_type into sec_iyy, sec_wyy, sec_azz, sec_area
+// and selfweight(span). An unknown section type computes nothing.
+void Calc_section(int16_t span);
+
+void Calc_section_firk(int16_t span);
+void Calc_section_tube(int16_t span);
+void Calc_section_te(int16_t span);
+void Calc_section_h(int16_t span);
+void Calc_section_box(int16_t span);
+void Calc_section_general(int16_t span);
+
+// After a change of the span count: the span selector and the same-section
+// options of the section panel, and new spans take the section of the last
+// span of the old count.
+void Update_span_sections();
+
+// True when the section of the span (1..5) can be analysed: every dimension
+// of the current section type at least 1e-9, a tube wall at most half the
+// diameter, a web left between the flanges, and Iyy, Wyy, Azz and A positive.
+// An unknown section type is never usable.
+bool Section_data_usable(int16_t span);

@@ -1,0 +1,319 @@
+#include "analysis/span_loads.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "analysis/stiffness.h"
+
+namespace {
+
+// A row count kept within the table's capacity.
+int16_t Rows_in_use(int16_t count, int16_t capacity) {
+    return std::clamp<int16_t>(count, 0, capacity);
+}
+
+bool Span_in_beam(int16_t s) { return s >= 1 && s <= nspans && s <= max_spans; }
+
+// Number of calculation points of span s that the tables can hold.
+int16_t Point_count(int16_t s) { return std::clamp<int16_t>(nxtot_s[s], 0, max_points); }
+
+bool Valid_slot(int16_t span, int16_t p) {
+    return span >= 1 && span <= max_spans && p >= 1 && p <= max_points;
+}
+
+// Start and end node of span s; the nodes of span s are s and s + 1 even
+// before the spans have been numbered.
+int16_t Start_node(int16_t s) {
+    const int16_t n = node_start[s];
+    return (n >= 1 && n <= max_spans + 1) ? n : s;
+}
+int16_t End_node(int16_t s) {
+    const int16_t n = node_end[s];
+    return (n >= 1 && n <= max_spans + 1) ? n : static_cast<int16_t>(s + 1);
+}
+
+// A moment load near a span end acts on the node: its clockwise M is the
+// counter-clockwise nodal load -M.
+void Add_node_moment(int16_t node, float M) {
+    load_vector[2 * node] -= static_cast<double>(M);
+}
+
+// One uniform load q over the whole span s, at every point.
+void Uniform_on_span(int16_t s, float q) {
+    const float L = ffl_s[s];
+    const int16_t n = Point_count(s);
+    for (int16_t p = 1; p <= n; ++p)
+        Trapezoid_load_span_effects(s, L, xl_s[s][p], p, 0.0f, L, q, q, vm_load);
+}
+
+// The rows of one group on span `only` (0: on every span of the beam), in the
+// order point loads, moments, uniform loads, trapezoidal loads. The self
+// weight of the permanent load is placed by the caller between the moments
+// and the uniform rows.
+void Point_and_moment_rows(const Load_group_rows& g, int16_t only) {
+    for (int16_t i = 1; i <= g.n_p; ++i) {
+        const int16_t s = g.felt_p[i];
+        if (!Span_in_beam(s) || (only != 0 && s != only)) continue;
+        const float L = ffl_s[s];
+        const int16_t n = Point_count(s);
+        for (int16_t p = 1; p <= n; ++p)
+            Point_load_span_effects(s, L, xl_s[s][p], p, g.P[i], g.c[i], vm_load);
+    }
+    for (int16_t i = 1; i <= g.n_m; ++i) {
+        const int16_t s = g.felt_m[i];
+        if (!Span_in_beam(s) || (only != 0 && s != only)) continue;
+        const float L = ffl_s[s];
+        const float d = g.d[i];
+        const float last = static_cast<float>(static_cast<double>(L) - 0.001);
+        if (d >= 0.001f && d <= last) {
+            const int16_t n = Point_count(s);
+            for (int16_t p = 1; p <= n; ++p)
+                Moment_load_span_effects(s, L, xl_s[s][p], p, g.M[i], d, vm_load);
+        } else if (d < 0.001f) {
+            Add_node_moment(Start_node(s), g.M[i]);
+        } else {
+            Add_node_moment(End_node(s), g.M[i]);
+        }
+    }
+}
+
+void Uniform_and_trapezoid_rows(const Load_group_rows& g, int16_t only) {
+    for (int16_t i = 1; i <= g.n_j; ++i) {
+        const int16_t s = g.felt_j[i];
+        if (!Span_in_beam(s) || (only != 0 && s != only)) continue;
+        Uniform_on_span(s, g.q[i]);
+    }
+    for (int16_t i = 1; i <= g.n_t; ++i) {
+        const int16_t s = g.felt_t[i];
+        if (!Span_in_beam(s) || (only != 0 && s != only)) continue;
+        const float L = ffl_s[s];
+        const int16_t n = Point_count(s);
+        for (int16_t p = 1; p <= n; ++p)
+            Trapezoid_load_span_effects(s, L, xl_s[s][p], p, g.a[i], g.b[i], g.q1[i], g.q2[i], vm_load);
+    }
+}
+
+void Variable_span_effects(const Load_group_rows& g, int16_t span) {
+    if (!Span_in_beam(span)) return;
+    Point_and_moment_rows(g, span);
+    Uniform_and_trapezoid_rows(g, span);
+}
+
+// End forces F1..F4 of span i from the solved displacements, in the local
+// order (start force up, start moment counter-clockwise, end force up, end
+// moment counter-clockwise), each rounded to float.
+std::array<float, 5> End_forces(int16_t i) {
+    Element_terms k{};
+    Element_stiffness(i, ffl_s[i], iyy_span_m4, emod_knm2, k);
+    const int16_t ns = Start_node(i);
+    const int16_t ne = End_node(i);
+    const double u1 = displacements[2 * ns - 1];
+    const double u2 = displacements[2 * ns];
+    const double u3 = displacements[2 * ne - 1];
+    const double u4 = displacements[2 * ne];
+    // k: 1 k11, 2 k12, 3 k22, 4 k13, 5 k14, 6 k23, 7 k24, 8 k33, 9 k34, 10 k44
+    std::array<float, 5> F{};
+    F[1] = static_cast<float>(k[1] * u1 + k[2] * u2 + k[4] * u3 + k[5] * u4);
+    F[2] = static_cast<float>(k[2] * u1 + k[3] * u2 + k[6] * u3 + k[7] * u4);
+    F[3] = static_cast<float>(k[4] * u1 + k[6] * u2 + k[8] * u3 + k[9] * u4);
+    F[4] = static_cast<float>(k[5] * u1 + k[7] * u2 + k[9] * u3 + k[10] * u4);
+    return F;
+}
+
+}  // namespace
+
+Load_group_rows G_rows() {
+    return {feltE_p,  pE,  cE,  Rows_in_use(antE_p, point_rows),
+            feltE_m,  mE,  dE,  Rows_in_use(antE_m, moment_rows),
+            feltE_j,  qE_j, Rows_in_use(antE_j, uniform_rows),
+            feltE_t,  q1E_t, q2E_t, aE_t, bE_t, Rows_in_use(antE_t, trapezoid_rows)};
+}
+
+Load_group_rows Q1_rows() {
+    return {feltN_p,  pN,  cN,  Rows_in_use(antN_p, point_rows),
+            feltN_m,  mN,  dN,  Rows_in_use(antN_m, moment_rows),
+            feltN_j,  qN_j, Rows_in_use(antN_j, uniform_rows),
+            feltN_t,  q1N_t, q2N_t, aN_t, bN_t, Rows_in_use(antN_t, trapezoid_rows)};
+}
+
+Load_group_rows Q2_rows() {
+    return {feltN_2_p, pN_2, cN_2, Rows_in_use(antN_2_p, point_rows),
+            feltN_2_m, mN_2, dN_2, Rows_in_use(antN_2_m, moment_rows),
+            feltN_2_j, qN_2_j, Rows_in_use(antN_2_j, uniform_rows),
+            feltN_2_t, q1N_2_t, q2N_2_t, aN_2_t, bN_2_t, Rows_in_use(antN_2_t, trapezoid_rows)};
+}
+
+// ---- Load formulas ----------------------------------------------------------------
+// Every named intermediate is rounded to float as it is stored; the
+// expressions themselves are evaluated in double.
+
+void Point_load_span_effects(int16_t span, float L, float x, int16_t p, float P, float c,
+                             Span_force_table& table) {
+    if (!Valid_slot(span, p) || !(L > 0.0f)) return;
+    const double Ld = L;
+    if (c < 0.001f)
+        c = 0.001f;
+    else if (std::fabs(L - c) < 0.001f)
+        c = static_cast<float>(Ld - 0.001);
+    const float d = L - c;
+    const float m1 = static_cast<float>(double(P) * c * d * d / (Ld * Ld));
+    // The end moment straight from P, c and d: no division by d.
+    const float m2 = static_cast<float>(double(P) * c * c * d / (Ld * Ld));
+    const float line = static_cast<float>(-(double(m1) + (double(m2) - m1) * x / Ld));
+    const float vfix = static_cast<float>((double(m1) - m2) / Ld);
+    float V;
+    float M;
+    if (x - c < -0.00001f) {  // left of the load
+        V = static_cast<float>(double(P) * d / Ld + vfix);
+        M = static_cast<float>(double(P) * d * x / Ld + line);
+    } else {  // at the load and right of it
+        V = static_cast<float>(-double(P) * c / Ld + vfix);
+        M = static_cast<float>(double(P) * c * (Ld - x) / Ld + line);
+    }
+    table[span][2 * p - 1] += V;
+    table[span][2 * p] += M;
+}
+
+void Trapezoid_load_span_effects(int16_t span, float L, float x, int16_t p, float a, float b,
+                                 float q1, float q2, Span_force_table& table) {
+    if (!Valid_slot(span, p) || !(L > 0.0f)) return;
+    const double Ld = L, ad = a, bd = b, q1d = q1, q2d = q2;
+    const float len = b - a;
+    const double l = len;
+    // Reactions of the simply supported span.
+    const float RB = static_cast<float>(l * ((2 * ad + bd) * q1d + (ad + 2 * bd) * q2d) / (6 * Ld));
+    const float RA = static_cast<float>(l * ((3 * Ld - 2 * ad - bd) * q1d + (3 * Ld - ad - 2 * bd) * q2d) / (6 * Ld));
+    // Shear and moment of the simply supported span. The middle zone is only
+    // reached when a < x < b, so its division by the length is never by 0.
+    float V0;
+    float M0;
+    if (x - a <= 0.0f) {
+        V0 = RA;
+        M0 = static_cast<float>(double(RA) * x);
+    } else if (x - b < 0.0f) {
+        const float u = x - a;
+        const double ud = u;
+        V0 = static_cast<float>(RA - q1d * ud - (q2d - q1d) * ud * ud / (2 * l));
+        M0 = static_cast<float>(double(RA) * x - ud * ud * (q1d * (3 * l - ud) + q2d * ud) / (6 * l));
+    } else {
+        V0 = -RB;
+        M0 = static_cast<float>(double(RB) * (Ld - x));
+    }
+    // Area and first moment (about the span start) of the simply supported
+    // moment diagram; the fixed-end moments follow by the moment-area rule
+    // without dividing by the area, so a load whose diagram has no area (a
+    // null load, or intensities that cancel) gives finite end moments.
+    const float A = static_cast<float>(double(RA) * bd * bd / 2 + double(RB) * (Ld - bd) * (Ld - bd) / 2 -
+                                       l * l * l * (3 * q1d + q2d) / 24);
+    const float S = static_cast<float>(
+        double(RA) * bd * bd * bd / 3 -
+        q1d * l * l * ((3 * bd - 2 * ad) * (3 * bd + ad) / 12 - (ad * ad + 3 * ad * bd + 6 * bd * bd) / 30) / 6 -
+        q2d * l * l * l * (ad + 4 * bd) / 120 + double(RB) * (Ld * Ld * Ld - 3 * Ld * bd * bd + 2 * bd * bd * bd) / 6);
+    const float MA = static_cast<float>((4 * double(A) * Ld - 6 * double(S)) / (Ld * Ld));
+    const float MB = static_cast<float>((6 * double(S) - 2 * double(A) * Ld) / (Ld * Ld));
+    const float line = static_cast<float>(-(double(MA) + (double(MB) - MA) * x / Ld));
+    const float vfix = static_cast<float>((double(MA) - MB) / Ld);
+    const float V = static_cast<float>(double(V0) + vfix);
+    const float M = static_cast<float>(double(M0) + line);
+    table[span][2 * p - 1] += V;
+    table[span][2 * p] += M;
+}
+
+void Moment_load_span_effects(int16_t span, float L, float x, int16_t p, float M, float d,
+                              Span_force_table& table) {
+    if (!Valid_slot(span, p) || !(L > 0.0f)) return;
+    const double Ld = L;
+    if (d < 0.0001f)
+        d = 0.0001f;
+    else if (std::fabs(L - d) < 0.0001f)
+        d = static_cast<float>(Ld - 0.0001);
+    const float e = L - d;
+    const float V = static_cast<float>(-6.0 * M * d * e / (Ld * Ld * Ld));
+    const float M0 = static_cast<float>(double(M) * e * (2.0 * d - e) / (Ld * Ld));
+    float Mx = static_cast<float>(double(V) * x + M0);
+    if (x - d >= -0.00001f) Mx = static_cast<float>(double(Mx) + M);
+    table[span][2 * p - 1] += V;
+    table[span][2 * p] += Mx;
+}
+
+// ---- Per-group procedures -----------------------------------------------------------
+
+void Permanent_load_span_effects() {
+    const Load_group_rows g = G_rows();
+    Point_and_moment_rows(g, 0);
+    // The self weight once on every span, whatever the uniform rows.
+    if (self_weight_on) {
+        no_load_g = false;
+        for (int16_t s = 1; s <= std::min(nspans, max_spans); ++s) Uniform_on_span(s, selfweight[s]);
+    }
+    if (g.n_j > 0) no_load_g = false;
+    Uniform_and_trapezoid_rows(g, 0);
+}
+
+void Q1_span_effects(int16_t span) { Variable_span_effects(Q1_rows(), span); }
+
+void Q2_span_effects(int16_t span) { Variable_span_effects(Q2_rows(), span); }
+
+// ---- Assembly and results -------------------------------------------------------------
+
+void Add_fixed_end_forces() {
+    // What the group procedures put on the nodes, kept for the reactions.
+    nodal_load = load_vector;
+    for (int16_t i = 1; i <= std::min(nspans, max_spans); ++i) {
+        const int16_t ns = Start_node(i);
+        const int16_t ne = End_node(i);
+        load_vector[2 * ns - 1] -= vm_load[i][1];
+        load_vector[2 * ns] += vm_load[i][2];
+        load_vector[2 * ne - 1] += vm_load[i][3];
+        load_vector[2 * ne] -= vm_load[i][4];
+    }
+}
+
+void Span_shear_moment(int16_t span) {
+    if (!Span_in_beam(span)) return;
+    const int16_t i = span;
+    const std::array<float, 5> F = End_forces(i);
+    vm_end[i][1] = F[1];
+    vm_end[i][2] = -F[2];
+    vm_end[i][3] = -F[3];
+    vm_end[i][4] = F[4];
+    for (int e = 1; e <= 4; ++e) vm_total[i][e] = vm_load[i][e] + vm_end[i][e];
+    // The end forces carry no load along the span: constant shear, linear
+    // moment between the two ends.
+    const double L = ffl_s[i];
+    const double V1 = vm_end[i][1], M2 = vm_end[i][2], V3 = vm_end[i][3], M4 = vm_end[i][4];
+    const int16_t n = Point_count(i);
+    for (int16_t p = 3; p <= n; ++p) {
+        const double x = xl_s[i][p];
+        const double xi = L > 0.0 ? x / L : 0.0;
+        vm_end[i][2 * p - 1] = static_cast<float>(V1 + (V3 - V1) * xi);
+        vm_end[i][2 * p] = static_cast<float>(M2 + (M4 - M2) * xi);
+        vm_total[i][2 * p - 1] = vm_load[i][2 * p - 1] + vm_end[i][2 * p - 1];
+        vm_total[i][2 * p] = vm_load[i][2 * p] + vm_end[i][2 * p];
+    }
+}
+
+void Span_support_reactions(int16_t span) {
+    if (!Span_in_beam(span)) return;
+    const int16_t i = span;
+    const std::array<float, 5> F = End_forces(i);
+    const int16_t ns = Start_node(i);
+    const int16_t ne = End_node(i);
+    const bool last_span = (i == nspans);
+    for (int16_t k = 1; k <= std::clamp<int16_t>(nsup, 0, max_spans + 1); ++k) {
+        const int16_t n = sup_node[k];
+        if (n == ns) {
+            reaction_v[k] = static_cast<float>(reaction_v[k] + (double(F[1]) + vm_load[i][1]) -
+                                               nodal_load[2 * n - 1]);
+            reaction_m[k] = static_cast<float>(reaction_m[k] + (double(F[2]) - vm_load[i][2]) -
+                                               nodal_load[2 * n]);
+        } else if (n == ne) {
+            // The load on the node is taken off once: here only for the last
+            // node, which starts no span.
+            const double on_node_v = last_span ? nodal_load[2 * n - 1] : 0.0;
+            const double on_node_m = last_span ? nodal_load[2 * n] : 0.0;
+            reaction_v[k] = static_cast<float>(reaction_v[k] + (double(F[3]) - vm_load[i][3]) - on_node_v);
+            reaction_m[k] = static_cast<float>(reaction_m[k] + (double(F[4]) + vm_load[i][4]) - on_node_m);
+        }
+    }
+}

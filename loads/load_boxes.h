@@ -1,0 +1,73 @@
+// The boxes of the three load windows are the only store of the load rows.
+// The readers reach them through this narrow interface, so that they run
+// without widgets: the load windows install their own implementation at
+// start-up; until then (and in tests) an in-memory set of boxes serves.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+enum class Load_group : int { G = 0, Q1 = 1, Q2 = 2 };
+enum class Load_kind : int { uniform = 0, trapezoid = 1, point = 2, moment = 3 };
+
+// Columns of a row of boxes. Column 0 is always the span number.
+//   uniform:   0 span, 1 q
+//   trapezoid: 0 span, 1 q1, 2 q2, 3 x1, 4 x2
+//   point:     0 span, 1 P, 2 x
+//   moment:    0 span, 1 M, 2 x
+namespace load_col {
+inline constexpr int span = 0;
+inline constexpr int q = 1;                       // uniform
+inline constexpr int q1 = 1, q2 = 2, x1 = 3, x2 = 4;  // trapezoid
+inline constexpr int value = 1, x = 2;            // point (P) and moment (M)
+}  // namespace load_col
+
+// Box colours as 0xRRGGBB: the green of a focused or refused box, and white.
+inline constexpr uint32_t load_box_error_colour = 0x00FF00;
+inline constexpr uint32_t load_box_passed_colour = 0xFFFFFF;
+
+// Rows (boxes 0..rows-1) and columns of each kind.
+int16_t Load_box_rows(Load_kind kind);
+int Load_box_columns(Load_kind kind);
+// The object name of a box array, e.g. "TxtfeltE_j", "TxtQ1N_2_t", "TxtcN".
+std::string Load_box_name(Load_group group, Load_kind kind, int column);
+
+struct Load_boxes {
+    virtual ~Load_boxes() = default;
+    // Text of box `row` (0-based box index) of a column.
+    virtual std::string Text(Load_group group, Load_kind kind, int column, int row) const = 0;
+    virtual void Set_text(Load_group group, Load_kind kind, int column, int row, const std::string& text) = 0;
+    virtual void Set_back_colour(Load_group group, Load_kind kind, int column, int row, uint32_t rgb) = 0;
+    virtual void Set_focus(Load_group group, Load_kind kind, int column, int row) = 0;
+    // Makes the group's load window visible (without blocking the main window).
+    virtual void Show_window(Load_group group) = 0;
+};
+
+// Boxes kept in memory: what the readers see before the windows exist, and
+// what tests fill and inspect.
+struct Memory_load_boxes : Load_boxes {
+    using Key = std::tuple<Load_group, Load_kind, int, int>;  // group, kind, column, row
+    std::map<Key, std::string> texts;
+    std::map<Key, uint32_t> colours;
+    std::optional<Key> focus;
+    std::array<bool, 3> window_shown{};  // by group
+
+    std::string Text(Load_group group, Load_kind kind, int column, int row) const override;
+    void Set_text(Load_group group, Load_kind kind, int column, int row, const std::string& text) override;
+    void Set_back_colour(Load_group group, Load_kind kind, int column, int row, uint32_t rgb) override;
+    void Set_focus(Load_group group, Load_kind kind, int column, int row) override;
+    void Show_window(Load_group group) override;
+
+    // Empties every box and forgets colours, focus and shown windows.
+    void Clear();
+    // Colour of a box, if anything coloured it.
+    std::optional<uint32_t> Colour(Load_group group, Load_kind kind, int column, int row) const;
+};
+
+inline Memory_load_boxes memory_load_boxes;
+inline Load_boxes* load_boxes = &memory_load_boxes;

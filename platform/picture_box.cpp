@@ -1,0 +1,101 @@
+#include "platform/picture_box.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "platform/run_guarded.h"
+
+namespace {
+constexpr int dots_per_metre_96_dpi = 3780;  // 96 dots per inch, the nominal screen
+}
+
+Picture_box::Picture_box(QWidget* parent, const QString& name) : QFrame(parent) {
+    setObjectName(name);
+    Set_border(true);
+    Set_device(&image_);
+    Set_fore_color(palette().color(QPalette::WindowText));
+    Set_back_color(palette().color(QPalette::Window));
+    Set_font_name(font().family());
+    if (font().pointSizeF() > 0) Set_font_size(font().pointSizeF());
+}
+
+void Picture_box::Set_border(bool border) {
+    if (border) {
+        setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        setLineWidth(2);
+    } else {
+        setFrameStyle(QFrame::NoFrame);
+    }
+    update();
+}
+
+QSize Picture_box::Device_size() const { return contentsRect().size(); }
+
+void Picture_box::Fit_image() {
+    const QSize size = contentsRect().size();
+    if (image_.size() == size && !image_.isNull()) return;
+    if (size.isEmpty()) {
+        image_ = QImage();
+        return;
+    }
+    QImage fitted(size, QImage::Format_RGB32);
+    fitted.setDotsPerMeterX(dots_per_metre_96_dpi);
+    fitted.setDotsPerMeterY(dots_per_metre_96_dpi);
+    fitted.fill(Back_color());
+    QPainter painter(&fitted);
+    if (!image_.isNull())
+        painter.drawImage(0, 0, image_);
+    else if (!picture_.isNull())
+        painter.drawImage(0, 0, picture_);
+    painter.end();
+    image_ = fitted;
+}
+
+QPaintDevice* Picture_box::Device() {
+    Fit_image();
+    return image_.isNull() ? nullptr : &image_;
+}
+
+const QImage& Picture_box::Image() {
+    Fit_image();
+    return image_;
+}
+
+void Picture_box::Clear_device() {
+    Fit_image();
+    if (image_.isNull()) return;
+    image_.fill(Back_color());
+    if (!picture_.isNull()) {
+        QPainter painter(&image_);
+        painter.drawImage(0, 0, picture_);
+    }
+    update();
+}
+
+void Picture_box::Set_picture(const QImage& picture) {
+    picture_ = picture;
+    Clear_device();
+}
+
+void Picture_box::paintEvent(QPaintEvent* event) {
+    QFrame::paintEvent(event);
+    Fit_image();
+    QPainter painter(this);
+    painter.drawImage(contentsRect().topLeft(), image_);
+}
+
+void Picture_box::mouseReleaseEvent(QMouseEvent* event) {
+    QFrame::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        Run_guarded(Click);
+}
+
+void Picture_box::changeEvent(QEvent* event) {
+    QFrame::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        Set_font_name(font().family());
+        if (font().pointSizeF() > 0) Set_font_size(font().pointSizeF());
+        Set_font_bold(font().bold());
+    }
+}

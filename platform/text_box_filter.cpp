@@ -1,0 +1,183 @@
+#include "platform/text_box_filter.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QWidget>
+#include <deque>
+#include <set>
+#include <unordered_map>
+
+#include "platform/run_guarded.h"
+
+namespace {
+
+struct Queued_focus {
+    QPointer<QWidget> widget;
+    bool got = false;      // GotFocus, else LostFocus
+    bool loading = false;  // the loading flag was raised when it happened
+};
+
+class Filter : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+std::unordered_map<const QObject*, Key_focus_events*> watched_controls;
+std::deque<Queued_focus> queue;
+std::set<const QWidget*> skipped;  // GotFocus dropped, so its LostFocus is too
+bool* loading_flag = nullptr;
+bool dispatching = false;
+bool scheduled = false;
+int quiet_depth = 0;
+QPointer<Filter> filter;
+
+Filter* The_filter() {
+    if (!filter) filter = new Filter(QCoreApplication::instance());
+    return filter;
+}
+
+Key_focus_events* Events_of(const QObject* object) {
+    const auto it = watched_controls.find(object);
+    return it == watched_controls.end() ? nullptr : it->second;
+}
+
+void Dispatch() {
+    if (dispatching) return;  // the running dispatch takes the new events in turn
+    dispatching = true;
+    while (!queue.empty()) {
+        const Queued_focus item = queue.front();
+        queue.pop_front();
+        QWidget* widget = item.widget.data();
+        Key_focus_events* events = widget ? Events_of(widget) : nullptr;
+        if (!events) continue;
+        std::function<void()> handler;
+        if (item.got) {
+            if (!widget->hasFocus()) {
+                skipped.insert(widget);
+                continue;
+            }
+            skipped.erase(widget);
+            handler = events->GotFocus;
+        } else {
+            if (skipped.erase(widget) > 0) continue;
+            handler = events->LostFocus;
+        }
+        if (!handler) continue;
+        if (item.loading && loading_flag) {
+            const bool was = *loading_flag;
+            *loading_flag = true;
+            Run_guarded(handler);
+            *loading_flag = was;
+        } else {
+            Run_guarded(handler);
+        }
+    }
+    dispatching = false;
+}
+
+void Schedule() {
+    if (scheduled) return;
+    scheduled = true;
+    QMetaObject::invokeMethod(
+        The_filter(),
+        [] {
+            scheduled = false;
+            Dispatch();
+        },
+        Qt::QueuedConnection);
+}
+
+// The key code a key press hands to KeyPress, or -1 for a key that types nothing.
+int Key_code(const QKeyEvent& key) {
+    switch (key.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return 13;
+    case Qt::Key_Tab:
+        return (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier ? 9 : -1;
+    case Qt::Key_Backspace:
+        return 8;
+    case Qt::Key_Escape:
+        return 27;
+    case Qt::Key_Delete:
+        return -1;
+    default:
+        break;
+    }
+    const QString text = key.text();
+    if (text.isEmpty()) return -1;
+    const char16_t c = text.at(0).unicode();
+    if (c == 127 || c > 0x7FFF) return -1;
+    return c;
+}
+
+bool Leaves_the_box(Qt::FocusReason reason) {
+    switch (reason) {
+    case Qt::ActiveWindowFocusReason:
+    case Qt::PopupFocusReason:
+    case Qt::MenuBarFocusReason:
+        return false;
+    default:
+        return true;
+    }
+}
+
+bool Filter::eventFilter(QObject* object, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        Key_focus_events* events = Events_of(object);
+        if (!events || !events->KeyPress) break;
+        const int code = Key_code(*static_cast<QKeyEvent*>(event));
+        if (code < 0) break;
+        int16_t key = static_cast<int16_t>(code);
+        const auto handler = events->KeyPress;
+        Run_guarded([&] { handler(key); });
+        if (key == 0) return true;
+        break;
+    }
+    case QEvent::FocusIn:
+    case QEvent::FocusOut: {
+        if (quiet_depth > 0 || !Events_of(object)) break;
+        if (!Leaves_the_box(static_cast<QFocusEvent*>(event)->reason())) break;
+        auto* widget = static_cast<QWidget*>(object);
+        queue.push_back({widget, event->type() == QEvent::FocusIn, loading_flag && *loading_flag});
+        Schedule();
+        break;
+    }
+    default:
+        break;
+    }
+    return false;
+}
+
+}  // namespace
+
+namespace Focus_events {
+
+void Watch(QWidget* widget, Key_focus_events* events) {
+    if (!widget || !events) return;
+    watched_controls[widget] = events;
+    widget->installEventFilter(The_filter());
+}
+
+void Unwatch(QWidget* widget) {
+    if (!widget) return;
+    watched_controls.erase(widget);
+    skipped.erase(widget);
+    if (filter) widget->removeEventFilter(filter);
+}
+
+void Set_loading_flag(bool* flag) { loading_flag = flag; }
+
+void Flush() { Dispatch(); }
+
+bool Pending() { return !queue.empty(); }
+
+Quiet::Quiet() { ++quiet_depth; }
+Quiet::~Quiet() { --quiet_depth; }
+
+}  // namespace Focus_events

@@ -1,0 +1,117 @@
+// Shared set-up of the load-input tests: a reference beam of two 5 m spans on
+// rollers, empty load boxes held in memory, and a services object that
+// captures every message box instead of showing it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "analysis/data_model.h"
+#include "analysis/load_tables.h"
+#include "analysis/services.h"
+#include "common/number_text.h"
+#include "loads/load_boxes.h"
+
+struct Captured_message {
+    std::string text;
+    std::string title;
+    int style = -1;
+};
+
+struct Message_capture : Services {
+    std::vector<Captured_message> shown;
+    int Message_box(const std::string& text, const std::string& title, int style) override {
+        shown.push_back({text, title, style});
+        return msgbox::answer_ok;
+    }
+};
+
+// Everything the readers read or write, back to the state at process start.
+inline void Reset_load_input_state() {
+    feltE_j = {}; qE_j = {}; antE_j = 0;
+    feltE_t = {}; q1E_t = {}; q2E_t = {}; aE_t = {}; bE_t = {}; antE_t = 0;
+    feltE_p = {}; pE = {}; cE = {}; antE_p = 0;
+    feltE_m = {}; mE = {}; dE = {}; antE_m = 0;
+    feltN_j = {}; qN_j = {}; antN_j = 0;
+    feltN_t = {}; q1N_t = {}; q2N_t = {}; aN_t = {}; bN_t = {}; antN_t = 0;
+    feltN_p = {}; pN = {}; cN = {}; antN_p = 0;
+    feltN_m = {}; mN = {}; dN = {}; antN_m = 0;
+    feltN_2_j = {}; qN_2_j = {}; antN_2_j = 0;
+    feltN_2_t = {}; q1N_2_t = {}; q2N_2_t = {}; aN_2_t = {}; bN_2_t = {}; antN_2_t = 0;
+    feltN_2_p = {}; pN_2 = {}; cN_2 = {}; antN_2_p = 0;
+    feltN_2_m = {}; mN_2 = {}; dN_2 = {}; antN_2_m = 0;
+    g_point_npos = {}; g_point_pos = {}; q1_point_npos = {}; q1_point_pos = {};
+    q2_point_npos = {}; q2_point_pos = {}; g_mom_npos = {}; g_mom_pos = {};
+    q1_mom_npos = {}; q1_mom_pos = {}; q2_mom_npos = {}; q2_mom_pos = {};
+    no_load_g = no_load_q1 = no_load_q2 = false;
+    span_loaded = {};
+    overlap_found = double_uniform = duplicate_position = shared_support_moment = no_loads = false;
+    load_input_error = false;
+    nxtot_s = {}; xl_s = {}; nxplot_s = {}; xplot_s = {};
+    nspans = 0; ffl_s = {}; nnodes = 0; sup_type = {};
+    nsupvenstre_s.clear(); nsuphoyre_s.clear();
+    lang = "Eng";
+    decimal_comma = false;
+    self_weight_on = false;
+}
+
+// Spans of the given lengths with the given end codes; inner supports rollers.
+inline void Set_test_beam(std::initializer_list<float> lengths, const std::string& left = "R",
+                          const std::string& right = "R") {
+    nspans = static_cast<int16_t>(lengths.size());
+    nnodes = static_cast<int16_t>(nspans + 1);
+    int s = 1;
+    for (float length : lengths) ffl_s[s++] = length;
+    sup_type = {};
+    for (int node = 1; node <= nnodes; ++node) sup_type[node] = "R";
+    sup_type[1] = left;
+    sup_type[nnodes] = right;
+    nsupvenstre_s = left;
+    nsuphoyre_s = right;
+}
+
+class Loads_test : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Reset_load_input_state();
+        Set_test_beam({5.0f, 5.0f});
+        memory_load_boxes.Clear();
+        old_boxes_ = load_boxes;
+        load_boxes = &memory_load_boxes;
+        old_services_ = services;
+        services = &capture_;
+    }
+    void TearDown() override {
+        services = old_services_;
+        load_boxes = old_boxes_;
+        memory_load_boxes.Clear();
+        Reset_load_input_state();
+    }
+
+    // Writes the texts of one row of boxes, column 0 (span) first.
+    static void Put(Load_group g, Load_kind k, int row, std::initializer_list<const char*> texts) {
+        int column = 0;
+        for (const char* text : texts) memory_load_boxes.Set_text(g, k, column++, row, text);
+    }
+    static std::string Box(Load_group g, Load_kind k, int column, int row) {
+        return memory_load_boxes.Text(g, k, column, row);
+    }
+    // The boxes coloured green, as (column, row), in order.
+    static std::vector<std::pair<int, int>> Green_boxes(Load_group g, Load_kind k) {
+        std::vector<std::pair<int, int>> green;
+        for (const auto& [key, rgb] : memory_load_boxes.colours) {
+            const auto& [group, kind, column, row] = key;
+            if (group == g && kind == k && rgb == load_box_error_colour) green.emplace_back(column, row);
+        }
+        return green;
+    }
+
+    Message_capture capture_;
+
+private:
+    Load_boxes* old_boxes_ = nullptr;
+    Services* old_services_ = nullptr;
+};

@@ -160,6 +160,8 @@ inline Span_array<int16_t> nxplot_s{};  // plot points
 inline Point_array<float> xplot_s{};
 inline Span_array<int16_t> nxprint_s{};  // report points
 inline Point_array<float> xprint_s{};
+inline Span_array<int16_t> nxbase_s{};  // a plain 50-division set the project reader rebuilds
+inline Point_array<float> xbase_s{};
 
 // ---- Beam topology --------------------------------------------------------------------
 inline Node_array<int16_t> node_start{};  // span i: node i

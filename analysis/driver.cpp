@@ -81,15 +81,16 @@ void Show_annex_controls()
     else if (annex == "Use") services->Show_annex_controls_user();
 }
 
-// The stiffness needs at least two restraints and a positive, finite Iyy in
-// every span; anything else would reach the solver as a singular matrix.
+// The stiffness needs at least two restraints (a project may carry supports
+// that were never checked) and a positive, finite Iyy in every span; anything
+// else would reach the solver as a singular matrix.
 bool Beam_can_be_solved()
 {
     Build_restraints();
     if (nres < 2) return false;
     for (int16_t i = 1; i <= nspans; ++i)
         if (!(iyy_span_m4[i] > 0.0) || !std::isfinite(iyy_span_m4[i])) return false;
-    return emod_knm2 > 0.0 && std::isfinite(emod_knm2);
+    return true;
 }
 
 }  // namespace
@@ -148,21 +149,19 @@ void Run_calculation()
     if (!(annex == "Use")) Set_load_factors();
 
     services->Redraw_load_pictures();
-    // The reading has shown the failing row in its load window already.
-    if (load_input_error) {
+    main_form->Set_text("Txt_emod", -1, Format(emod, "0.00E+00", separator()));
+    Compute_span_sections();
+
+    // The section boxes and a failed load reading have told the user already
+    // (the reading shows the failing row in its load window).
+    if (section_error || load_input_error) {
         Stop_without_results();
         return;
     }
+    // The reading found no load at all.
     if (no_loads) {
         Stop_without_results();
         Show_data_missing_message();
-        return;
-    }
-
-    main_form->Set_text("Txt_emod", -1, Format(emod, "0.00E+00", separator()));
-    Compute_span_sections();
-    if (section_error) {
-        Stop_without_results();
         return;
     }
 

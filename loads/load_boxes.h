@@ -49,7 +49,7 @@ struct Load_boxes {
 };
 
 // Boxes kept in memory: what the readers see before the windows exist, and
-// what tests fill and inspect.
+// what tests fill and examine.
 struct Memory_load_boxes : Load_boxes {
     using Key = std::tuple<Load_group, Load_kind, int, int>;  // group, kind, column, row
     std::map<Key, std::string> texts;

@@ -21,6 +21,19 @@ double Finite(double v) {
     return std::clamp(v, -1.0e6, 1.0e6);
 }
 
+// Font metrics on device; a device with no resolution yet (an empty image)
+// measures at the nominal 96 dots per inch.
+QFontMetricsF Metrics(const QFont& font, const QPaintDevice* device) {
+    if (device && device->logicalDpiY() > 0) return QFontMetricsF(font, device);
+    static const QImage reference = [] {
+        QImage image(1, 1, QImage::Format_RGB32);
+        image.setDotsPerMeterX(3780);
+        image.setDotsPerMeterY(3780);
+        return image;
+    }();
+    return QFontMetricsF(font, &reference);
+}
+
 }  // namespace
 
 QColor Qb_colour(int index) {
@@ -192,9 +205,9 @@ void Canvas::Line_to(double x2, double y2, const QColor& colour) {
     Line(Current_x(), Current_y(), x2, y2, colour);
 }
 
-void Canvas::Box(double x1, double y1, double x2, double y2) { Box(x1, y1, x2, y2, fore_); }
+void Canvas::Line_box(double x1, double y1, double x2, double y2) { Line_box(x1, y1, x2, y2, fore_); }
 
-void Canvas::Box(double x1, double y1, double x2, double y2, const QColor& colour) {
+void Canvas::Line_box(double x1, double y1, double x2, double y2, const QColor& colour) {
     Draw_call call = Record(Draw_call::Kind::box);
     call.p1 = {x1, y1};
     call.p2 = {x2, y2};
@@ -211,9 +224,9 @@ void Canvas::Box(double x1, double y1, double x2, double y2, const QColor& colou
     current_ = To_device(x2, y2);
 }
 
-void Canvas::Filled_box(double x1, double y1, double x2, double y2) { Filled_box(x1, y1, x2, y2, fore_); }
+void Canvas::Line_box_filled(double x1, double y1, double x2, double y2) { Line_box_filled(x1, y1, x2, y2, fore_); }
 
-void Canvas::Filled_box(double x1, double y1, double x2, double y2, const QColor& colour) {
+void Canvas::Line_box_filled(double x1, double y1, double x2, double y2, const QColor& colour) {
     Draw_call call = Record(Draw_call::Kind::filled_box);
     call.p1 = {x1, y1};
     call.p2 = {x2, y2};
@@ -295,7 +308,7 @@ void Canvas::Print(const QString& text, bool new_line) {
 
     QPaintDevice* device = painter_ ? painter_->device() : Device();
     const QFont font = Make_font(device);
-    const QFontMetricsF metrics = device ? QFontMetricsF(font, device) : QFontMetricsF(font);
+    const QFontMetricsF metrics = Metrics(font, device);
     const QPointF at = current_;
     if (!text.isEmpty()) {
         Paint([&](QPainter& p) {
@@ -313,7 +326,7 @@ void Canvas::Print(const QString& text, bool new_line) {
 double Canvas::Text_width(const QString& text) const {
     const QPaintDevice* device = painter_ ? painter_->device() : device_;
     const QFont font = Make_font(device);
-    const QFontMetricsF metrics = device ? QFontMetricsF(font, device) : QFontMetricsF(font);
+    const QFontMetricsF metrics = Metrics(font, device);
     const int w = Device_size().width();
     return w == 0 ? 0 : std::abs(metrics.horizontalAdvance(text) * Scale_width() / w);
 }
@@ -321,7 +334,7 @@ double Canvas::Text_width(const QString& text) const {
 double Canvas::Text_height(const QString& /*text*/) const {
     const QPaintDevice* device = painter_ ? painter_->device() : device_;
     const QFont font = Make_font(device);
-    const QFontMetricsF metrics = device ? QFontMetricsF(font, device) : QFontMetricsF(font);
+    const QFontMetricsF metrics = Metrics(font, device);
     const int h = Device_size().height();
     return h == 0 ? 0 : std::abs(metrics.lineSpacing() * Scale_height() / h);
 }

@@ -136,11 +136,11 @@ public:
 
     // The box with the corners (x1, y1) and (x2, y2), outlined in colour and
     // filled with the fill colour when the fill style is solid.
-    void Box(double x1, double y1, double x2, double y2);
-    void Box(double x1, double y1, double x2, double y2, const QColor& colour);
+    void Line_box(double x1, double y1, double x2, double y2);
+    void Line_box(double x1, double y1, double x2, double y2, const QColor& colour);
     // The same box filled with colour itself.
-    void Filled_box(double x1, double y1, double x2, double y2);
-    void Filled_box(double x1, double y1, double x2, double y2, const QColor& colour);
+    void Line_box_filled(double x1, double y1, double x2, double y2);
+    void Line_box_filled(double x1, double y1, double x2, double y2, const QColor& colour);
 
     // A circle about (x, y) whose radius is measured along the x axis (a
     // true circle on the device), outlined in colour and filled when the

@@ -128,7 +128,17 @@ bool Leaves_the_box(Qt::FocusReason reason) {
 
 bool Filter::eventFilter(QObject* object, QEvent* event) {
     switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyRelease:
+    case QEvent::Shortcut:
+        // Input that follows a focus change sees its events done first,
+        // even when the window system hands over press and release at once.
+        if (!queue.empty()) Dispatch();
+        break;
     case QEvent::KeyPress: {
+        if (!queue.empty()) Dispatch();
         Key_focus_events* events = Events_of(object);
         if (!events || !events->KeyPress) break;
         const int code = Key_code(*static_cast<QKeyEvent*>(event));
@@ -160,15 +170,14 @@ namespace Focus_events {
 
 void Watch(QWidget* widget, Key_focus_events* events) {
     if (!widget || !events) return;
+    if (!filter) QCoreApplication::instance()->installEventFilter(The_filter());
     watched_controls[widget] = events;
-    widget->installEventFilter(The_filter());
 }
 
 void Unwatch(QWidget* widget) {
     if (!widget) return;
     watched_controls.erase(widget);
     skipped.erase(widget);
-    if (filter) widget->removeEventFilter(filter);
 }
 
 void Set_loading_flag(bool* flag) { loading_flag = flag; }

@@ -18,6 +18,9 @@
 //   before it ran (for example because a LostFocus handler put the focus back
 //   into its own box) is dropped, and so is that control's matching LostFocus.
 //   Focus events never nest: one raised while a handler runs waits for it.
+//   Pending focus events also run before the next mouse or key input is
+//   delivered, so a click on a button follows the LostFocus of the box that
+//   was left, as on the desktop the program was written for.
 //
 // Use: derive the control from Key_focus_events and call
 // Focus_events::Watch(widget, events) once (Text_box and Option_button do it).
@@ -35,8 +38,9 @@ struct Key_focus_events {
 
 namespace Focus_events {
 
-// Installs the shared event filter on widget; events go to *events, which
-// must live as long as the widget (usually the widget itself).
+// Delivers the key and focus events of widget to *events, which must live
+// as long as the widget (usually the widget itself). One event filter on the
+// application serves every watched widget.
 void Watch(QWidget* widget, Key_focus_events* events);
 // Removes the filter again; a watched widget calls it in its destructor.
 void Unwatch(QWidget* widget);

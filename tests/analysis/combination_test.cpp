@@ -151,7 +151,10 @@ TEST(Combination_of_analysis, PermanentLoadOnOneSpanEuc610a)
     Combine_span_results("Egen", 1);
     Combine_reactions("Egen");
     const int mid = Nearest_point(1, 2.5);
-    // Simply supported: M = qL^2/8 sagging, so -1.35 qL^2/8 combined; V(0) = qL/2.
+    // Simply supported: M = qL^2/8 sagging, positive in the load case and
+    // -1.35 qL^2/8 once combined (hogging positive); V(0) = qL/2; the reaction
+    // keeps its sign (upward positive).
+    EXPECT_NEAR(vm_total[1][2 * mid], 31.25, 1e-3);
     EXPECT_NEAR(comb_m[1][mid], -1.35 * 31.25, 1e-3);
     EXPECT_NEAR(comb_v[1][1], 1.35 * 25.0, 1e-3);
     EXPECT_NEAR(comb_reaction_v[1], 1.35 * 25.0, 1e-3);

@@ -119,10 +119,11 @@ TEST(DeflectionTerms, MatchFixedFixedFormulas) {
         SCOPED_TRACE(c.name);
         const double t = c.term();
         EXPECT_TRUE(std::isfinite(t));
-        if (c.rel == 0)
+        if (c.rel == 0) {
             EXPECT_EQ(t, 0.0);
-        else
+        } else {
             EXPECT_NEAR(t, c.expected, c.rel * std::max(1.0, std::fabs(c.expected)));
+        }
     }
 }
 
@@ -267,10 +268,11 @@ TEST_F(SpanDeflections, BeamsMatchClosedFormDeflections) {
             ASSERT_NEAR(xl_s[k.span][p], k.x, 1e-5);
             const double d = defl_total[k.span][p];
             EXPECT_TRUE(std::isfinite(d));
-            if (k.rel == 0)
+            if (k.rel == 0) {
                 EXPECT_EQ(d, 0.0);
-            else
+            } else {
                 EXPECT_NEAR(d, k.mm, k.rel * std::max(1.0, std::fabs(k.mm)));
+            }
         }
     }
 }

@@ -351,6 +351,7 @@ TEST_F(Driver, AFailedLoadReadingStopsTheAnalysis)
     Run_calculation();
     // The reading has shown its own message and window.
     EXPECT_FALSE(message_500_shown());
+    EXPECT_GT(count("Set_section_prop_label"), 0);  // the section values are still refreshed
     EXPECT_TRUE(results_cleared());
     EXPECT_TRUE(displays_cleared());
     EXPECT_FALSE(data_loading);
@@ -395,7 +396,7 @@ TEST_F(Driver, WindowTitleByLanguageAndAnnex)
         {"Eng", "Use", "VEXO(User defined)"},
         {"Nor", "Swe", "Vexo EC+NA/Norge"},
         {"Nor", "Use", "Vexo EC+NA/Norge"},
-        {"Eng", "Uk", "Earlier title"},  // not a code: the title stays
+        {"Eng", "Xyz", "Earlier title"},  // not a code: the title stays
     };
     for (const Case& c : cases) {
         lang = c.lang;

@@ -260,6 +260,10 @@ protected:
         equation = "610b";
         psi0_index_q1 = 4;
         psi0_index_q2 = 5;
+        class_nor = 1;
+        class_swe = 2;
+        class_fin = 3;
+        class_den = 2;
         Set_load_factors();
     }
     void TearDown() override { record_folder.clear(); }

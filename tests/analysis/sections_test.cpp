@@ -298,8 +298,10 @@ TEST_F(Sections, OneSpanSelectsOneSectionForAllSpans)
     nspans_prev = 2;
     nspans = 1;
     section_type = "Firk    ";
+    same_all_firk = true;  // what the click handler of the selected option makes of it
     Update_span_sections();
     for (int index = 0; index <= 4; ++index) EXPECT_FALSE(fakes.form.is_enabled("Opt_feltnr_prop", index));
+    for (int index = 1; index <= 4; ++index) EXPECT_FALSE(fakes.form.is_visible("Opt_feltnr_prop", index));
     EXPECT_TRUE(fakes.form.value("Opttverrsnitt", 0));
     EXPECT_FALSE(fakes.form.is_enabled("Opttverrsnitt", 1));
 }

@@ -282,10 +282,12 @@ TEST_F(SpanLoadBeam, MixedLoadsOnThreeSpansAreInEquilibrium) {
             sum_m += reaction_m[k] + reaction_v[k] * Node_x(sup_node[k]);
         }
         Expect_close(sum_v, force);
-        Expect_close(sum_m + moment, 0.0, 1e-5 * 300);
-        // The moment on inner roller 2 (node 2) is carried by the spans.
+        EXPECT_NEAR(sum_m + moment, 0.0, 1e-3);
+        // The moments on the inner rollers (nodes 2 and 3) are carried by the spans.
         for (int k = 1; k <= nsup; ++k) {
-            if (sup_node[k] == 2 || sup_node[k] == 3) EXPECT_NEAR(reaction_m[k], 0.0, 1e-4);
+            if (sup_node[k] == 2 || sup_node[k] == 3) {
+                EXPECT_NEAR(reaction_m[k], 0.0, 1e-4);
+            }
         }
     }
 }
@@ -354,6 +356,20 @@ TEST_F(SpanLoadBeam, RowsOffTheBeamAreSkipped) {
     Analyse_g_load_case();
     EXPECT_TRUE(reaction_v == reference_v);
     EXPECT_TRUE(vm_total == reference_vm);
+    // Rows on span 3 of a beam cut from three spans to two, whose old length
+    // and points are still stored, are skipped as well.
+    ffl_s[3] = 5;
+    nxtot_s[3] = nxtot_s[2];
+    xl_s[3] = xl_s[2];
+    feltE_j[2] = 3;
+    feltE_t[1] = 3;
+    feltE_p[1] = 3;
+    feltE_m = {0, 3, 3};
+    dE = {0, 0, 1};
+    Analyse_g_load_case();
+    EXPECT_TRUE(reaction_v == reference_v);
+    EXPECT_TRUE(vm_total == reference_vm);
+    EXPECT_TRUE(vm_load[3] == vm_load[4]);  // both untouched
     // A variable-load procedure called for a span off the beam does nothing.
     Clear_case_tables();
     antN_j = 1;

@@ -38,7 +38,7 @@ TEST_F(Stresses, LargestBendingStressWithItsMomentAndPosition)
     EXPECT_FLOAT_EQ(sigma_max[1], 62.5f);  // 150e6 / 2.4e6
     EXPECT_FLOAT_EQ(mom_max[1], 150.0f);
     EXPECT_FLOAT_EQ(sigmax_max[1], 2.5f);
-    EXPECT_FLOAT_EQ(sigma_max_pt[1][4], 25.0f);
+    EXPECT_FLOAT_EQ(sigma_max_pt[1][3], 25.0f);  // 60 kNm at 1.0 m
     EXPECT_EQ(label("Lblmom_max"), "150.0 ");
     EXPECT_EQ(label("Lblsigma_max"), "62.5 ");
     EXPECT_EQ(label("Lblsigmax_max"), "2.50 ");
@@ -120,8 +120,12 @@ TEST_F(Stresses, MissingSectionValuesEmptyTheirLabels)
         EXPECT_EQ(label("Lblmom_min").empty(), !c.bending) << c.wyy;
         EXPECT_EQ(label("Lbltau").empty(), !c.shear_shown) << c.azz;
         EXPECT_EQ(label("Lblshear").empty(), !c.shear_shown) << c.azz;
-        if (!c.bending) EXPECT_EQ(sigma_max[1], 0.0f);
-        if (!c.shear_shown) EXPECT_EQ(tau[1], 0.0f);
+        if (!c.bending) {
+            EXPECT_EQ(sigma_max[1], 0.0f);
+        }
+        if (!c.shear_shown) {
+            EXPECT_EQ(tau[1], 0.0f);
+        }
     }
 }
 

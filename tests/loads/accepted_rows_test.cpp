@@ -50,9 +50,9 @@ void Expect_points(int s, const std::vector<double>& want) {
 TEST_F(Accepted_rows, UniformRowsFillTheTableInBoxOrderSkippingEmptyRows) {
     qE_j[3] = 9.0f;  // above the count, and above the number of spans: kept
     feltE_j[3] = 1;
-    Put(G::G, K::uniform, 0, {"", "7"});  // no span number: no load, its q box emptied
-    Put(G::G, K::uniform, 1, {"1", "2"});
-    Put(G::G, K::uniform, 2, {"2.5", "-2"});  // 2.5 rounds to the even 2
+    Put(G::G, K::uniform, 0, {"1", "2"});
+    Put(G::G, K::uniform, 1, {"2.5", "-2"});  // 2.5 rounds to the even 2
+    Put(G::G, K::uniform, 2, {"", "7"});      // no span number: no load, its q box emptied
     Read_uniform_loads_g();
     Expect_accepted(capture_);
     EXPECT_EQ(antE_j, 2);
@@ -62,7 +62,7 @@ TEST_F(Accepted_rows, UniformRowsFillTheTableInBoxOrderSkippingEmptyRows) {
     EXPECT_EQ(qE_j[2], -2.0f);
     EXPECT_EQ(feltE_j[3], 1);
     EXPECT_EQ(qE_j[3], 9.0f);
-    EXPECT_EQ(Box(G::G, K::uniform, 1, 0), "");
+    EXPECT_EQ(Box(G::G, K::uniform, 1, 2), "");
     EXPECT_EQ(span_loaded, (std::array<bool, 6>{false, true, true, false, false, false}));
     // G leaves the colours of its uniform boxes alone.
     EXPECT_TRUE(memory_load_boxes.colours.empty());

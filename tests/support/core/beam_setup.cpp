@@ -19,8 +19,9 @@ bool Set_beam(const std::vector<float>& lengths, const std::string& left, const 
         if (s < max_spans) ffl_s[++s] = L;
     nsupvenstre_s = left;
     nsuphoyre_s = right;
-    sup_type = {};
-    for (int16_t n = 1; n <= nnodes; ++n) sup_type[n] = "R";
+    const std::string roller = "R";
+    for (auto& code : sup_type) code.clear();
+    for (int16_t n = 1; n <= nnodes; ++n) sup_type[n] = roller;
     sup_type[1] = left;
     sup_type[nnodes] = right;
     emod = e_nmm2;

@@ -111,6 +111,17 @@ void Recording_services::File_menu(int16_t& action) { record("File_menu", {std::
 void Recording_services::Open_recent_file(int16_t& k) { record("Open_recent_file", {std::to_string(k)}); }
 void Recording_services::Set_span_draw_widths(float& margin) { record("Set_span_draw_widths", {fake_number(margin)}); }
 void Recording_services::Print_report() { record("Print_report"); }
+void Recording_services::Set_main_captions_eng() { record("Set_main_captions_eng"); }
+void Recording_services::Set_main_captions_nor() { record("Set_main_captions_nor"); }
+void Recording_services::Set_section_captions_eng() { record("Set_section_captions_eng"); }
+void Recording_services::Set_section_captions_nor() { record("Set_section_captions_nor"); }
+void Recording_services::Show_annex_controls_nor() { record("Show_annex_controls_nor"); }
+void Recording_services::Show_annex_controls_swe() { record("Show_annex_controls_swe"); }
+void Recording_services::Show_annex_controls_ec() { record("Show_annex_controls_ec"); }
+void Recording_services::Show_annex_controls_fin() { record("Show_annex_controls_fin"); }
+void Recording_services::Show_annex_controls_den() { record("Show_annex_controls_den"); }
+void Recording_services::Show_annex_controls_uk() { record("Show_annex_controls_uk"); }
+void Recording_services::Show_annex_controls_user() { record("Show_annex_controls_user"); }
 
 // ---- Scoped_fakes ----------------------------------------------------------------
 Scoped_fakes::Scoped_fakes() : old_form_(main_form), old_form_2_(main_form_2), old_services_(services) {

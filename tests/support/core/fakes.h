@@ -83,6 +83,17 @@ struct Recording_services : Services {
     void Open_recent_file(int16_t& k) override;
     void Set_span_draw_widths(float& margin) override;
     void Print_report() override;
+    void Set_main_captions_eng() override;
+    void Set_main_captions_nor() override;
+    void Set_section_captions_eng() override;
+    void Set_section_captions_nor() override;
+    void Show_annex_controls_nor() override;
+    void Show_annex_controls_swe() override;
+    void Show_annex_controls_ec() override;
+    void Show_annex_controls_fin() override;
+    void Show_annex_controls_den() override;
+    void Show_annex_controls_uk() override;
+    void Show_annex_controls_user() override;
 
     // Records a call; for fakes derived from this one.
     void record(std::string name, std::vector<std::string> args = {});

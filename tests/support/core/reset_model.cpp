@@ -1,6 +1,7 @@
 #include "tests/support/core/reset_model.h"
 
 #include "analysis/data_model.h"
+#include "analysis/span_loads.h"
 #include "analysis/stiffness.h"
 #include "common/number_text.h"
 
@@ -38,7 +39,8 @@ void reset_data_model() {
     reset(emod_knm2); reset(selfweight); reset(section_error); reset(geometry_error);
     reset(unstable); reset(span_input_error); reset(load_input_error); reset(calc_blocked);
     reset(data_loading); reset(nxtot_s); reset(xl_s); reset(nxplot_s); reset(xplot_s);
-    reset(nxprint_s); reset(xprint_s); reset(node_start); reset(node_end); reset(nsup);
+    reset(nxprint_s); reset(xprint_s); reset(nxbase_s); reset(xbase_s);
+    reset(node_start); reset(node_end); reset(nsup);
     reset(sup_node); reset(nres); reset(restraint); reset(nodof); reset(max2);
     reset(band_stiffness); reset(band_reduced); reset(load_vector); reset(displacements);
     reset(reaction_v); reset(reaction_m); reset(vm_load); reset(vm_end); reset(vm_total);
@@ -68,7 +70,9 @@ void reset_data_model() {
     reset(no_load_q1); reset(no_load_q2); reset(span_loaded); reset(overlap_found);
     reset(double_uniform); reset(duplicate_position); reset(shared_support_moment);
     reset(no_loads);
-    // State kept beside the data model.
+    // State kept beside the data model (record_folder, a file location, is
+    // left to the tests that write records).
     reset(stiffness_singular);
+    reset(nodal_load);
     reset(decimal_comma);
 }

@@ -1,0 +1,251 @@
+// The result and geometry record files: their byte layout, the slots they
+// keep, and an analysis that goes on when the folder cannot be written.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "analysis/data_model.h"
+#include "analysis/load_cases.h"
+#include "analysis/load_factors.h"
+#include "analysis/record_files.h"
+#include "tests/support/core/beam_setup.h"
+#include "tests/support/core/fakes.h"
+#include "tests/support/core/reset_model.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Temp_folder {
+    std::string path;
+    Temp_folder()
+    {
+        std::string pattern = (fs::temp_directory_path() / "vexo_records_XXXXXX").string();
+        path = mkdtemp(pattern.data()) ? pattern : std::string();
+    }
+    ~Temp_folder()
+    {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+    std::string File(const char* name) const { return path + "/" + name; }
+    std::vector<unsigned char> Read(const char* name) const
+    {
+        std::ifstream in(File(name), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+};
+
+float Float_at(const std::vector<unsigned char>& b, size_t offset)
+{
+    uint32_t bits = 0;
+    for (int i = 0; i < 4; ++i) bits |= static_cast<uint32_t>(b.at(offset + i)) << (8 * i);
+    float f;
+    std::memcpy(&f, &bits, 4);
+    return f;
+}
+
+int16_t Int16_at(const std::vector<unsigned char>& b, size_t offset)
+{
+    return static_cast<int16_t>(b.at(offset) | (b.at(offset + 1) << 8));
+}
+
+class Record_files : public ::testing::Test {
+protected:
+    Temp_folder folder;
+
+    void SetUp() override
+    {
+        reset_data_model();
+        record_folder = folder.path;
+    }
+    void TearDown() override { record_folder.clear(); }
+
+    // Values that tell span, point and array apart.
+    static void Distinct_results(int16_t spans, int16_t points, int16_t supports, float tag)
+    {
+        nspans = spans;
+        nsup = supports;
+        for (int s = 1; s <= spans; ++s) {
+            nxtot_s[s] = points;
+            for (int p = 1; p <= points; ++p) {
+                comb_v[s][p] = tag + s * 1000.0f + p;
+                comb_m[s][p] = -(tag + s * 1000.0f + p);
+                comb_defl[s][p] = tag + s + p / 1000.0f;
+            }
+        }
+        for (int j = 1; j <= supports; ++j) {
+            comb_reaction_v[j] = tag + 10.0f * j;
+            comb_reaction_m[j] = -(tag + 10.0f * j);
+        }
+    }
+
+    static void Geometry(int16_t spans, float length, int16_t arrangements)
+    {
+        nspans = spans;
+        n_arrangements = arrangements;
+        for (int s = 1; s <= spans; ++s) {
+            ffl_s[s] = length + s;
+            nxtot_s[s] = static_cast<int16_t>(50 + s);
+            for (int p = 1; p <= nxtot_s[s]; ++p) xl_s[s][p] = length * 10.0f + s + p / 1000.0f;
+        }
+    }
+};
+
+TEST_F(Record_files, ResultRecordLayout)
+{
+    Distinct_results(2, 51, 3, 0.0f);
+    comb_v[3][1] = 99.0f;  // beyond nspans: not written
+    comb_v[1][52] = 99.0f;  // beyond the span's points
+    comb_reaction_v[4] = 99.0f;  // beyond nsup
+    ASSERT_TRUE(Write_result_record(3));
+    const auto b = folder.Read(result_file_name);
+    ASSERT_EQ(b.size(), 3u * 28040);
+    const size_t slot = 2 * 28040;
+    for (size_t i = 0; i < slot; ++i) ASSERT_EQ(b[i], 0) << i;  // slots 1 and 2 never written
+
+    // Shear of span 2 at point 3: byte 4 * (2 + 11 * 3) = 140.
+    EXPECT_EQ(Float_at(b, slot + 140), 2003.0f);
+    for (int s = 1; s <= 2; ++s)
+        for (int p = 1; p <= 51; ++p) {
+            const size_t cell = 4 * (s + 11 * p);
+            ASSERT_EQ(Float_at(b, slot + cell), s * 1000.0f + p);
+            ASSERT_EQ(Float_at(b, slot + 9328 + cell), -(s * 1000.0f + p));
+            ASSERT_EQ(Float_at(b, slot + 18656 + cell), s + p / 1000.0f);
+        }
+    for (int j = 1; j <= 3; ++j) {
+        EXPECT_EQ(Float_at(b, slot + 27984 + 4 * j), 10.0f * j);
+        EXPECT_EQ(Float_at(b, slot + 28012 + 4 * j), -10.0f * j);
+    }
+    // Everything else of the slot is 0: index 0, spans 3..10, points 52..211,
+    // supports 4..6.
+    size_t nonzero = 0;
+    for (size_t i = slot; i < b.size(); ++i) nonzero += b[i] != 0;
+    size_t written = 0;
+    for (int k = 0; k < 3; ++k)
+        for (int s = 1; s <= 2; ++s)
+            for (int p = 1; p <= 51; ++p) written += Float_at(b, slot + 9328 * k + 4 * (s + 11 * p)) != 0.0f;
+    EXPECT_EQ(written, 3u * 2 * 51);
+    for (int s : {0, 3, 10})
+        for (int p : {0, 1, 52, 211}) EXPECT_EQ(Float_at(b, slot + 4 * (s + 11 * p)), 0.0f) << s << " " << p;
+    EXPECT_EQ(Float_at(b, slot + 27984 + 16), 0.0f);
+    EXPECT_EQ(Float_at(b, slot + 27984), 0.0f);
+    EXPECT_LE(nonzero, 3u * 2 * 51 * 4 + 6 * 4);
+}
+
+TEST_F(Record_files, OtherSlotsKeepTheirRecords)
+{
+    Distinct_results(2, 51, 3, 0.0f);
+    ASSERT_TRUE(Write_result_record(2));
+    Distinct_results(2, 51, 3, 0.5f);
+    ASSERT_TRUE(Write_result_record(1));
+    const auto b = folder.Read(result_file_name);
+    ASSERT_EQ(b.size(), 2u * 28040);
+    EXPECT_EQ(Float_at(b, 28040 + 140), 2003.0f);
+    EXPECT_EQ(Float_at(b, 140), 2003.5f);
+    EXPECT_FALSE(Write_result_record(0));
+    EXPECT_FALSE(Write_result_record(18));
+    EXPECT_EQ(folder.Read(result_file_name).size(), 2u * 28040);
+}
+
+// The geometry record is read, updated for the current spans and written
+// back: spans beyond the current count keep what an earlier run left.
+TEST_F(Record_files, GeometryRecordReadUpdatedWrittenBack)
+{
+    Geometry(5, 3.0f, 17);
+    ASSERT_TRUE(Write_geometry_record());
+    auto b = folder.Read(geometry_file_name);
+    ASSERT_EQ(b.size(), 9398u);
+    EXPECT_EQ(Int16_at(b, 0), 5);
+    EXPECT_EQ(Int16_at(b, 2), 17);
+
+    reset_data_model();
+    Geometry(2, 7.0f, 4);
+    ASSERT_TRUE(Write_geometry_record());
+    b = folder.Read(geometry_file_name);
+    ASSERT_EQ(b.size(), 9398u);
+    EXPECT_EQ(Int16_at(b, 0), 2);
+    EXPECT_EQ(Int16_at(b, 2), 4);
+    for (int i = 1; i <= 5; ++i) {
+        const float base = i <= 2 ? 7.0f : 3.0f;
+        EXPECT_EQ(Float_at(b, 4 + 4 * i), base + i) << i;
+        EXPECT_EQ(Int16_at(b, 48 + 2 * i), 50 + i) << i;
+        for (int p : {1, 2, 30, 50 + i})
+            EXPECT_EQ(Float_at(b, 70 + 4 * (i + 11 * p)), base * 10.0f + i + p / 1000.0f) << i << " " << p;
+    }
+    EXPECT_EQ(Float_at(b, 4), 0.0f);  // element 0
+    EXPECT_EQ(Float_at(b, 9394), 0.0f);  // (10, 211)
+}
+
+TEST_F(Record_files, ShortGeometryFileIsCompleted)
+{
+    {
+        std::ofstream out(folder.File(geometry_file_name), std::ios::binary);
+        out << "abcd";
+    }
+    Geometry(1, 2.0f, 1);
+    ASSERT_TRUE(Write_geometry_record());
+    const auto b = folder.Read(geometry_file_name);
+    ASSERT_EQ(b.size(), 9398u);
+    EXPECT_EQ(Int16_at(b, 0), 1);
+    EXPECT_EQ(Float_at(b, 8), 3.0f);
+}
+
+TEST_F(Record_files, MissingFolderIsCreated)
+{
+    record_folder = folder.path + "/Velmarok 2020/Vexo EC/";
+    Geometry(1, 2.0f, 1);
+    ASSERT_TRUE(Write_geometry_record());
+    EXPECT_TRUE(fs::exists(folder.path + "/Velmarok 2020/Vexo EC/Geometri"));
+}
+
+// A folder that cannot hold files (a plain file stands in its way) or no folder
+// at all: nothing is written, the analysis runs and its results are those of a
+// run that could write.
+TEST_F(Record_files, UnwritableFolderLeavesTheAnalysisRunning)
+{
+    Scoped_fakes fakes;
+    {
+        std::ofstream blocker(folder.File("blocker"));
+        blocker << "x";
+    }
+    const auto run = [] {
+        Clear_all_load_rows();
+        EXPECT_TRUE(Set_beam({5.0f, 5.0f}, "R", "R"));
+        antN_j = 2;
+        feltN_j[1] = 1; qN_j[1] = 10.0f;
+        feltN_j[2] = 2; qN_j[2] = 10.0f;
+        annex = "Euc";
+        equation = "610b";
+        psi0_index_q1 = psi0_index_q2 = 5;
+        Set_load_factors();
+        defl_comb_1 = true;
+        Clear_load_case_results();
+        Clear_combination_results();
+        Clear_envelopes();
+        Run_load_arrangements();
+        return std::vector<float>{env_m_max[1][2], env_m_min[1][Nearest_point(1, 2.2)], env_reaction_v_max[2],
+                                  env_reaction_v_min[1], comb_reaction_v[3], env_defl_min[1][30]};
+    };
+    const auto good = run();
+    EXPECT_NEAR(good[0], 46.875f, 1e-3);
+    EXPECT_EQ(folder.Read(result_file_name).size(), 4u * 28040);
+
+    for (const std::string& bad : {folder.File("blocker") + "/sub", std::string()}) {
+        SCOPED_TRACE(bad);
+        reset_data_model();
+        record_folder = bad;
+        EXPECT_EQ(run(), good);
+        EXPECT_EQ(n_arrangements, 4);
+        EXPECT_FALSE(Write_result_record(1));
+        EXPECT_FALSE(Write_geometry_record());
+    }
+}
+
+}  // namespace

@@ -30,7 +30,8 @@ using Span_force_table = decltype(vm_load);
 inline decltype(load_vector) nodal_load{};
 
 // The rows of one load group (G, Q1 or Q2) as the procedures here and in
-// deflections.h read them; the counts are the table row counts.
+// deflections.h read them; each count is the table's row count, kept within
+// the table's capacity.
 struct Load_group_rows {
     const Point_spans& felt_p; const Point_values& P; const Point_values& c; int16_t n_p;
     const Moment_spans& felt_m; const Moment_values& M; const Moment_values& d; int16_t n_m;

@@ -223,3 +223,9 @@ private:
     std::vector<Draw_call> calls_;
     int cls_count_ = 0;
 };
+
+// The program's helper that gives a picture or a printer page its user
+// scale: (x1, y1) becomes the top-left and (x2, y2) the bottom-right corner.
+inline void Set_scale(Canvas& target, float x1, float y1, float x2, float y2) {
+    target.Set_scale(x1, y1, x2, y2);
+}

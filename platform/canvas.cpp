@@ -146,7 +146,7 @@ void Canvas::Paint(F&& draw) {
     Drawn();
 }
 
-QFont Canvas::Make_font(const QPaintDevice* /*device*/) const {
+QFont Canvas::Make_font() const {
     return Program_font(font_name_, font_size_ > 0 ? font_size_ : 8, font_bold_, font_italic_);
 }
 
@@ -165,6 +165,7 @@ namespace {
 QPen Pen(const QColor& colour, int width) {
     return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
+QPolygon Corners(QPoint a, QPoint b) { return QPolygon({a, QPoint(b.x(), a.y()), b, QPoint(a.x(), b.y())}); }
 }  // namespace
 
 void Canvas::Clear_device() {
@@ -213,8 +214,7 @@ void Canvas::Line_box(double x1, double y1, double x2, double y2, const QColor& 
     call.p2 = {x2, y2};
     call.colour = colour;
     calls_.push_back(call);
-    const QPoint a = Raster(To_device(x1, y1)), b = Raster(To_device(x2, y2));
-    const QPolygon corners({a, QPoint(b.x(), a.y()), b, QPoint(a.x(), b.y())});
+    const QPolygon corners = Corners(Raster(To_device(x1, y1)), Raster(To_device(x2, y2)));
     const bool filled = call.filled;
     Paint([&](QPainter& p) {
         p.setPen(Pen(colour, draw_width_));
@@ -234,8 +234,7 @@ void Canvas::Line_box_filled(double x1, double y1, double x2, double y2, const Q
     call.filled = true;
     call.fill_colour = colour;
     calls_.push_back(call);
-    const QPoint a = Raster(To_device(x1, y1)), b = Raster(To_device(x2, y2));
-    const QPolygon corners({a, QPoint(b.x(), a.y()), b, QPoint(a.x(), b.y())});
+    const QPolygon corners = Corners(Raster(To_device(x1, y1)), Raster(To_device(x2, y2)));
     Paint([&](QPainter& p) {
         p.setPen(Pen(colour, draw_width_));
         p.setBrush(colour);
@@ -307,7 +306,7 @@ void Canvas::Print(const QString& text, bool new_line) {
     calls_.push_back(call);
 
     QPaintDevice* device = painter_ ? painter_->device() : Device();
-    const QFont font = Make_font(device);
+    const QFont font = Make_font();
     const QFontMetricsF metrics = Metrics(font, device);
     const QPointF at = current_;
     if (!text.isEmpty()) {
@@ -325,15 +324,15 @@ void Canvas::Print(const QString& text, bool new_line) {
 
 double Canvas::Text_width(const QString& text) const {
     const QPaintDevice* device = painter_ ? painter_->device() : device_;
-    const QFont font = Make_font(device);
+    const QFont font = Make_font();
     const QFontMetricsF metrics = Metrics(font, device);
     const int w = Device_size().width();
     return w == 0 ? 0 : std::abs(metrics.horizontalAdvance(text) * Scale_width() / w);
 }
 
-double Canvas::Text_height(const QString& /*text*/) const {
+double Canvas::Text_height() const {
     const QPaintDevice* device = painter_ ? painter_->device() : device_;
-    const QFont font = Make_font(device);
+    const QFont font = Make_font();
     const QFontMetricsF metrics = Metrics(font, device);
     const int h = Device_size().height();
     return h == 0 ? 0 : std::abs(metrics.lineSpacing() * Scale_height() / h);

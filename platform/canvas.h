@@ -160,10 +160,10 @@ public:
     // An empty text still moves to the next line.
     void Print(const QString& text, bool new_line = true);
 
-    // Width and height of text in the current font, in the units of the
-    // current scale (magnitudes).
+    // Width of text and height of one text line in the current font, in the
+    // units of the current scale (magnitudes).
     double Text_width(const QString& text) const;
-    double Text_height(const QString& text = QStringLiteral("X")) const;
+    double Text_height() const;
 
     // A polygon through points given in device units, filled with the fill
     // colour when the fill style is solid (by fill_rule) and outlined with
@@ -196,7 +196,7 @@ protected:
 
 private:
     template <class F> void Paint(F&& draw);
-    QFont Make_font(const QPaintDevice* device) const;
+    QFont Make_font() const;
     QPoint Raster(QPointF device_point) const;
     QPointF From_device(QPointF device_point) const;
     Draw_call Record(Draw_call::Kind kind) const;

@@ -171,7 +171,10 @@ namespace Focus_events {
 void Watch(QWidget* widget, Key_focus_events* events) {
     if (!widget || !events) return;
     if (!filter) QCoreApplication::instance()->installEventFilter(The_filter());
+    const bool known = watched_controls.count(widget) > 0;
     watched_controls[widget] = events;
+    if (!known)
+        QObject::connect(widget, &QObject::destroyed, The_filter(), [widget] { Unwatch(widget); });
 }
 
 void Unwatch(QWidget* widget) {

@@ -39,8 +39,9 @@ struct Key_focus_events {
 namespace Focus_events {
 
 // Delivers the key and focus events of widget to *events, which must live
-// as long as the widget (usually the widget itself). One event filter on the
-// application serves every watched widget.
+// as long as the widget is watched (usually it is the widget itself, which
+// calls Unwatch in its destructor). One event filter on the application
+// serves every watched widget.
 void Watch(QWidget* widget, Key_focus_events* events);
 // Removes the filter again; a watched widget calls it in its destructor.
 void Unwatch(QWidget* widget);

@@ -18,7 +18,7 @@ using K = Load_kind;
 
 using Accepted_rows = Loads_test;
 
-void Expect_accepted(const Message_capture& capture) {
+void Expect_accepted(const Load_message_services& capture) {
     EXPECT_FALSE(load_input_error);
     EXPECT_TRUE(capture.shown.empty());
     EXPECT_EQ(memory_load_boxes.window_shown, (std::array<bool, 3>{}));

@@ -21,7 +21,7 @@ struct Captured_message {
     int style = -1;
 };
 
-struct Message_capture : Services {
+struct Load_message_services : Services {
     std::vector<Captured_message> shown;
     int Message_box(const std::string& text, const std::string& title, int style) override {
         shown.push_back({text, title, style});
@@ -109,7 +109,7 @@ protected:
         return green;
     }
 
-    Message_capture capture_;
+    Load_message_services capture_;
 
 private:
     Load_boxes* old_boxes_ = nullptr;

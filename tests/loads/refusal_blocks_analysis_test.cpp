@@ -14,7 +14,7 @@ using K = Load_kind;
 
 // Reads the three groups as the load pictures' redraw does, and counts the
 // result diagrams drawn.
-struct Reading_services : Message_capture {
+struct Reading_services : Load_message_services {
     int results_drawn = 0;
     void Redraw_load_pictures() override {
         span_loaded = {};

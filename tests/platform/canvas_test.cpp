@@ -23,7 +23,7 @@ struct Picture : ::testing::Test {
         pic.resize(W, H);
         pic.Set_back_color(Qt::white);
         pic.Cls();
-        pic.Set_scale(0, 100, 100, 0);
+        Set_scale(pic, 0, 100, 100, 0);
     }
     QColor At(int x, int y) { return pic.Image().pixelColor(x, y); }
     // Rows (or columns) of the image that hold anything but white.

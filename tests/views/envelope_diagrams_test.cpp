@@ -1,0 +1,833 @@
+// The envelope diagrams of the main window, checked on what is drawn: every
+// drawing call is recorded with its user coordinates, colour, font and text.
+// Made-up envelopes cover the label rules one by one; two beams analysed by
+// the recalculation are checked against positions worked out by hand from
+// closed-form results; a stopped analysis must leave both pictures empty.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "analysis/data_model.h"
+#include "analysis/defaults.h"
+#include "analysis/driver.h"
+#include "analysis/load_tables.h"
+#include "analysis/points.h"
+#include "analysis/services.h"
+#include "common/number_text.h"
+#include "platform/canvas.h"
+#include "platform/picture_box.h"
+#include "platform/style.h"
+#include "platform/twips.h"
+#include "views/envelope_diagrams.h"
+
+namespace {
+
+using Kind = Draw_call::Kind;
+
+const QColor black(0, 0, 0);
+const QColor red(255, 0, 0);
+const QColor dark_green(0, 192, 0);
+const QColor green(0, 255, 0);
+const QColor blue(0, 0, 255);
+
+constexpr double tol = 1e-3;
+
+// ---- the state the diagrams read ------------------------------------------------
+
+// Spans of the given lengths with calculation points at `divisions` equal
+// parts and the plot points at the tenths; all envelopes zero.
+void Set_spans(std::initializer_list<float> lengths, int16_t divisions = 10) {
+    nspans = static_cast<int16_t>(lengths.size());
+    ffl_s = {};
+    int s = 1;
+    for (float length : lengths) ffl_s[s++] = length;
+    nsupvenstre_s = "R";
+    nsuphoyre_s = "R";
+    xl_s = {};
+    xplot_s = {};
+    Init_span_points(nxtot_s, divisions, xl_s);
+    Init_span_points(nxplot_s, 10, xplot_s);
+    env_m_max = env_m_min = env_v_max = env_v_min = env_defl_max = env_defl_min = {};
+    load_mode = 1;
+    self_weight_on = false;
+    span_loaded = {};
+    decimal_comma = false;
+}
+
+// envelope(s, p) := f(x) at every calculation point of span s.
+void Fill(Point_array<float>& envelope, int s, const std::function<double(double)>& f) {
+    for (int p = 1; p <= nxtot_s[s]; ++p) envelope[s][p] = static_cast<float>(f(xl_s[s][p]));
+}
+
+// ---- reading the record ------------------------------------------------------------
+
+std::vector<Draw_call> Of_kind(const Canvas& c, Kind kind) {
+    std::vector<Draw_call> out;
+    for (const Draw_call& call : c.Calls())
+        if (call.kind == kind) out.push_back(call);
+    return out;
+}
+std::vector<Draw_call> Texts(const Canvas& c) { return Of_kind(c, Kind::text); }
+std::vector<Draw_call> Lines(const Canvas& c) { return Of_kind(c, Kind::line); }
+
+std::vector<QString> Text_list(const Canvas& c) {
+    std::vector<QString> out;
+    for (const Draw_call& t : Texts(c)) out.push_back(t.text);
+    return out;
+}
+
+// Texts whose top-left lies within a band's height, y0 - 21 .. y0 + 26.
+std::vector<Draw_call> Texts_in_band(const Canvas& c, double y0) {
+    std::vector<Draw_call> out;
+    for (const Draw_call& t : Texts(c))
+        if (t.p1.y() >= y0 - 21 && t.p1.y() <= y0 + 26) out.push_back(t);
+    return out;
+}
+
+const Draw_call* Find_text(const Canvas& c, const QString& text, int nth = 0) {
+    for (const Draw_call& call : c.Calls())
+        if (call.kind == Kind::text && call.text == text && nth-- == 0) return &call;
+    return nullptr;
+}
+
+bool Near(QPointF a, QPointF b, double t = tol) { return std::abs(a.x() - b.x()) <= t && std::abs(a.y() - b.y()) <= t; }
+
+// A line of that colour between the two points (either way round).
+bool Has_line(const Canvas& c, QPointF a, QPointF b, const QColor& colour, double t = tol) {
+    for (const Draw_call& l : Lines(c))
+        if (l.colour == colour && ((Near(l.p1, a, t) && Near(l.p2, b, t)) || (Near(l.p1, b, t) && Near(l.p2, a, t))))
+            return true;
+    return false;
+}
+
+// Black verticals from the axis y0 (hatch lines), as (x, y of the far end).
+std::vector<QPointF> Hatches(const Canvas& c, double y0) {
+    std::vector<QPointF> out;
+    for (const Draw_call& l : Lines(c))
+        if (l.colour == black && std::abs(l.p1.x() - l.p2.x()) < 1e-9 && std::abs(l.p1.y() - y0) < 1e-9
+            && std::abs(l.p2.y() - y0) < 25)
+            out.push_back(l.p2 - QPointF(0, 0));
+    return out;
+}
+
+// The polyline of one colour within a band (y0 +- 21): its vertices in order.
+std::vector<QPointF> Curve(const Canvas& c, const QColor& colour, double y0) {
+    std::vector<QPointF> out;
+    for (const Draw_call& l : Lines(c))
+        if (l.colour == colour && std::abs(l.p1.y() - y0) <= 21 && std::abs(l.p2.y() - y0) <= 21) {
+            if (out.empty() || !Near(out.back(), l.p1)) out.push_back(l.p1);
+            out.push_back(l.p2);
+        }
+    return out;
+}
+
+void Expect_text_at(const Canvas& c, const QString& text, QPointF at, const QColor& colour, double size,
+                    double t = tol) {
+    const Draw_call* call = Find_text(c, text);
+    ASSERT_NE(call, nullptr) << text.toStdString();
+    EXPECT_TRUE(Near(call->p1, at, t)) << text.toStdString() << " at (" << call->p1.x() << ", " << call->p1.y()
+                                       << "), expected (" << at.x() << ", " << at.y() << ")";
+    EXPECT_EQ(call->colour, colour) << text.toStdString();
+    EXPECT_EQ(call->font_name, "Arial") << text.toStdString();
+    EXPECT_EQ(call->font_size, size) << text.toStdString();
+}
+
+// ---- fixture: two recording canvases the size of the main window's pictures -------
+
+class Envelope_diagrams : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Apply_program_style(*qApp);
+        result_image.fill(Qt::white);
+        disp_image.fill(Qt::white);
+        Set_spans({5.0f});
+    }
+    void Plot() { Plot_max_results(picresult, picdisp); }
+
+    QImage result_image{512, 116, QImage::Format_RGB32};
+    QImage disp_image{512, 45, QImage::Format_RGB32};
+    Canvas picresult{&result_image};
+    Canvas picdisp{&disp_image};
+};
+
+// A parabola 0 at both ends of a span of length L, peak at mid-span.
+std::function<double(double)> Parabola(double L, double peak) {
+    return [=](double x) { return 4 * peak * x * (L - x) / (L * L); };
+}
+
+TEST_F(Envelope_diagrams, OneLoadedSpanIsLabelledAtItsPeaksAndShearEnds) {
+    // M 0 at the ends and 20 inside (positive), V from +30 to -30, a sag of
+    // 10 mm at mid-span: one arrangement, so each value is in one array.
+    span_loaded[1] = true;
+    Fill(env_m_max, 1, Parabola(5, 20));
+    Fill(env_v_max, 1, [](double x) { return std::max(0.0, 30 - 12 * x); });
+    Fill(env_v_min, 1, [](double x) { return std::min(0.0, 30 - 12 * x); });
+    Fill(env_defl_min, 1, [](double x) { return -10 * std::sin(M_PI * x / 5); });
+    Plot();
+
+    // Moment: one label at the peak (x 2.5 m is drawn at 2 + 96 / 2), none at
+    // the ends, where no sign fits; its hatch from the axis to the peak.
+    const auto moment_texts = Texts_in_band(picresult, 75);
+    ASSERT_EQ(moment_texts.size(), 1u);
+    Expect_text_at(picresult, "20.0", {50, 75 + 20 + 5}, black, 7);
+    EXPECT_EQ(Hatches(picresult, 75), std::vector<QPointF>({{50, 95}}));
+    EXPECT_EQ(Find_text(picresult, "x ="), nullptr);
+
+    // Shear: the max curve at its left end, the min curve at its right end.
+    EXPECT_EQ(Texts_in_band(picresult, 29).size(), 2u);
+    Expect_text_at(picresult, "30.0", {2 + 1, 29 + 15 + 5}, black, 7);
+    Expect_text_at(picresult, "-30.0", {98 - 5, 29 - 15 - 2}, black, 7);
+
+    // Deflection: the value, then in red "= L / " and 5000 / 10.
+    EXPECT_EQ(Text_list(picdisp), std::vector<QString>({"-10.0", "= L / ", "500"}));
+    Expect_text_at(picdisp, "-10.0", {50 - 3, 60 - 30 - 2}, black, 7);
+    Expect_text_at(picdisp, "= L / ", {50 + 3, 28}, red, 7);
+    Expect_text_at(picdisp, "500", {50 + 7, 28}, red, 7);
+    EXPECT_EQ(Hatches(picdisp, 60), std::vector<QPointF>({{50, 30}}));
+    // After the red ratio the fore colour is black.
+    EXPECT_EQ(picdisp.Fore_color(), black);
+}
+
+TEST_F(Envelope_diagrams, CurvesUseOneScalePerBandAndStopAtEverySupport) {
+    // Two spans of 3 and 1 m: drawn 72 and 24 wide.
+    Set_spans({3.0f, 1.0f});
+    Fill(env_m_max, 1, [](double x) { return 2 * x; });    // 6 at the support
+    Fill(env_m_min, 2, [](double x) { return -3 * x; });   // -3 at the right end
+    Plot();
+    const auto max_curve = Curve(picresult, dark_green, 75);
+    ASSERT_FALSE(max_curve.empty());
+    // Span 1 runs from (2, 75) to (74, 95); the max of span 2 stays on the axis.
+    EXPECT_TRUE(Near(max_curve.front(), {2, 75}));
+    EXPECT_TRUE(std::any_of(max_curve.begin(), max_curve.end(), [](QPointF p) { return Near(p, {74, 95}); }));
+    // -3 on the scale of 6 lies 10 below the axis; the min curve of span 2
+    // starts at the support, not joined to span 1.
+    const auto min_curve = Curve(picresult, blue, 75);
+    EXPECT_TRUE(Near(min_curve.back(), {98, 65}));
+    EXPECT_FALSE(Has_line(picresult, {74, 95}, {74, 75}, dark_green));
+    int joins = 0;
+    for (const Draw_call& l : Lines(picresult))
+        if ((l.colour == dark_green || l.colour == blue) && l.p1.x() < 74 - tol && l.p2.x() > 74 + tol) ++joins;
+    EXPECT_EQ(joins, 0);
+}
+
+TEST_F(Envelope_diagrams, AxesHaveSupportVerticalsAndNineTicksPerSpan) {
+    Set_spans({3.0f, 1.0f});
+    Fill(env_m_max, 1, [](double x) { return x; });
+    Fill(env_v_max, 1, [](double x) { return x; });
+    Fill(env_defl_max, 1, [](double x) { return x; });
+    Plot();
+    struct Band {
+        const Canvas* picture;
+        double y0;
+    };
+    for (const Band& band : {Band{&picresult, 75}, Band{&picresult, 29}, Band{&picdisp, 60}}) {
+        SCOPED_TRACE(band.y0);
+        const Canvas& c = *band.picture;
+        for (double x : {2.0, 74.0, 98.0}) EXPECT_TRUE(Has_line(c, {x, band.y0 - 20}, {x, band.y0 + 20}, black)) << x;
+        EXPECT_TRUE(Has_line(c, {2, band.y0}, {74, band.y0}, c.Fore_color()));
+        EXPECT_TRUE(Has_line(c, {74, band.y0}, {98, band.y0}, c.Fore_color()));
+        int short_ticks = 0;
+        std::vector<double> mid_ticks;
+        for (const Draw_call& l : Lines(c)) {
+            if (std::abs(l.p1.x() - l.p2.x()) > 1e-9) continue;
+            if (Near(l.p1, {l.p1.x(), band.y0 - 1}) && Near(l.p2, {l.p1.x(), band.y0 + 1}) && l.width == 1)
+                ++short_ticks;
+            if (Near(l.p1, {l.p1.x(), band.y0 - 2}) && Near(l.p2, {l.p1.x(), band.y0 + 2})) {
+                EXPECT_EQ(l.width, 2);
+                EXPECT_EQ(l.colour, black);
+                mid_ticks.push_back(l.p1.x());
+            }
+        }
+        EXPECT_EQ(short_ticks, 16);
+        ASSERT_EQ(mid_ticks.size(), 2u);
+        EXPECT_NEAR(mid_ticks[0], 2 + 36, tol);
+        EXPECT_NEAR(mid_ticks[1], 74 + 12, tol);
+    }
+    // The axis lies on top: the band's last call is an axis tick.
+    EXPECT_EQ(picdisp.Calls().back().kind, Kind::line);
+    EXPECT_NEAR(picdisp.Calls().back().p1.y(), 59, tol);
+    EXPECT_EQ(picdisp.Draw_width(), 1);
+}
+
+TEST_F(Envelope_diagrams, ABandOfZerosShowsItsAxisOnly) {
+    // Nothing anywhere: every band has M = 0.
+    Set_spans({4.0f, 2.0f});
+    span_loaded = {false, true, true};
+    Plot();
+    EXPECT_TRUE(Texts(picresult).empty());
+    EXPECT_TRUE(Texts(picdisp).empty());
+    // Per band: 3 verticals, 2 axis pieces, 18 ticks, and nothing else.
+    EXPECT_EQ(Lines(picresult).size(), 2u * 23u);
+    EXPECT_EQ(Lines(picdisp).size(), 23u);
+    for (const Canvas* c : {&picresult, &picdisp})
+        for (const Draw_call& call : c->Calls()) {
+            EXPECT_NE(call.colour, blue);
+            EXPECT_NE(call.colour, dark_green);
+            EXPECT_NE(call.colour, green);
+            EXPECT_TRUE(std::isfinite(call.p1.y()) && std::isfinite(call.p2.y()));
+        }
+
+    // Only the moment band empty: the other bands are drawn as usual.
+    picresult.Cls();
+    picdisp.Cls();
+    Fill(env_v_max, 1, [](double x) { return 4 - x; });
+    Fill(env_defl_min, 1, Parabola(4, -2));
+    Plot();
+    EXPECT_TRUE(Texts_in_band(picresult, 75).empty());
+    EXPECT_TRUE(Curve(picresult, dark_green, 75).empty());
+    EXPECT_FALSE(Curve(picresult, dark_green, 29).empty());
+    EXPECT_FALSE(Texts(picdisp).empty());
+}
+
+TEST_F(Envelope_diagrams, APlateauIsNoInteriorExtreme) {
+    span_loaded[1] = true;
+    // Peak 20 at 2.0 and 2.5 m (two equal point loads): no label; a single
+    // peak elsewhere in the same curve is labelled.
+    Fill(env_m_min, 1, [](double x) {
+        if (x > 1.9 && x < 2.6) return -20.0;
+        return -20.0 * (x < 2 ? x / 2 : (5 - x) / 2.5);
+    });
+    Plot();
+    EXPECT_TRUE(Texts_in_band(picresult, 75).empty());
+
+    env_m_min[1][5] = -20.5f;  // the point at 2.5 m alone is the top now
+    picresult.Cls();
+    Plot();
+    EXPECT_EQ(Text_list(picresult), std::vector<QString>({"-20.5"}));
+}
+
+// Moment at a fixed-end-like span: hogging (max) near both ends, sag (min)
+// in the middle; zero points between 1.0 and 1.5 m and between 3.5 and 4.0 m.
+void Fill_fixed_end_moments() {
+    const auto m = [](double x) { return 2.0 * x * (5 - x) / 2 - 2.0 * 25 / 12; };  // sag positive
+    Fill(env_m_max, 1, [&](double x) { return std::max(0.0, -m(x)); });
+    Fill(env_m_min, 1, [&](double x) { return std::min(0.0, -m(x)); });
+}
+
+TEST_F(Envelope_diagrams, SelfWeightAloneLabelsExtremesButMarksNoZeroPoints) {
+    Fill_fixed_end_moments();
+    struct Case {
+        bool self_weight, loaded;
+        std::vector<QString> texts;
+    } cases[] = {
+        // Support moments 4.2 at both ends (B1 and B3) and the sag -2.1 at mid-span.
+        {true, false, {"4.2", "-2.1", "4.2"}},
+        {false, false, {"4.2", "4.2"}},
+        {false, true, {"4.2", "-2.1", "x =", "1.250", "x =", "3.750", "4.2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.self_weight) + std::to_string(c.loaded));
+        self_weight_on = c.self_weight;
+        span_loaded[1] = c.loaded;
+        picresult.Cls();
+        Plot();
+        std::vector<QString> moment;
+        for (const Draw_call& t : Texts_in_band(picresult, 75)) moment.push_back(t.text);
+        // The max curve is drawn first: its labels, then those of the min curve.
+        std::vector<QString> expected = c.texts;
+        std::stable_partition(expected.begin(), expected.end(), [](const QString& s) { return s == "4.2"; });
+        EXPECT_EQ(moment, expected);
+    }
+    // Positions: the left support moment at (2, 75 + 20 + 5); the right end
+    // at (98 - 4, 100); the sag under its point; the marks above the axis.
+    Expect_text_at(picresult, "4.2", {2, 100}, black, 7);
+    const Draw_call* right = Find_text(picresult, "4.2", 1);
+    ASSERT_NE(right, nullptr);
+    EXPECT_TRUE(Near(right->p1, {94, 100}));
+    Expect_text_at(picresult, "-2.1", {50, 75 - 20 * 2.0833 / 4.1667 - 2}, black, 7, 0.01);
+    // A zero point at the midpoint 1.25 m of its segment, drawn at 2 + 19.2 * 1.25 = 26.
+    Expect_text_at(picresult, "1.250", {26 - 1, 83}, red, 6);
+    Expect_text_at(picresult, "3.750", {2 + 19.2 * 3.75 - 1, 83}, red, 6);
+    const Draw_call* x_eq = Find_text(picresult, "x =");
+    ASSERT_NE(x_eq, nullptr);
+    EXPECT_TRUE(Near(x_eq->p1, {22, 83}));
+    EXPECT_EQ(x_eq->colour, red);
+    EXPECT_EQ(x_eq->font_size, 7);
+    EXPECT_TRUE(Has_line(picresult, {26, 74}, {26, 76}, black));
+}
+
+TEST_F(Envelope_diagrams, ZeroPointsOfSeveralArrangementsAreMarkedOnBothSides) {
+    // Span 1 of 5 m: the max curve leaves the axis between 3.0 and 3.5 m, the
+    // min curve reaches it between 4.0 and 4.5 m.
+    const auto fill = [] {
+        Fill(env_m_max, 1, [](double x) { return x > 3.2 ? 2 * (x - 3) : 0.0; });
+        Fill(env_m_min, 1, [](double x) { return x < 4.2 ? -std::sin(M_PI * x / 4.2) - 0.01 * x : 0.0; });
+        env_m_min[1][1] = 0.0f;
+    };
+    struct Mark {
+        QString position;
+        double x_eq_dx, number_dx, dy, number_size;
+    };
+    const Mark over_325{"3.250", -4, -1, 8, 6}, over_425{"4.250", -4, -1, 8, 6}, under_425{"4.250", -2, 1, -5, 7};
+    struct Case {
+        int16_t mode;
+        std::initializer_list<float> spans;
+        std::vector<Mark> marks;
+    } cases[] = {
+        {1, {5.0f, 5.0f}, {over_425}},
+        {2, {5.0f}, {over_425}},
+        {2, {5.0f, 5.0f}, {over_325, under_425}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.mode) + " " + std::to_string(c.spans.size()));
+        Set_spans(c.spans);
+        load_mode = c.mode;
+        span_loaded[1] = true;
+        fill();
+        picresult.Cls();
+        Plot();
+        std::vector<Draw_call> x_eq, numbers;
+        for (const Draw_call& t : Texts(picresult)) {
+            if (t.colour != red) continue;
+            (t.text == "x =" ? x_eq : numbers).push_back(t);
+        }
+        ASSERT_EQ(numbers.size(), c.marks.size());
+        ASSERT_EQ(x_eq.size(), c.marks.size());
+        const double k = 96.0 / (5.0 * static_cast<double>(c.spans.size()));  // drawn units per m
+        for (size_t m = 0; m < c.marks.size(); ++m) {
+            const Mark& want = c.marks[m];
+            const double xm = 2 + k * want.position.toDouble();
+            EXPECT_EQ(numbers[m].text, want.position);
+            EXPECT_TRUE(Near(numbers[m].p1, {xm + want.number_dx, 75 + want.dy}));
+            EXPECT_EQ(numbers[m].font_size, want.number_size);
+            EXPECT_TRUE(Near(x_eq[m].p1, {xm + want.x_eq_dx, 75 + want.dy}));
+            EXPECT_EQ(x_eq[m].font_size, 7);
+            EXPECT_TRUE(Has_line(picresult, {xm, 74}, {xm, 76}, black));
+        }
+    }
+}
+
+TEST_F(Envelope_diagrams, FreeEndDeflectionsAreLabelledWithTheirOwnSpanLength) {
+    // A cantilever of 2 m on the left, a span of 4 m and a cantilever of 3 m
+    // on the right, drawn 21.33, 42.67 and 32 wide. Tips -2 and -4 mm.
+    Set_spans({2.0f, 4.0f, 3.0f});
+    nsupvenstre_s = "F";
+    nsuphoyre_s = "F";
+    Fill(env_defl_min, 1, [](double x) { return -2 * (2 - x) / 2; });
+    Fill(env_defl_min, 3, [](double x) { return -4 * x / 3; });
+    Plot();
+    // The band's scale is 4: the left tip lies at 60 - 15, the right at 30.
+    EXPECT_EQ(Text_list(picdisp), std::vector<QString>({"-2.0", "= L / ", "1000", "-4.0", "= L /  ", "750"}));
+    const double y1 = 60 - 15, y2_left = 60 - 15 * 0.9;  // Y of entries 1 and 2 of span 1
+    Expect_text_at(picdisp, "-2.0", {2, y2_left - 6}, black, 7);
+    Expect_text_at(picdisp, "= L / ", {2 + 8, y1 - 6}, red, 7);
+    Expect_text_at(picdisp, "1000", {2 + 12, y2_left - 6}, red, 7);
+    // Right tip: X1 is the last point before the tip, 2.7 m into span 3.
+    const double x1 = 98 - 32.0 / 10;
+    Expect_text_at(picdisp, "-4.0", {x1 - 12, 30 - 6}, black, 7);
+    Expect_text_at(picdisp, "= L /  ", {x1 - 6, 30 - 6}, red, 7);
+    Expect_text_at(picdisp, "750", {x1 - 1, 30 - 6}, red, 7);
+    // The hatch lines at both tips, on both curves (on the axis for the max curve).
+    const auto hatches = Hatches(picdisp, 60);
+    EXPECT_EQ(std::count_if(hatches.begin(), hatches.end(), [](QPointF p) { return Near(p, {2, 45}); }), 1);
+    EXPECT_EQ(std::count_if(hatches.begin(), hatches.end(), [](QPointF p) { return Near(p, {98, 30}); }), 1);
+    EXPECT_EQ(hatches.size(), 4u);
+}
+
+TEST_F(Envelope_diagrams, DeflectionThresholdsDependOnThePlace) {
+    // The labels' thresholds: 0.001 mm at a free left end, 0.1 mm at an
+    // interior extreme, 0.01 mm at a free right end. A larger value elsewhere
+    // gives the band its scale.
+    struct Case {
+        const char* place;
+        float value;
+        bool labelled;
+    } cases[] = {
+        {"left", -0.0009f, false}, {"left", -0.0012f, true},   {"interior", -0.1f, false},
+        {"interior", -0.12f, true}, {"right", -0.009f, false}, {"right", -0.012f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.place) + " " + std::to_string(c.value));
+        Set_spans({1.0f, 5.0f, 1.0f});
+        nsupvenstre_s = "F";
+        nsuphoyre_s = "F";
+        env_defl_max[2][5] = 1.0f;  // upward 1 mm near the left of span 2, labelled
+        const std::string place = c.place;
+        if (place == "left") env_defl_min[1][1] = c.value;
+        if (place == "right") env_defl_min[3][2] = c.value;
+        if (place == "interior") env_defl_min[2][8] = c.value;
+        picdisp.Cls();
+        Plot();
+        const bool has_ratio = Find_text(picdisp, "= L / ") || Find_text(picdisp, "= L /  ");
+        EXPECT_EQ(has_ratio, c.labelled);
+        EXPECT_EQ(Texts(picdisp).size(), c.labelled ? 4u : 1u);
+        // The upward extreme has its value only, above the curve.
+        const double x = 2 + 96.0 / 7 + 96.0 * 5 / 7 * 0.3;
+        Expect_text_at(picdisp, "1.0", {x - 3, 60 + 30 + 6}, black, 7);
+        // Interior extremes get their hatch whether labelled or not.
+        const auto hatches = Hatches(picdisp, 60);
+        if (place == "interior") {
+            const double xi = 2 + 96.0 / 7 + 96.0 * 5 / 7 * 0.6;
+            EXPECT_TRUE(std::any_of(hatches.begin(), hatches.end(), [&](QPointF p) { return Near(p, {xi, p.y()}); }));
+        }
+    }
+}
+
+TEST_F(Envelope_diagrams, SmallShearEndValuesKeepTheirHatchOnly) {
+    // Two spans; the ends of span 1 carry 0.099 kN (not labelled) against a
+    // larger shear in span 2 that sets the scale.
+    Set_spans({5.0f, 5.0f});
+    Fill(env_v_max, 1, [](double x) { return 0.099 * (1 - x / 5) + (x == 0 ? 0 : 0); });
+    Fill(env_v_min, 1, [](double x) { return -0.099 * x / 5; });
+    Fill(env_v_max, 2, [](double x) { return 10 * (1 - x / 5) + 0.1 * x / 5; });
+    Plot();
+    EXPECT_EQ(Text_list(picresult), std::vector<QString>({"10.0"}));
+    // Hatches at both ends of both spans on both curves.
+    const auto hatches = Hatches(picresult, 29);
+    EXPECT_EQ(hatches.size(), 8u);
+    for (double x : {2.0, 50.0, 98.0})
+        EXPECT_TRUE(std::any_of(hatches.begin(), hatches.end(), [&](QPointF p) { return Near(p, {x, p.y()}); })) << x;
+
+    // Just above the threshold the end values are labelled.
+    Fill(env_v_max, 1, [](double x) { return 0.1 * (1 - x / 5); });
+    Fill(env_v_min, 1, [](double x) { return -0.1 * x / 5; });
+    picresult.Cls();
+    Plot();
+    EXPECT_EQ(Text_list(picresult), std::vector<QString>({"0.1", "10.0", "-0.1"}));
+}
+
+TEST_F(Envelope_diagrams, LabelsUseTheDecimalSeparatorOfTheSystem) {
+    Fill(env_m_max, 1, Parabola(5, 20.25));
+    span_loaded[1] = true;
+    decimal_comma = true;
+    Plot();
+    EXPECT_NE(Find_text(picresult, "20,3"), nullptr);
+    decimal_comma = false;
+}
+
+// ---- beams analysed by the recalculation --------------------------------------------
+
+// Services that draw into real pictures: clearing and the envelopes; the
+// load reading is left to the test, which fills the load tables itself.
+struct Drawing_services : Services {
+    Canvas* picresult = nullptr;
+    Canvas* picdisp = nullptr;
+    std::function<void()> on_redraw;
+    int plotted = 0;
+
+    Canvas* Picture(const std::string& name) const {
+        if (name == "Picresult") return picresult;
+        if (name == "Picdisp") return picdisp;
+        return nullptr;
+    }
+    void Clear_picture(const std::string& name) override {
+        if (Canvas* c = Picture(name)) c->Cls();
+    }
+    void Set_scale(const std::string& name, float x1, float y1, float x2, float y2) override {
+        if (Canvas* c = Picture(name)) c->Set_scale(x1, y1, x2, y2);
+    }
+    void Redraw_load_pictures() override {
+        if (on_redraw) on_redraw();
+    }
+    void Plot_max_results(const std::string& moment, const std::string& deflection) override {
+        Canvas* m = Picture(moment);
+        Canvas* d = Picture(deflection);
+        if (!m || !d) return;
+        ++plotted;
+        ::Plot_max_results(*m, *d);
+    }
+};
+
+// Everything the recalculation reads, back to a clean beam: no loads, no
+// flags, the built-in design code (annex Euc, 6.10a), the start-up steel
+// I-section, load mode 1.
+void Reset_analysis_input() {
+    feltE_j = {}; qE_j = {}; antE_j = 0;
+    feltE_t = {}; q1E_t = {}; q2E_t = {}; aE_t = {}; bE_t = {}; antE_t = 0;
+    feltE_p = {}; pE = {}; cE = {}; antE_p = 0;
+    feltE_m = {}; mE = {}; dE = {}; antE_m = 0;
+    feltN_j = {}; qN_j = {}; antN_j = 0;
+    feltN_t = {}; q1N_t = {}; q2N_t = {}; aN_t = {}; bN_t = {}; antN_t = 0;
+    feltN_p = {}; pN = {}; cN = {}; antN_p = 0;
+    feltN_m = {}; mN = {}; dN = {}; antN_m = 0;
+    feltN_2_j = {}; qN_2_j = {}; antN_2_j = 0;
+    feltN_2_t = {}; q1N_2_t = {}; q2N_2_t = {}; aN_2_t = {}; bN_2_t = {}; antN_2_t = 0;
+    feltN_2_p = {}; pN_2 = {}; cN_2 = {}; antN_2_p = 0;
+    feltN_2_m = {}; mN_2 = {}; dN_2 = {}; antN_2_m = 0;
+    g_point_npos = {}; q1_point_npos = {}; q2_point_npos = {};
+    g_mom_npos = {}; q1_mom_npos = {}; q2_mom_npos = {};
+    overlap_found = double_uniform = duplicate_position = shared_support_moment = false;
+    geometry_error = unstable = span_input_error = load_input_error = calc_blocked = section_error = false;
+    no_load_g = no_load_q1 = no_load_q2 = true;
+    no_loads = false;
+    span_loaded = {};
+
+    Set_builtin_defaults();
+    lang = "Eng";
+    annex = "Euc";
+    equation = "610a";
+    load_mode = 1;
+    defl_comb_1 = true;
+    defl_comb_2 = defl_comb_3 = false;
+    decimal_comma = false;
+
+    material_name = "Steel  ";
+    emod = 210000.0;
+    density = 7850.0f;
+    self_weight_on = false;
+    section_type = "H       ";
+    for (int s = 0; s <= 5; ++s) {
+        b1_h[s] = 300; b2_h[s] = 200; h_h[s] = 600; tf1_h[s] = 25; tf2_h[s] = 15; tw_h[s] = 12;
+    }
+    same_all_h = true;
+    cur_span = 1;
+    current_file = "New File";
+}
+
+// Spans on rollers with the 50-part calculation grid.
+void Set_roller_beam(std::initializer_list<float> lengths) {
+    nspans = static_cast<int16_t>(lengths.size());
+    nnodes = static_cast<int16_t>(nspans + 1);
+    ffl_s = {};
+    int s = 1;
+    for (float length : lengths) ffl_s[s++] = length;
+    nsupvenstre_s = nsuphoyre_s = "R";
+    sup_type = {};
+    for (int n = 1; n <= nnodes; ++n) sup_type[n] = "R";
+    Init_span_points(nxtot_s, 50, xl_s);
+    Init_span_points(nxplot_s, 10, xplot_s);
+    data_loading = true;
+}
+
+// A uniform G row on every span.
+void Set_uniform_g(float q) {
+    for (int s = 1; s <= nspans; ++s) {
+        feltE_j[s] = static_cast<int16_t>(s);
+        qE_j[s] = q;
+        span_loaded[s] = true;
+    }
+    antE_j = nspans;
+    no_load_g = false;
+}
+
+class Analysed_beam : public Envelope_diagrams {
+protected:
+    void SetUp() override {
+        Envelope_diagrams::SetUp();
+        old_services_ = services;
+        services = &drawing_;
+        drawing_.picresult = &picresult;
+        drawing_.picdisp = &picdisp;
+        Reset_analysis_input();
+    }
+    void TearDown() override { services = old_services_; }
+
+    Drawing_services drawing_;
+    Services* old_services_ = nullptr;
+};
+
+TEST_F(Analysed_beam, OneSpanUnderPermanentLoad) {
+    // 4 m on rollers, G 2.0 kN/m, ULS 6.10a: 1.35 x 2.0 = 2.7 kN/m, so
+    // M = 2.7 * 16 / 8 = 5.4 kNm at mid-span and V = +-5.4 kN at the ends.
+    // A general section of Iyy 8e6 mm4: the SLS sag 5 * 2 * 4^4 / (384 EI)
+    // = 3.968 mm, so L / d = 4000 / 3.968 = 1008.
+    Set_roller_beam({4.0f});
+    Set_uniform_g(2.0f);
+    section_type = "Generell";
+    for (int s = 0; s <= 5; ++s) {
+        iyy_generell[s] = 8.0e6f;
+        wyy_generell[s] = 8.0e4f;
+        azz_generell[s] = 1.5e3f;
+        a_generell[s] = 3.0e3f;
+    }
+    same_all_generell = true;
+
+    Run_calculation();
+    ASSERT_EQ(drawing_.plotted, 1);
+
+    // Hogging is positive: the sag is the min curve, blue, below the axis,
+    // from (2, 75) down to (50, 55) (the band's largest value reaches 20
+    // below) and back to (98, 75).
+    const auto sag = Curve(picresult, blue, 75);
+    ASSERT_GE(sag.size(), 51u);
+    EXPECT_TRUE(Near(sag.front(), {2, 75}));
+    EXPECT_TRUE(Near(sag.back(), {98, 75}));
+    const auto lowest = *std::min_element(sag.begin(), sag.end(), [](QPointF a, QPointF b) { return a.y() < b.y(); });
+    EXPECT_TRUE(Near(lowest, {50, 55}, 1e-3)) << lowest.x() << " " << lowest.y();
+    // At x = 1 m the moment is 2.7 * 1 * 3 / 2 = 4.05, drawn 15 below the axis.
+    EXPECT_TRUE(std::any_of(sag.begin(), sag.end(), [](QPointF p) { return Near(p, {26, 60}, 1e-3); }));
+
+    // The moment band carries one label, at mid-span, under the curve.
+    const auto moment_texts = Texts_in_band(picresult, 75);
+    ASSERT_EQ(moment_texts.size(), 1u);
+    Expect_text_at(picresult, "-5.4", {50, 53}, black, 7);
+    EXPECT_TRUE(Has_line(picresult, {50, 75}, {50, 55}, black));
+    EXPECT_EQ(Find_text(picresult, "x ="), nullptr);
+
+    // Shear: +5.4 at the left end on the green max curve, -5.4 at the right
+    // end on the blue min curve.
+    EXPECT_EQ(Texts_in_band(picresult, 29).size(), 2u);
+    Expect_text_at(picresult, "5.4", {3, 49}, black, 7);
+    Expect_text_at(picresult, "-5.4", {93, 12}, black, 7);
+    EXPECT_TRUE(Has_line(picresult, {2, 29}, {2, 44}, black));
+    EXPECT_TRUE(Has_line(picresult, {98, 29}, {98, 14}, black));
+    EXPECT_TRUE(Near(Curve(picresult, dark_green, 29).front(), {2, 44}));
+    EXPECT_TRUE(Near(Curve(picresult, blue, 29).back(), {98, 14}));
+
+    // Deflection: the sag at mid-span reaches 30 below the axis; value, then
+    // the red ratio.
+    EXPECT_EQ(Text_list(picdisp), std::vector<QString>({"-4.0", "= L / ", "1008"}));
+    Expect_text_at(picdisp, "-4.0", {47, 28}, black, 7);
+    Expect_text_at(picdisp, "= L / ", {53, 28}, red, 7);
+    Expect_text_at(picdisp, "1008", {57, 28}, red, 7);
+    EXPECT_TRUE(Has_line(picdisp, {50, 60}, {50, 30}, black));
+}
+
+// The start-up beam: two 5 m spans on three rollers, G 2.0 and Q1 4.0 kN/m
+// on both, mode 1, so q = 1.35 * 2 + 1.05 * 4 = 6.9 kN/m at ULS 6.10a.
+void Set_start_up_beam() {
+    Set_roller_beam({5.0f, 5.0f});
+    Set_uniform_g(2.0f);
+    for (int s = 1; s <= 2; ++s) {
+        feltN_j[s] = static_cast<int16_t>(s);
+        qN_j[s] = 4.0f;
+    }
+    antN_j = 2;
+    no_load_q1 = false;
+}
+
+// What the start-up beam shows, worked out from two equal spans under q:
+// support moment qL^2/8 = 21.5625 kNm; span moment 3qLx/8 - qx^2/2, zero at
+// x = 3L/4 = 3.75 m (span 1) and, by symmetry, 1.25 m into span 2.
+void Expect_start_up_diagrams(const Canvas& picresult, const Canvas& picdisp) {
+    for (double y0 : {75.0, 29.0})
+        for (double x : {2.0, 50.0, 98.0}) EXPECT_TRUE(Has_line(picresult, {x, y0 - 20}, {x, y0 + 20}, black)) << x;
+    for (double x : {2.0, 50.0, 98.0}) EXPECT_TRUE(Has_line(picdisp, {x, 40}, {x, 80}, black)) << x;
+
+    // The hogging hump over the inner support is the band's largest value: it
+    // reaches 20 above the axis and is labelled once, as the first point of span 2.
+    int labels = 0;
+    for (const Draw_call& t : Texts(picresult)) labels += t.text == "21.6";
+    EXPECT_EQ(labels, 1);
+    Expect_text_at(picresult, "21.6", {50, 100}, black, 7);
+    EXPECT_TRUE(Has_line(picresult, {50, 75}, {50, 95}, black));
+    EXPECT_TRUE(Near(Curve(picresult, dark_green, 75).back(), {98, 75}));
+
+    // The sag in each span is labelled at its top (1.9 m from the outer ends:
+    // 3 * 6.9 * 5 * 1.9 / 8 - 6.9 * 1.9^2 / 2 = 12.127 kNm).
+    EXPECT_NE(Find_text(picresult, "-12.1"), nullptr);
+    EXPECT_NE(Find_text(picresult, "-12.1", 1), nullptr);
+
+    // Zero points: once each, above the axis, at the midpoints of the grid
+    // segments around them, x = 2 + 9.6 * 3.75 = 38 and 50 + 9.6 * 1.25 = 62.
+    int marks = 0;
+    for (const Draw_call& t : Texts(picresult)) marks += t.text == "x =";
+    EXPECT_EQ(marks, 2);
+    Expect_text_at(picresult, "3.750", {37, 83}, red, 6);
+    Expect_text_at(picresult, "1.250", {61, 83}, red, 6);
+    const Draw_call* first = Find_text(picresult, "x =");
+    const Draw_call* second = Find_text(picresult, "x =", 1);
+    ASSERT_TRUE(first && second);
+    EXPECT_TRUE(Near(first->p1, {34, 83}));
+    EXPECT_TRUE(Near(second->p1, {58, 83}));
+
+    // Shear: 3qL/8 = 12.9 at the outer ends, 5qL/8 = 21.6 at the inner support.
+    for (const char* v : {"12.9", "-21.6", "21.6", "-12.9"}) EXPECT_NE(Find_text(picresult, v), nullptr) << v;
+    Expect_text_at(picresult, "-21.6", {45, 12}, black, 7);
+    Expect_text_at(picresult, "21.6", {51, 49}, black, 7);
+}
+
+TEST_F(Analysed_beam, StartUpBeam) {
+    Set_start_up_beam();
+    Run_calculation();
+    ASSERT_EQ(drawing_.plotted, 1);
+    EXPECT_NEAR(env_m_max[1][2], 21.5625, 1e-3);
+    Expect_start_up_diagrams(picresult, picdisp);
+}
+
+TEST_F(Analysed_beam, AnAnalysisThatStopsClearsBothPictures) {
+    struct Case {
+        const char* why;
+        std::function<void()> set;
+    } cases[] = {
+        {"unstable beam", [] { unstable = true; }},
+        {"refused load row", [this] { drawing_.on_redraw = [] { load_input_error = true; }; }},
+        {"no load at all", [this] { drawing_.on_redraw = [] { no_loads = true; }; }},
+        {"unusable E, no message", [] { emod = 500.0; }},
+        {"one span with both ends free", [] { nsupvenstre_s = nsuphoyre_s = "F"; sup_type[1] = sup_type[2] = "F"; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        Reset_analysis_input();
+        drawing_.on_redraw = nullptr;
+        Set_roller_beam({4.0f});
+        Set_uniform_g(2.0f);
+        Run_calculation();
+        ASSERT_FALSE(picresult.Calls().empty());
+        ASSERT_FALSE(picdisp.Calls().empty());
+        const int cleared_result = picresult.Cls_count(), cleared_disp = picdisp.Cls_count();
+        const int plotted = drawing_.plotted;
+
+        c.set();
+        Run_calculation();
+
+        EXPECT_EQ(drawing_.plotted, plotted);
+        EXPECT_GT(picresult.Cls_count(), cleared_result);
+        EXPECT_GT(picdisp.Cls_count(), cleared_disp);
+        EXPECT_TRUE(picresult.Calls().empty());
+        EXPECT_TRUE(picdisp.Calls().empty());
+        // Nothing of the old drawing is left on the images either.
+        for (const QImage* img : {&result_image, &disp_image}) {
+            bool blank = true;
+            for (int y = 0; y < img->height() && blank; ++y)
+                for (int x = 0; x < img->width() && blank; ++x) blank = img->pixelColor(x, y) == picresult.Back_color();
+            EXPECT_TRUE(blank);
+        }
+    }
+}
+
+// The result frame of the main window at its nominal size (a 1024 x 720
+// window: the frame 0.52 W x 0.45 H), with Picresult and Picdisp placed as
+// the main window places them, drawn by an analysis of the start-up beam and
+// saved as a PNG in the build folder.
+TEST_F(Analysed_beam, StartUpGrabOfTheResultPictures) {
+    const double W = 15360, H = 10800;
+    const double fw = 0.52 * W, fh = 0.45 * H;
+    QWidget frame;
+    frame.resize(Twips_to_pixels(fw), Twips_to_pixels(fh));
+    auto* pic_result = new Picture_box(&frame, "Picresult");
+    auto* pic_disp = new Picture_box(&frame, "Picdisp");
+    const double left = 0.02 * fw, top = 0.044 * fh, w = 0.97 * fw, h_result = 0.37 * fh, h_disp = 0.15 * fh;
+    pic_result->setGeometry(Twips_to_pixels(left), Twips_to_pixels(top), Twips_to_pixels(w), Twips_to_pixels(h_result));
+    pic_disp->setGeometry(Twips_to_pixels(left), Twips_to_pixels(top + h_result + 20), Twips_to_pixels(w),
+                          Twips_to_pixels(h_disp));
+    for (Picture_box* p : {pic_result, pic_disp}) {
+        p->setFont(Program_font("Arial", 9));
+        p->Set_back_color(Qt::white);
+    }
+    drawing_.picresult = pic_result;
+    drawing_.picdisp = pic_disp;
+    frame.show();
+
+    Set_start_up_beam();
+    Run_calculation();
+    ASSERT_EQ(drawing_.plotted, 1);
+    Expect_start_up_diagrams(*pic_result, *pic_disp);
+
+    const char* env_out = std::getenv("VEXO_TEST_OUTPUT");
+    const QString folder = env_out ? QString::fromLocal8Bit(env_out) : QCoreApplication::applicationDirPath() + "/test-output";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString file = folder + "/envelope_diagrams_start_up.png";
+    const QPixmap grab = frame.grab();
+    ASSERT_TRUE(grab.save(file, "PNG")) << file.toStdString();
+    // Ink where the hump's label stands (x 50, y 100 .. 97 of Picresult).
+    const QImage& img = pic_result->Image();
+    bool ink = false;
+    for (int y = 0; y < 12; ++y)
+        for (int x = img.width() / 2; x < img.width() / 2 + 20; ++x) ink = ink || img.pixelColor(x, y) != QColor(Qt::white);
+    EXPECT_TRUE(ink);
+}
+
+}  // namespace

@@ -145,6 +145,9 @@ inline bool geometry_error = false;
 inline bool unstable = false;
 inline bool span_input_error = false;
 inline bool load_input_error = false;
+// A section or material box holds a value its check refused (the main
+// window's box checks raise and lower it); the analysis does not run.
+inline bool section_input_error = false;
 inline bool calc_blocked = false;
 inline bool data_loading = false;
 // (no_loads lives with the load tables.)

@@ -102,6 +102,8 @@ void Any_input_error(bool& flag)
 
 void Check_section_data()
 {
+    // A box of the section panel holds a value its check refused.
+    if (section_input_error) section_error = true;
     if (!(emod > 1000.0)) section_error = true;
     // The self weight would be computed from a density the input refuses.
     if (self_weight_on && !(density > 100.0f)) section_error = true;

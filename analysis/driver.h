@@ -11,7 +11,8 @@ void Run_calculation();
 // is raised (the span, support and load-presence errors).
 void Any_input_error(bool& flag);
 
-// Raises section_error for data that cannot be analysed: E at most 1000
+// Raises section_error for data that cannot be analysed: a value refused by
+// a section or material box (section_input_error), E at most 1000
 // N/mm2, a dimension of the current section type that is missing, too small
 // or of an impossible shape, or computed values that are not positive.
 // Never lowers it.

@@ -1,7 +1,263 @@
 #include "mainwindow/frm_main.h"
 
+#include <QAction>
+#include <QComboBox>
+#include <QSignalBlocker>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPalette>
+#include <QVariant>
+#include <QtDebug>
+#include <cmath>
+
+#include "mainwindow/command_controls.h"
+#include "platform/controls.h"
+#include "platform/picture_box.h"
+#include "platform/twips.h"
+
+namespace {
+
+frmMain* current_instance = nullptr;
+
+// A control that shows a line of text is never made lower than that line:
+// some of the proportional rules give heights of less than one line of the
+// 8-point font (a text box of 10 twips, options of 130 twips).
+constexpr double min_text_box_height = 285;  // one line of text in a box
+constexpr double min_option_height = 225;    // the indicator and one line
+
+double Min_height(const QWidget* control) {
+    if (qobject_cast<const QLineEdit*>(control)) return min_text_box_height;
+    if (qobject_cast<const QRadioButton*>(control) || qobject_cast<const QCheckBox*>(control))
+        return min_option_height;
+    return 0;
+}
+
+// A label as wide as its caption needs when the layout made it narrower and
+// the caption does not wrap; it never becomes narrower than the layout made it.
+void Fit_label(QLabel* label) {
+    const QVariant layout_width = label->property("layout_width");
+    if (!layout_width.isValid()) return;
+    int width = layout_width.toInt();
+    if (!label->wordWrap()) {
+        const int needed = label->fontMetrics().horizontalAdvance(label->text()) + 1;
+        if (needed > width) width = needed;
+    }
+    if (width != label->width()) label->resize(width, label->height());
+}
+
+}  // namespace
+
 frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     setObjectName("frmMain");
     setWindowTitle("Vexo EC");
-    resize(1024, 720);
+    current_instance = this;
+    Create_menus();
+    Create_controls();
+    Layout_main_window();
+    Layout_section_panel();
+    Draw_pictures();
+    // The client area holds the whole layout; the window opens at the
+    // nominal 1024 x 720 and is not laid out again when resized.
+    resize(Twips_to_pixels(form_width_), Twips_to_pixels(form_height_));
+    Connect_handlers();
 }
+
+frmMain::~frmMain() {
+    if (current_instance == this) current_instance = nullptr;
+    if (main_form == this) main_form = &null_main_form;
+    if (main_form_2 == this) main_form_2 = &null_main_form;
+}
+
+frmMain* frmMain::Instance() { return current_instance; }
+
+const std::array<const char*, 7>& frmMain::Annex_list_items() {
+    static const std::array<const char*, 7> items = {
+        "EC", "EC + N/A Norway", "EC + N/A Sweden", "EC + N/A Finland",
+        "EC + N/A Denmark", "EC + N/A United Kingdom", "User defined"};
+    return items;
+}
+
+void frmMain::Fill_annex_list(QComboBox& list) {
+    const QSignalBlocker quiet(&list);
+    list.clear();
+    for (const char* item : Annex_list_items()) list.addItem(QString::fromUtf8(item));
+    list.setCurrentIndex(-1);  // filling chooses nothing
+}
+
+// --- registry ---------------------------------------------------------------
+
+void frmMain::Register(QObject* control, const std::string& name, int index) {
+    const QString base = QString::fromStdString(name);
+    if (index >= 0) {
+        control->setObjectName(QStringLiteral("%1(%2)").arg(base).arg(index));
+        control->setProperty("control_array", base);
+        control->setProperty("index", index);
+    } else {
+        control->setObjectName(base);
+    }
+    controls_[{name, index}] = control;
+}
+
+QObject* frmMain::Control(const std::string& name, int index) const {
+    const auto it = controls_.find({name, index});
+    return it == controls_.end() ? nullptr : it->second;
+}
+
+QWidget* frmMain::Control_widget(const std::string& name, int index) const {
+    return qobject_cast<QWidget*>(Control(name, index));
+}
+
+// --- geometry -----------------------------------------------------------------
+
+Twips_rect frmMain::Twips(const QWidget* control) const {
+    const auto it = twips_.find(control);
+    if (it != twips_.end()) return it->second;
+    if (!control) return {};
+    const QRect g = control->geometry();
+    return {Pixels_to_twips(g.x()), Pixels_to_twips(g.y()), Pixels_to_twips(g.width()),
+            Pixels_to_twips(g.height())};
+}
+
+Twips_rect frmMain::Twips(const std::string& name, int index) const {
+    return Twips(Control_widget(name, index));
+}
+
+void frmMain::Place(QWidget* control, double left, double top, double width, double height) {
+    if (!control) return;
+    Twips_rect r = Twips(control);
+    if (!std::isnan(left)) r.left = left;
+    if (!std::isnan(top)) r.top = top;
+    if (!std::isnan(width)) r.width = width;
+    if (!std::isnan(height)) r.height = height;
+    if (r.height < Min_height(control)) r.height = Min_height(control);
+    twips_[control] = r;
+    // Edges are rounded, not sizes, so that chained neighbours stay flush.
+    const int x = Twips_to_pixels(r.left);
+    const int y = Twips_to_pixels(r.top);
+    const int w = Twips_to_pixels(r.left + r.width) - x;
+    const int h = Twips_to_pixels(r.top + r.height) - y;
+    control->setGeometry(x, y, w, h);
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+        label->setProperty("layout_width", w);
+        Fit_label(label);
+    }
+}
+
+// --- captions -----------------------------------------------------------------
+
+void frmMain::Set_caption_of(QObject* control, const QString& text) {
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+        label->setText(text);
+        Fit_label(label);
+    } else if (auto* box = qobject_cast<Text_box*>(control)) {
+        box->Set_text(text);
+    } else if (auto* frame = qobject_cast<QGroupBox*>(control)) {
+        frame->setTitle(text);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        button->setText(text);
+    } else if (auto* menu = qobject_cast<QMenu*>(control)) {
+        menu->setTitle(text);
+    } else if (auto* action = qobject_cast<QAction*>(control)) {
+        action->setText(text);
+    } else if (auto* window = qobject_cast<QWidget*>(control); window && window->isWindow()) {
+        window->setWindowTitle(text);
+    }
+}
+
+QString frmMain::Caption_of(const QObject* control) {
+    if (auto* label = qobject_cast<const QLabel*>(control)) return label->text();
+    if (auto* box = qobject_cast<const QLineEdit*>(control)) return box->text();
+    if (auto* frame = qobject_cast<const QGroupBox*>(control)) return frame->title();
+    if (auto* button = qobject_cast<const QAbstractButton*>(control)) return button->text();
+    if (auto* menu = qobject_cast<const QMenu*>(control)) return menu->title();
+    if (auto* action = qobject_cast<const QAction*>(control)) return action->text();
+    if (auto* window = qobject_cast<const QWidget*>(control); window && window->isWindow())
+        return window->windowTitle();
+    return {};
+}
+
+// --- Main_form ------------------------------------------------------------------
+
+namespace {
+void Unknown_control(const std::string& name, int index) {
+    qWarning("frmMain has no control %s(%d)", name.c_str(), index);
+}
+}  // namespace
+
+void frmMain::Set_text(const std::string& name, int index, const std::string& text) {
+    QObject* control = Control(name, index);
+    if (!control) return Unknown_control(name, index);
+    Set_caption_of(control, QString::fromStdString(text));
+}
+
+std::string frmMain::Text(const std::string& name, int index) const {
+    const QObject* control = Control(name, index);
+    if (!control) {
+        Unknown_control(name, index);
+        return {};
+    }
+    return Caption_of(control).toStdString();
+}
+
+void frmMain::Set_visible(const std::string& name, int index, bool visible) {
+    QObject* control = Control(name, index);
+    if (auto* widget = qobject_cast<QWidget*>(control)) {
+        // Hiding the control that has the focus moves the focus on; that
+        // move is not the user leaving a box.
+        const Focus_events::Quiet quiet;
+        widget->setVisible(visible);
+    } else if (auto* action = qobject_cast<QAction*>(control)) {
+        action->setVisible(visible);
+    } else if (auto* menu = qobject_cast<QMenu*>(control)) {
+        menu->menuAction()->setVisible(visible);
+    } else {
+        Unknown_control(name, index);
+    }
+}
+
+void frmMain::Set_enabled(const std::string& name, int index, bool enabled) {
+    QObject* control = Control(name, index);
+    if (auto* widget = qobject_cast<QWidget*>(control)) {
+        const Focus_events::Quiet quiet;
+        widget->setEnabled(enabled);
+    } else if (auto* action = qobject_cast<QAction*>(control)) {
+        action->setEnabled(enabled);
+    } else if (auto* menu = qobject_cast<QMenu*>(control)) {
+        menu->menuAction()->setEnabled(enabled);
+    } else {
+        Unknown_control(name, index);
+    }
+}
+
+void frmMain::Set_back_colour(const std::string& name, int index, uint32_t rgb) {
+    const QColor colour((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+    QObject* control = Control(name, index);
+    if (auto* box = qobject_cast<Text_box*>(control)) {
+        box->Set_back_colour(colour);
+    } else if (auto* picture = qobject_cast<Picture_box*>(control)) {
+        picture->Set_back_color(colour);
+    } else if (auto* widget = qobject_cast<QWidget*>(control)) {
+        QPalette p = widget->palette();
+        p.setColor(widget->backgroundRole(), colour);
+        widget->setPalette(p);
+        widget->setAutoFillBackground(true);
+    } else {
+        Unknown_control(name, index);
+    }
+}
+
+void frmMain::Set_value(const std::string& name, int index, bool value) {
+    QObject* control = Control(name, index);
+    if (auto* option = qobject_cast<Option_button*>(control)) option->Set_value(value);
+    else if (auto* check = qobject_cast<Check_box*>(control)) check->Set_value(value);
+    else Unknown_control(name, index);
+}
+
+void frmMain::Set_focus(const std::string& name, int index) {
+    if (auto* widget = Control_widget(name, index)) widget->setFocus(Qt::OtherFocusReason);
+    else Unknown_control(name, index);
+}
+
+void frmMain::Set_caption(const std::string& text) { setWindowTitle(QString::fromStdString(text)); }

@@ -23,6 +23,7 @@
 #include "analysis/main_form.h"
 
 class QAction;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QMenu;
@@ -71,6 +72,10 @@ public:
     // The annex list of the setup window, in list order (index 0 to 6 =
     // "Euc", "Nor", "Swe", "Fin", "Den", "Uk ", "Use").
     static const std::array<const char*, 7>& Annex_list_items();
+    // Empties the setup window's annex list Comb_country and fills it with
+    // those seven items (the last step of the section panel's layout, run
+    // once the setup window exists).
+    static void Fill_annex_list(QComboBox& list);
 
     // --- finding controls -----------------------------------------------------
     // The control (widget, menu or menu item) of that name and index

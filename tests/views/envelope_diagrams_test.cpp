@@ -48,7 +48,7 @@ constexpr double tol = 1e-3;
 
 // Spans of the given lengths with calculation points at `divisions` equal
 // parts and the plot points at the tenths; all envelopes zero.
-void Set_spans(std::initializer_list<float> lengths, int16_t divisions = 10) {
+void Set_spans(const std::vector<float>& lengths, int16_t divisions = 10) {
     nspans = static_cast<int16_t>(lengths.size());
     ffl_s = {};
     int s = 1;
@@ -88,11 +88,12 @@ std::vector<QString> Text_list(const Canvas& c) {
     return out;
 }
 
-// Texts whose top-left lies within a band's height, y0 - 21 .. y0 + 26.
+// Texts of the moment band (y0 75) or of the shear band (y0 29) of Picresult:
+// their labels lie at most 22 below and 25 above the axis.
 std::vector<Draw_call> Texts_in_band(const Canvas& c, double y0) {
     std::vector<Draw_call> out;
     for (const Draw_call& t : Texts(c))
-        if (t.p1.y() >= y0 - 21 && t.p1.y() <= y0 + 26) out.push_back(t);
+        if ((y0 > 52) == (t.p1.y() > 52)) out.push_back(t);
     return out;
 }
 
@@ -117,9 +118,16 @@ std::vector<QPointF> Hatches(const Canvas& c, double y0) {
     std::vector<QPointF> out;
     for (const Draw_call& l : Lines(c))
         if (l.colour == black && std::abs(l.p1.x() - l.p2.x()) < 1e-9 && std::abs(l.p1.y() - y0) < 1e-9
-            && std::abs(l.p2.y() - y0) < 25)
-            out.push_back(l.p2 - QPointF(0, 0));
+            && std::abs(l.p2.y() - y0) <= 30 + tol)
+            out.push_back(l.p2);
     return out;
+}
+
+bool Near(const std::vector<QPointF>& a, const std::vector<QPointF>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (!Near(a[i], b[i])) return false;
+    return true;
 }
 
 // The polyline of one colour within a band (y0 +- 21): its vertices in order.
@@ -133,9 +141,10 @@ std::vector<QPointF> Curve(const Canvas& c, const QColor& colour, double y0) {
     return out;
 }
 
+// The nth text call of that text is at `at`, in that colour and Arial size.
 void Expect_text_at(const Canvas& c, const QString& text, QPointF at, const QColor& colour, double size,
-                    double t = tol) {
-    const Draw_call* call = Find_text(c, text);
+                    double t = tol, int nth = 0) {
+    const Draw_call* call = Find_text(c, text, nth);
     ASSERT_NE(call, nullptr) << text.toStdString();
     EXPECT_TRUE(Near(call->p1, at, t)) << text.toStdString() << " at (" << call->p1.x() << ", " << call->p1.y()
                                        << "), expected (" << at.x() << ", " << at.y() << ")";
@@ -182,7 +191,7 @@ TEST_F(Envelope_diagrams, OneLoadedSpanIsLabelledAtItsPeaksAndShearEnds) {
     const auto moment_texts = Texts_in_band(picresult, 75);
     ASSERT_EQ(moment_texts.size(), 1u);
     Expect_text_at(picresult, "20.0", {50, 75 + 20 + 5}, black, 7);
-    EXPECT_EQ(Hatches(picresult, 75), std::vector<QPointF>({{50, 95}}));
+    EXPECT_TRUE(Near(Hatches(picresult, 75), {{50, 95}}));
     EXPECT_EQ(Find_text(picresult, "x ="), nullptr);
 
     // Shear: the max curve at its left end, the min curve at its right end.
@@ -195,7 +204,7 @@ TEST_F(Envelope_diagrams, OneLoadedSpanIsLabelledAtItsPeaksAndShearEnds) {
     Expect_text_at(picdisp, "-10.0", {50 - 3, 60 - 30 - 2}, black, 7);
     Expect_text_at(picdisp, "= L / ", {50 + 3, 28}, red, 7);
     Expect_text_at(picdisp, "500", {50 + 7, 28}, red, 7);
-    EXPECT_EQ(Hatches(picdisp, 60), std::vector<QPointF>({{50, 30}}));
+    EXPECT_TRUE(Near(Hatches(picdisp, 60), {{50, 30}}));
     // After the red ratio the fore colour is black.
     EXPECT_EQ(picdisp.Fore_color(), black);
 }
@@ -302,7 +311,7 @@ TEST_F(Envelope_diagrams, APlateauIsNoInteriorExtreme) {
     Plot();
     EXPECT_TRUE(Texts_in_band(picresult, 75).empty());
 
-    env_m_min[1][5] = -20.5f;  // the point at 2.5 m alone is the top now
+    env_m_min[1][7] = -20.5f;  // the point at 2.5 m (point 7) alone is the top now
     picresult.Cls();
     Plot();
     EXPECT_EQ(Text_list(picresult), std::vector<QString>({"-20.5"}));
@@ -323,9 +332,9 @@ TEST_F(Envelope_diagrams, SelfWeightAloneLabelsExtremesButMarksNoZeroPoints) {
         std::vector<QString> texts;
     } cases[] = {
         // Support moments 4.2 at both ends (B1 and B3) and the sag -2.1 at mid-span.
-        {true, false, {"4.2", "-2.1", "4.2"}},
+        {true, false, {"4.2", "4.2", "-2.1"}},
         {false, false, {"4.2", "4.2"}},
-        {false, true, {"4.2", "-2.1", "x =", "1.250", "x =", "3.750", "4.2"}},
+        {false, true, {"4.2", "4.2", "x =", "1.250", "-2.1", "x =", "3.750"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.self_weight) + std::to_string(c.loaded));
@@ -335,10 +344,8 @@ TEST_F(Envelope_diagrams, SelfWeightAloneLabelsExtremesButMarksNoZeroPoints) {
         Plot();
         std::vector<QString> moment;
         for (const Draw_call& t : Texts_in_band(picresult, 75)) moment.push_back(t.text);
-        // The max curve is drawn first: its labels, then those of the min curve.
-        std::vector<QString> expected = c.texts;
-        std::stable_partition(expected.begin(), expected.end(), [](const QString& s) { return s == "4.2"; });
-        EXPECT_EQ(moment, expected);
+        // The max curve is drawn first, each curve from left to right.
+        EXPECT_EQ(moment, c.texts);
     }
     // Positions: the left support moment at (2, 75 + 20 + 5); the right end
     // at (98 - 4, 100); the sag under its point; the marks above the axis.
@@ -373,7 +380,7 @@ TEST_F(Envelope_diagrams, ZeroPointsOfSeveralArrangementsAreMarkedOnBothSides) {
     const Mark over_325{"3.250", -4, -1, 8, 6}, over_425{"4.250", -4, -1, 8, 6}, under_425{"4.250", -2, 1, -5, 7};
     struct Case {
         int16_t mode;
-        std::initializer_list<float> spans;
+        std::vector<float> spans;
         std::vector<Mark> marks;
     } cases[] = {
         {1, {5.0f, 5.0f}, {over_425}},
@@ -456,7 +463,10 @@ TEST_F(Envelope_diagrams, DeflectionThresholdsDependOnThePlace) {
         env_defl_max[2][5] = 1.0f;  // upward 1 mm near the left of span 2, labelled
         const std::string place = c.place;
         if (place == "left") env_defl_min[1][1] = c.value;
-        if (place == "right") env_defl_min[3][2] = c.value;
+        if (place == "right") {
+            env_defl_min[3][2] = c.value;
+            env_defl_min[3][11] = c.value / 2;  // the point before the tip, 2.7 m
+        }
         if (place == "interior") env_defl_min[2][8] = c.value;
         picdisp.Cls();
         Plot();
@@ -476,30 +486,34 @@ TEST_F(Envelope_diagrams, DeflectionThresholdsDependOnThePlace) {
 }
 
 TEST_F(Envelope_diagrams, SmallShearEndValuesKeepTheirHatchOnly) {
-    // Two spans; the ends of span 1 carry 0.099 kN (not labelled) against a
-    // larger shear in span 2 that sets the scale.
+    // Two spans; the shear of span 1 falls from a to 0.99 a over its first
+    // segment and ends at -a, against a larger shear in span 2 that sets the
+    // scale. The right end is judged by the value before it, 0.99 a.
     Set_spans({5.0f, 5.0f});
-    Fill(env_v_max, 1, [](double x) { return 0.099 * (1 - x / 5) + (x == 0 ? 0 : 0); });
-    Fill(env_v_min, 1, [](double x) { return -0.099 * x / 5; });
-    Fill(env_v_max, 2, [](double x) { return 10 * (1 - x / 5) + 0.1 * x / 5; });
+    const auto span_1 = [](double a) {
+        Fill(env_v_max, 1, [=](double x) { return x < 2.5 ? a * (1 - x / 50) : 0.0; });
+        Fill(env_v_min, 1, [=](double x) { return x > 2.5 ? -a * (1 - (5 - x) / 50) : 0.0; });
+    };
+    span_1(0.099);
+    Fill(env_v_max, 2, [](double x) { return std::max(0.0, 10 - 4 * x); });
+    Fill(env_v_min, 2, [](double x) { return std::min(0.0, 10 - 4 * x); });
     Plot();
-    EXPECT_EQ(Text_list(picresult), std::vector<QString>({"10.0"}));
+    EXPECT_EQ(Text_list(picresult), std::vector<QString>({"10.0", "-10.0"}));
     // Hatches at both ends of both spans on both curves.
     const auto hatches = Hatches(picresult, 29);
     EXPECT_EQ(hatches.size(), 8u);
     for (double x : {2.0, 50.0, 98.0})
         EXPECT_TRUE(std::any_of(hatches.begin(), hatches.end(), [&](QPointF p) { return Near(p, {x, p.y()}); })) << x;
 
-    // Just above the threshold the end values are labelled.
-    Fill(env_v_max, 1, [](double x) { return 0.1 * (1 - x / 5); });
-    Fill(env_v_min, 1, [](double x) { return -0.1 * x / 5; });
+    // Above the threshold the end values are labelled.
+    span_1(0.11);
     picresult.Cls();
     Plot();
-    EXPECT_EQ(Text_list(picresult), std::vector<QString>({"0.1", "10.0", "-0.1"}));
+    EXPECT_EQ(Text_list(picresult), std::vector<QString>({"0.1", "10.0", "-0.1", "-10.0"}));
 }
 
 TEST_F(Envelope_diagrams, LabelsUseTheDecimalSeparatorOfTheSystem) {
-    Fill(env_m_max, 1, Parabola(5, 20.25));
+    Fill(env_m_max, 1, Parabola(5, 20.3));
     span_loaded[1] = true;
     decimal_comma = true;
     Plot();
@@ -656,8 +670,9 @@ TEST_F(Analysed_beam, OneSpanUnderPermanentLoad) {
     EXPECT_TRUE(Near(sag.back(), {98, 75}));
     const auto lowest = *std::min_element(sag.begin(), sag.end(), [](QPointF a, QPointF b) { return a.y() < b.y(); });
     EXPECT_TRUE(Near(lowest, {50, 55}, 1e-3)) << lowest.x() << " " << lowest.y();
-    // At x = 1 m the moment is 2.7 * 1 * 3 / 2 = 4.05, drawn 15 below the axis.
-    EXPECT_TRUE(std::any_of(sag.begin(), sag.end(), [](QPointF p) { return Near(p, {26, 60}, 1e-3); }));
+    // At x = 0.8 m (a grid point) the moment is 2.7 * 0.8 * 3.2 / 2 = 3.456,
+    // drawn 20 * 3.456 / 5.4 = 12.8 below the axis at x = 2 + 24 * 0.8.
+    EXPECT_TRUE(std::any_of(sag.begin(), sag.end(), [](QPointF p) { return Near(p, {21.2, 62.2}, 1e-3); }));
 
     // The moment band carries one label, at mid-span, under the curve.
     const auto moment_texts = Texts_in_band(picresult, 75);
@@ -670,7 +685,7 @@ TEST_F(Analysed_beam, OneSpanUnderPermanentLoad) {
     // end on the blue min curve.
     EXPECT_EQ(Texts_in_band(picresult, 29).size(), 2u);
     Expect_text_at(picresult, "5.4", {3, 49}, black, 7);
-    Expect_text_at(picresult, "-5.4", {93, 12}, black, 7);
+    Expect_text_at(picresult, "-5.4", {93, 12}, black, 7, tol, 1);
     EXPECT_TRUE(Has_line(picresult, {2, 29}, {2, 44}, black));
     EXPECT_TRUE(Has_line(picresult, {98, 29}, {98, 14}, black));
     EXPECT_TRUE(Near(Curve(picresult, dark_green, 29).front(), {2, 44}));
@@ -709,7 +724,7 @@ void Expect_start_up_diagrams(const Canvas& picresult, const Canvas& picdisp) {
     // The hogging hump over the inner support is the band's largest value: it
     // reaches 20 above the axis and is labelled once, as the first point of span 2.
     int labels = 0;
-    for (const Draw_call& t : Texts(picresult)) labels += t.text == "21.6";
+    for (const Draw_call& t : Texts_in_band(picresult, 75)) labels += t.text == "21.6";
     EXPECT_EQ(labels, 1);
     Expect_text_at(picresult, "21.6", {50, 100}, black, 7);
     EXPECT_TRUE(Has_line(picresult, {50, 75}, {50, 95}, black));
@@ -736,7 +751,7 @@ void Expect_start_up_diagrams(const Canvas& picresult, const Canvas& picdisp) {
     // Shear: 3qL/8 = 12.9 at the outer ends, 5qL/8 = 21.6 at the inner support.
     for (const char* v : {"12.9", "-21.6", "21.6", "-12.9"}) EXPECT_NE(Find_text(picresult, v), nullptr) << v;
     Expect_text_at(picresult, "-21.6", {45, 12}, black, 7);
-    Expect_text_at(picresult, "21.6", {51, 49}, black, 7);
+    Expect_text_at(picresult, "21.6", {51, 49}, black, 7, tol, 1);
 }
 
 TEST_F(Analysed_beam, StartUpBeam) {

@@ -37,7 +37,7 @@ void reset_data_model() {
     reset(same_all_firk); reset(same_all_tube); reset(same_all_te); reset(same_all_h);
     reset(same_all_box); reset(same_all_generell); reset(iyy_span); reset(iyy_span_m4);
     reset(emod_knm2); reset(selfweight); reset(section_error); reset(geometry_error);
-    reset(unstable); reset(span_input_error); reset(load_input_error); reset(calc_blocked);
+    reset(unstable); reset(span_input_error); reset(load_input_error); reset(section_input_error); reset(calc_blocked);
     reset(data_loading); reset(nxtot_s); reset(xl_s); reset(nxplot_s); reset(xplot_s);
     reset(nxprint_s); reset(xprint_s); reset(nxbase_s); reset(xbase_s);
     reset(node_start); reset(node_end); reset(nsup);

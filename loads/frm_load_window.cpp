@@ -1,0 +1,512 @@
+#include "loads/frm_load_window.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMainWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <initializer_list>
+
+#include "analysis/data_model.h"
+#include "analysis/services.h"
+#include "loads/clearing.h"
+#include "loads/load_sketches.h"
+#include "loads/redraw.h"
+#include "platform/controls.h"
+#include "platform/picture_box.h"
+#include "platform/run_guarded.h"
+#include "platform/style.h"
+#include "platform/twips.h"
+
+namespace {
+
+constexpr double nominal_main_width = 15360.0;
+constexpr double nominal_main_height = 10800.0;
+
+QPointer<QWidget> owner_window;
+std::array<QPointer<Load_window>, 3> windows;
+
+// --- geometry in twips ---------------------------------------------------------
+struct Rect {
+    double left, top, width, height;
+};
+
+// Places a control at a rectangle given in twips; the edges are rounded to
+// whole pixels, so neighbours that share an edge in twips share it on screen.
+void Place(QWidget* widget, const Rect& r) {
+    const int x = Twips_to_pixels(r.left);
+    const int y = Twips_to_pixels(r.top);
+    const int right = Twips_to_pixels(r.left + r.width);
+    const int bottom = Twips_to_pixels(r.top + r.height);
+    widget->setGeometry(x, y, right - x, bottom - y);
+}
+
+// Left and Width of the heads and boxes of each column, fixed.
+struct Column_place {
+    double left, width;
+};
+constexpr Column_place uniform_columns[2] = {{120, 855}, {960, 1935}};
+constexpr Column_place trapezoid_columns[5] = {{120, 735}, {840, 735}, {1560, 735}, {2280, 735}, {3000, 735}};
+constexpr Column_place moment_columns[3] = {{240, 855}, {1080, 855}, {1920, 975}};
+constexpr Column_place point_columns[3] = {{240, 855}, {1080, 855}, {1920, 975}};
+
+const Column_place* Columns_of(Load_kind kind) {
+    switch (kind) {
+    case Load_kind::uniform: return uniform_columns;
+    case Load_kind::trapezoid: return trapezoid_columns;
+    case Load_kind::point: return point_columns;
+    case Load_kind::moment: break;
+    }
+    return moment_columns;
+}
+
+constexpr double head_height = 360;
+constexpr double box_height = 375;
+constexpr double box_pitch = 355;
+constexpr double uniform_box_height = 322;
+constexpr double uniform_box_pitch = 300;
+constexpr double ok_width = 855, ok_height = 495;
+constexpr double clear_width = 2040, clear_height = 495;
+
+// --- colours -------------------------------------------------------------------
+const QColor box_green = QColor::fromRgb(load_box_error_colour);
+const QColor box_white = QColor::fromRgb(load_box_passed_colour);
+
+char Separator() { return decimal_comma ? ',' : '.'; }
+
+// The installed boxes once the windows exist.
+struct Window_load_boxes : Load_boxes {
+    std::string Text(Load_group group, Load_kind kind, int column, int row) const override {
+        const Text_box* box = Load_window_of(group).Box(kind, column, row);
+        return box ? box->text().toStdString() : std::string();
+    }
+    void Set_text(Load_group group, Load_kind kind, int column, int row, const std::string& text) override {
+        if (Text_box* box = Load_window_of(group).Box(kind, column, row)) box->Set_text(QString::fromStdString(text));
+    }
+    void Set_back_colour(Load_group group, Load_kind kind, int column, int row, uint32_t rgb) override {
+        if (Text_box* box = Load_window_of(group).Box(kind, column, row)) box->Set_back_colour(QColor::fromRgb(rgb));
+    }
+    void Set_focus(Load_group group, Load_kind kind, int column, int row) override {
+        if (Text_box* box = Load_window_of(group).Box(kind, column, row)) box->setFocus(Qt::OtherFocusReason);
+    }
+    void Show_window(Load_group group) override { Load_window_of(group).Show_for_correction(); }
+};
+Window_load_boxes window_load_boxes;
+
+QWidget* Main_window() {
+    if (owner_window) return owner_window;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (qobject_cast<QMainWindow*>(window)) return window;
+    return nullptr;
+}
+
+bool Is_enter_or_tab(int16_t key) { return key == 13 || key == 9; }
+
+}  // namespace
+
+// --- the windows -----------------------------------------------------------------
+
+void Set_load_window_owner(QWidget* main_window) { owner_window = main_window; }
+
+void Main_window_size_twips(double& width, double& height) {
+    width = nominal_main_width;
+    height = nominal_main_height;
+    if (QWidget* main = Main_window()) {
+        const QSize size = main->frameGeometry().size();
+        if (size.width() > 0 && size.height() > 0) {
+            width = Pixels_to_twips(size.width());
+            height = Pixels_to_twips(size.height());
+        }
+    }
+}
+
+void Create_load_windows() {
+    bool created = false;
+    for (Load_group group : {Load_group::G, Load_group::Q1, Load_group::Q2}) {
+        QPointer<Load_window>& window = windows[static_cast<size_t>(group)];
+        if (window) continue;
+        window = new Load_window(group, Main_window());
+        created = true;
+    }
+    if (created) load_boxes = &window_load_boxes;
+}
+
+Load_window& Load_window_of(Load_group group) {
+    Create_load_windows();
+    return *windows[static_cast<size_t>(group)];
+}
+
+Load_window* Existing_load_window(Load_group group) { return windows[static_cast<size_t>(group)].data(); }
+
+Load_window& frm_V_egenlast() { return Load_window_of(Load_group::G); }
+Load_window& frm_V_nyttelast() { return Load_window_of(Load_group::Q1); }
+Load_window& frm_V_nyttelast_2() { return Load_window_of(Load_group::Q2); }
+
+Load_window::Load_window(Load_group group, QWidget* owner) : QDialog(owner), group_(group) {
+    Build();
+    Form_Load();
+}
+
+Load_window::~Load_window() = default;
+
+Text_box* Load_window::Box(Load_kind kind, int column, int row) const {
+    if (column < 0 || column >= Load_box_columns(kind) || row < 0 || row >= Load_box_rows(kind)) return nullptr;
+    return boxes_[static_cast<size_t>(kind)][static_cast<size_t>(column)][static_cast<size_t>(row)];
+}
+
+void Load_window::Build() {
+    const bool g = group_ == Load_group::G;
+    setObjectName(g ? "frm_V_egenlast" : group_ == Load_group::Q1 ? "frm_V_nyttelast" : "frm_V_nyttelast_2");
+    setModal(false);
+    const QFont font = Program_font("Arial", 9);
+
+    auto frame = [&](const char* name) {
+        auto* f = new QGroupBox(this);
+        f->setObjectName(name);
+        f->setFont(font);
+        return f;
+    };
+    Fra_jevn = frame("Fra_jevn");
+    Fra_trap = frame("Fra_trap");
+    Fra_mom = frame("Fra_mom");
+    Fra_punkt = frame("Fra_punkt");
+
+    auto head = [&](QGroupBox* parent, const char* name, const char* caption) {
+        auto* label = new QLabel(QString::fromUtf8(caption), parent);
+        label->setObjectName(name);
+        label->setFont(font);
+        label->setAutoFillBackground(true);
+        label->setFocusPolicy(Qt::NoFocus);
+        return label;
+    };
+    // The value heads never change; the span heads follow the language.
+    Lblf_j = head(Fra_jevn, "Lblf_j", "");
+    Lblq_j = head(Fra_jevn, "Lblq_j", g ? "q " : " q");
+    Lblf_t = head(Fra_trap, "Lblf_t", "");
+    Lblq1_t = head(Fra_trap, "Lblq1_t", "q1");
+    Lblq2_t = head(Fra_trap, "Lblq2_t", "q2");
+    lbla1_t = head(Fra_trap, "lbla1_t", " x1");
+    lblb1_t = head(Fra_trap, "lblb1_t", g ? "x2" : " x2");
+    Lblf_m = head(Fra_mom, "Lblf_m", "");
+    Lblm_m = head(Fra_mom, "Lblm_m", g ? " M " : " M");
+    Lbld_m = head(Fra_mom, "Lbld_m", g ? " x " : " x");
+    Lblf_p = head(Fra_punkt, "Lblf_p", "");
+    Lblp_p = head(Fra_punkt, "Lblp_p", g ? " P" : " P ");
+    lblc_p = head(Fra_punkt, "lblc_p", g ? " x " : " x");
+
+    auto picture = [&](QGroupBox* parent, const char* name) {
+        auto* p = new Picture_box(parent, name);
+        p->setFocusPolicy(Qt::NoFocus);
+        QPalette palette = p->palette();
+        palette.setColor(QPalette::Window, palette.color(QPalette::Base));
+        p->setPalette(palette);
+        p->setAutoFillBackground(true);
+        p->Set_back_color(palette.color(QPalette::Base));
+        p->Set_fore_color(palette.color(QPalette::WindowText));
+        return p;
+    };
+    Pictrapes = picture(Fra_trap, "Pictrapes");
+    Picpunkt = picture(Fra_punkt, "Picpunkt");
+    Picmom = picture(Fra_mom, "Picmom");
+
+    auto frame_of = [&](Load_kind kind) {
+        switch (kind) {
+        case Load_kind::uniform: return Fra_jevn;
+        case Load_kind::trapezoid: return Fra_trap;
+        case Load_kind::point: return Fra_punkt;
+        case Load_kind::moment: break;
+        }
+        return Fra_mom;
+    };
+    for (Load_kind kind : {Load_kind::uniform, Load_kind::trapezoid, Load_kind::moment, Load_kind::point}) {
+        for (int column = 0; column < Load_box_columns(kind); ++column) {
+            const QString name = QString::fromStdString(Load_box_name(group_, kind, column));
+            for (int row = 0; row < Load_box_rows(kind); ++row) {
+                auto* box = new Text_box(frame_of(kind), name);
+                box->setProperty("index", row);
+                box->setFont(font);
+                box->setFocusPolicy(Qt::StrongFocus);
+                boxes_[static_cast<size_t>(kind)][static_cast<size_t>(column)][static_cast<size_t>(row)] = box;
+            }
+        }
+        Bind_span_boxes(kind);
+        Bind_value_boxes(kind);
+    }
+
+    Cmdok = new QPushButton(QStringLiteral("OK"), this);
+    Cmdok->setObjectName(g ? "Cmdok_e" : "Cmdok_n");
+    Cmd_last_clear = new QPushButton(this);
+    Cmd_last_clear->setObjectName(g ? "cmd_e_last_clear" : "cmd_n_last_clear");
+    for (QPushButton* button : {Cmdok, Cmd_last_clear}) {
+        button->setFont(font);
+        // No button is the dialog's default: an Enter that a box did not
+        // take must never press one, least of all "Remove all loads".
+        button->setAutoDefault(false);
+        button->setDefault(false);
+        button->setFocusPolicy(Qt::StrongFocus);
+    }
+    connect(Cmdok, &QPushButton::clicked, this, [this] { Run_guarded([this] { Cmdok_Click(); }); });
+    connect(Cmd_last_clear, &QPushButton::clicked, this, [this] { Run_guarded([this] { Cmd_last_clear_Click(); }); });
+}
+
+void Load_window::Form_Load() {
+    double mw = 0, mh = 0;
+    Main_window_size_twips(mw, mh);
+    const double w = 0.51 * mw;
+    const double h = 0.9 * mh;
+    resize(Twips_to_pixels(w), Twips_to_pixels(h));
+
+    struct Frame_rule {
+        Load_kind kind;
+        QGroupBox* frame;
+        double fw, fh, fl, ft;
+    };
+    const Frame_rule rules[4] = {
+        {Load_kind::uniform, Fra_jevn, 0.4, 0.22, 0.02, 0.17},
+        {Load_kind::moment, Fra_mom, 0.4, 0.37, 0.55, 0.022},
+        {Load_kind::trapezoid, Fra_trap, 0.5, 0.55, 0.02, 0.4},
+        {Load_kind::point, Fra_punkt, 0.4, 0.55, 0.55, 0.4},
+    };
+    for (const Frame_rule& rule : rules) {
+        const double fw = rule.fw * w, fh = rule.fh * h;
+        Place(rule.frame, {rule.fl * w, rule.ft * h, fw, fh});
+
+        // The sketch picture.
+        switch (rule.kind) {
+        case Load_kind::moment: Place(Picmom, {0.06 * fw, 0.06 * fh, 0.85 * fw, 0.2 * fh}); break;
+        case Load_kind::trapezoid: Place(Pictrapes, {0.03 * fw, 0.05 * fh, 0.92 * fw, 0.2 * fh}); break;
+        case Load_kind::point: Place(Picpunkt, {0.06 * fw, 0.05 * fh, 0.85 * fw, 0.2 * fh}); break;
+        case Load_kind::uniform: break;
+        }
+
+        // The heads stand on one line; the rows start right under them.
+        std::vector<QLabel*> heads;
+        switch (rule.kind) {
+        case Load_kind::uniform: heads = {Lblf_j, Lblq_j}; break;
+        case Load_kind::trapezoid: heads = {Lblf_t, Lblq1_t, Lblq2_t, lbla1_t, lblb1_t}; break;
+        case Load_kind::moment: heads = {Lblf_m, Lblm_m, Lbld_m}; break;
+        case Load_kind::point: heads = {Lblf_p, Lblp_p, lblc_p}; break;
+        }
+        const double head_top = (rule.kind == Load_kind::uniform ? 0.1 : rule.kind == Load_kind::moment ? 0.28 : 0.27) * fh;
+        const Column_place* columns = Columns_of(rule.kind);
+        for (size_t c = 0; c < heads.size(); ++c) {
+            double width = columns[c].width;
+            // The G window's q2 head is wider than its column.
+            if (rule.kind == Load_kind::trapezoid && c == 2 && group_ == Load_group::G) width = 855;
+            Place(heads[c], {columns[c].left, head_top, width, head_height});
+        }
+        for (int column = 0; column < Load_box_columns(rule.kind); ++column) {
+            for (int row = 0; row < Load_box_rows(rule.kind); ++row) {
+                const double top = rule.kind == Load_kind::uniform
+                                       ? head_top + head_height + 4 + uniform_box_pitch * row
+                                       : head_top + head_height + box_pitch * row;
+                const double height = rule.kind == Load_kind::uniform ? uniform_box_height : box_height;
+                Place(Box(rule.kind, column, row), {columns[column].left, top, columns[column].width, height});
+            }
+        }
+    }
+
+    const double ok_left = 0.1 * w, ok_top = 0.05 * h;
+    Place(Cmdok, {ok_left, ok_top, ok_width, ok_height});
+    const double gap = group_ == Load_group::Q1 ? 100 : 200;
+    Place(Cmd_last_clear, {ok_left + ok_width + gap, ok_top, clear_width, clear_height});
+
+    for (Picture_box* picture : {Pictrapes, Picpunkt, Picmom}) Set_scale(*picture, 0, 100, 100, 0);
+
+    // Tab order: the uniform, trapezoidal, moment and point rows, row by row
+    // and left to right, then "Remove all loads" and OK.
+    QWidget* previous = nullptr;
+    auto chain = [&](QWidget* next) {
+        if (previous) setTabOrder(previous, next);
+        previous = next;
+    };
+    for (Load_kind kind : {Load_kind::uniform, Load_kind::trapezoid, Load_kind::moment, Load_kind::point})
+        for (int row = 0; row < Load_box_rows(kind); ++row)
+            for (int column = 0; column < Load_box_columns(kind); ++column) chain(Box(kind, column, row));
+    chain(Cmd_last_clear);
+    chain(Cmdok);
+}
+
+Text_box* Load_window::Next_frame_first(Load_kind kind) const {
+    switch (kind) {
+    case Load_kind::uniform: return Box(Load_kind::trapezoid, load_col::span, 0);
+    case Load_kind::trapezoid: return Box(Load_kind::moment, load_col::span, 0);
+    case Load_kind::moment: return Box(Load_kind::point, load_col::span, 0);
+    case Load_kind::point: break;
+    }
+    return nullptr;
+}
+
+// --- commands -------------------------------------------------------------------
+
+void Load_window::Cmdok_Click() {
+    switch (group_) {
+    case Load_group::G: Compact_permanent_load_rows(); break;
+    case Load_group::Q1: Compact_q1_load_rows(); break;
+    case Load_group::Q2: Compact_q2_load_rows(); break;
+    }
+    if (group_ == Load_group::G) services->Clear_picture("Picresult");
+    services->Clear_picture("Picegenlast");
+    services->Clear_picture("Picnyttelast");
+
+    overlap_found = false;
+    double_uniform = false;
+    load_input_error = false;
+    Redraw_load_pictures();
+
+    // A refused row keeps the window open for its correction.
+    if (load_input_error) return;
+    hide();
+    if (!data_loading && !load_input_error) Run_calculation();
+}
+
+void Load_window::Cmd_last_clear_Click() {
+    switch (group_) {
+    case Load_group::G: Clear_permanent_loads(); break;
+    case Load_group::Q1: Clear_q1_loads(); break;
+    case Load_group::Q2: Clear_q2_loads(); break;
+    }
+}
+
+void Load_window::Form_Activate() {
+    const bool eng = lang == "Eng";
+    switch (group_) {
+    case Load_group::G: eng ? Set_g_dialog_captions_eng() : Set_g_dialog_captions_nor(); break;
+    case Load_group::Q1: eng ? Set_q1_dialog_captions_eng() : Set_q1_dialog_captions_nor(); break;
+    case Load_group::Q2: eng ? Set_q2_dialog_captions_eng() : Set_q2_dialog_captions_nor(); break;
+    }
+    // The sketches are constant: drawn afresh they show the same picture.
+    Picmom->Cls();
+    Draw_moment_sketch(*Picmom);
+    Set_scale(*Picmom, 0, 100, 100, 0);
+    Pictrapes->Cls();
+    Draw_trapezoid_sketch(*Pictrapes);
+    Set_scale(*Pictrapes, 0, 100, 100, 0);
+    Picpunkt->Cls();
+    Draw_point_load_sketch(*Picpunkt);
+    Set_scale(*Picpunkt, 0, 100, 100, 0);
+}
+
+void Load_window::Show_modal() {
+    if (isVisible()) hide();
+    setWindowModality(Qt::ApplicationModal);
+    exec();
+    setWindowModality(Qt::NonModal);
+}
+
+void Load_window::Show_for_correction() {
+    if (isVisible()) return;
+    // Under a modal load window a window shown without blocking would take
+    // no input: it comes on top of it, modal itself.
+    QWidget* modal = QApplication::activeModalWidget();
+    setWindowModality(modal && modal != this ? Qt::ApplicationModal : Qt::NonModal);
+    show();
+    raise();
+    activateWindow();
+}
+
+bool Load_window::event(QEvent* e) {
+    const bool result = QDialog::event(e);
+    if (e->type() == QEvent::WindowActivate) Run_guarded([this] { Form_Activate(); });
+    return result;
+}
+
+void Load_window::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        if (e->modifiers() == Qt::NoModifier || e->modifiers() == Qt::KeypadModifier) {
+            if (focusWidget() == Cmdok) Cmdok->click();
+        }
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+// --- navigation -------------------------------------------------------------------
+
+void Load_box_keypress(Text_box* box, QWidget* next_in_row, QWidget* next_row_first, QWidget* next_frame_first,
+                       QWidget* closing_button, int16_t& key, const std::string& code) {
+    if (!Is_enter_or_tab(key)) return;
+    const bool empty = box && box->text().isEmpty();
+    QWidget* target = nullptr;
+    if (code == "fb_linje")
+        target = empty ? next_frame_first : next_in_row;
+    else if (code == "mb_linje")
+        target = next_in_row;
+    else if (code == "sb_linje")
+        target = next_row_first;
+    else if (code == "sb_frame")
+        target = next_frame_first;
+    else if (code == "fb_slast")
+        target = empty ? closing_button : next_in_row;
+    else if (code == "sb_slast")
+        target = closing_button;
+    if (target) target->setFocus(Qt::TabFocusReason);
+    key = 0;
+}
+
+// --- captions --------------------------------------------------------------------
+
+namespace {
+
+struct Load_window_captions {
+    const char* window;
+    const char* clear;
+    const char* moment;
+    const char* uniform;
+    const char* trapezoid;
+    const char* point;
+    const char* span;
+};
+
+void Set_captions(Load_group group, const Load_window_captions& c) {
+    Load_window& w = Load_window_of(group);
+    w.setWindowTitle(QString::fromUtf8(c.window));
+    w.Cmd_last_clear->setText(QString::fromUtf8(c.clear));
+    w.Fra_mom->setTitle(QString::fromUtf8(c.moment));
+    w.Lblf_m->setText(QString::fromUtf8(c.span));
+    w.Fra_jevn->setTitle(QString::fromUtf8(c.uniform));
+    w.Lblf_j->setText(QString::fromUtf8(c.span));
+    w.Fra_trap->setTitle(QString::fromUtf8(c.trapezoid));
+    w.Lblf_t->setText(QString::fromUtf8(c.span));
+    w.Fra_punkt->setTitle(QString::fromUtf8(c.point));
+    w.Lblf_p->setText(QString::fromUtf8(c.span));
+}
+
+constexpr const char* eng_moment = "Moment loads (kNm, m)";
+constexpr const char* eng_uniform = "Uniform loads (kN/m)";
+constexpr const char* eng_trapezoid = "Trapezoidal loads (kN/m, m)";
+constexpr const char* eng_point = "Point loads (kN, m)";
+
+}  // namespace
+
+void Set_g_dialog_captions_eng() {
+    Set_captions(Load_group::G, {"Permanent loads (G)", "Remove all loads", eng_moment, eng_uniform, eng_trapezoid,
+                                 eng_point, " Span"});
+}
+void Set_q1_dialog_captions_eng() {
+    Set_captions(Load_group::Q1, {"Variable loads (Q1)", "Remove all loads", eng_moment, eng_uniform,
+                                  eng_trapezoid, eng_point, " Span"});
+}
+void Set_q2_dialog_captions_eng() {
+    Set_captions(Load_group::Q2, {"Variable loads (Q2)", "Remove all loads", eng_moment, eng_uniform,
+                                  eng_trapezoid, eng_point, " Span"});
+}
+void Set_g_dialog_captions_nor() {
+    Set_captions(Load_group::G, {"Permanente laster (G)", "Fjern alle laster", "Moment laster (kNm, m)",
+                                 "Jevn fordelte laster (kN/m)", "Trapes laster (kN/m)", "Punkt laster (kN, m)",
+                                 " Felt"});
+}
+void Set_q1_dialog_captions_nor() {
+    Set_captions(Load_group::Q1, {"Variabel last (Q1)", "Fjern alle laster", "Moment laster (kNm ,m)",
+                                  "Jevn fordelte laster kN/m)", "Trapes laster (kN/m)", "Punkt laster (kN, m)",
+                                  " Felt"});
+}
+void Set_q2_dialog_captions_nor() {
+    Set_captions(Load_group::Q2, {"Variabel last (Q2)", "Fjern alle laster", "Moment laster (kNm ,m)",
+                                  "Jevn fordelte laster kN/m)", "Trapes laster (kN/m)", "Punkt laster (kN, m)",
+                                  " Felt"});
+}

@@ -1,0 +1,143 @@
+#include "loads/redraw.h"
+
+#include <QApplication>
+#include <QWidget>
+
+#include "analysis/data_model.h"
+#include "analysis/load_tables.h"
+#include "analysis/main_form.h"
+#include "analysis/services.h"
+#include "loads/frm_load_window.h"
+#include "loads/frm_load_window_tables.h"
+#include "loads/readers.h"
+#include "platform/picture_box.h"
+#include "views/load_diagrams.h"
+
+namespace {
+
+bool Group_has_rows(Load_group group) {
+    const Group_tables tables = Tables_of(group);
+    for (Load_kind kind : all_load_kinds)
+        if (tables.Count(kind) > 0) return true;
+    return false;
+}
+
+// A picture of the main window, found by its object name among the
+// program's top-level windows.
+Picture_box* Find_main_picture(const std::string& name) {
+    const QString object_name = QString::fromStdString(name);
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (qobject_cast<Load_window*>(window)) continue;
+        if (window->objectName() == object_name)
+            if (auto* picture = qobject_cast<Picture_box*>(window)) return picture;
+        if (auto* picture = window->findChild<Picture_box*>(object_name)) return picture;
+    }
+    return nullptr;
+}
+
+void Hide_window(Load_group group) {
+    if (Load_window* window = Existing_load_window(group)) window->hide();
+}
+
+void Show_window(Load_group group) { load_boxes->Show_window(group); }
+
+// The Q1 and Q2 entries: read, sort, hide the window, offer the modes,
+// decide emptiness and draw.
+void Readplot_variable(Load_group group, bool& no_load) {
+    Read_load_group(group);
+    if (load_input_error) return;
+    Hide_window(group);
+    if (Group_has_rows(group)) {
+        if (nspans < 2) {
+            main_form->Set_enabled("Opt_loadcomb1", -1, true);
+            main_form->Set_enabled("Opt_loadcomb2", -1, false);
+            main_form->Set_enabled("Cmd_loadcomb2", -1, false);
+        } else {
+            main_form->Set_enabled("Opt_loadcomb1", -1, true);
+            main_form->Set_enabled("Opt_loadcomb2", -1, true);
+            main_form->Set_enabled("Cmd_loadcomb2", -1, true);
+        }
+        no_load = false;
+        if (geometry_error || span_input_error) return;
+        load_input_error = false;
+        draw_load_picture(group, Load_picture_name(group));
+    } else {
+        no_load = true;
+    }
+}
+
+}  // namespace
+
+const char* Load_picture_name(Load_group group) {
+    switch (group) {
+    case Load_group::G: return "Picegenlast";
+    case Load_group::Q1: return "Picnyttelast";
+    case Load_group::Q2: break;
+    }
+    return "Picnyttelast_2";
+}
+
+void Draw_load_picture_default(Load_group group, const std::string& picture) {
+    if (Picture_box* canvas = Find_main_picture(picture)) Draw_load_picture(group, *canvas);
+}
+
+void Readplot_permanent_loads() {
+    load_input_error = false;
+    Read_load_group(Load_group::G);
+    if (load_input_error) return;
+    if (!Group_has_rows(Load_group::G) && !self_weight_on) {
+        no_load_g = true;
+        return;
+    }
+    no_load_g = false;
+    if (geometry_error || span_input_error) return;
+    load_input_error = false;
+    draw_load_picture(Load_group::G, Load_picture_name(Load_group::G));
+}
+
+void Readplot_q1_loads() { Readplot_variable(Load_group::Q1, no_load_q1); }
+
+void Readplot_q2_loads() { Readplot_variable(Load_group::Q2, no_load_q2); }
+
+void Redraw_load_pictures() {
+    for (int s = 1; s <= 5; ++s) span_loaded[static_cast<size_t>(s)] = false;
+
+    services->Clear_picture(Load_picture_name(Load_group::G));
+    Readplot_permanent_loads();
+    if (load_input_error) {
+        Show_window(Load_group::G);
+        return;
+    }
+    services->Clear_picture(Load_picture_name(Load_group::Q1));
+    Readplot_q1_loads();
+    if (load_input_error) {
+        Show_window(Load_group::Q1);
+        return;
+    }
+    services->Clear_picture(Load_picture_name(Load_group::Q2));
+    Readplot_q2_loads();
+    if (load_input_error) {
+        Show_window(Load_group::Q2);
+        return;
+    }
+
+    // Mode 2 pattern-loads Q1: without a Q1 load, or on one span, only mode 1
+    // is meaningful. Selecting the option recalculates when it was not
+    // selected; selected already, it runs nothing, so this nests one level.
+    if (no_load_q1 || nspans < 2) {
+        load_mode = 1;
+        main_form->Set_value("Opt_loadcomb1", -1, true);
+        if (no_load_q1) {
+            main_form->Set_enabled("Opt_loadcomb1", -1, false);
+            main_form->Set_enabled("Opt_loadcomb2", -1, false);
+        }
+    }
+
+    if (no_load_g && no_load_q1 && no_load_q2) {
+        services->Clear_picture("Picresult");
+        services->Clear_picture("Picdisp");
+        no_loads = true;
+    } else {
+        no_loads = false;
+    }
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The reading of all three load groups and the redrawing of their load
+// pictures in the main window (Picegenlast G, Picnyttelast Q1,
+// Picnyttelast_2 Q2).
+//
+// Redraw_load_pictures reads G, Q1 and Q2 in turn, stops at the first group
+// with a refused row (load_input_error raised, that group's window shown),
+// decides which groups are empty and which load-combination modes the main
+// window offers, and raises no_loads when no group holds a load.
+//
+// Load-combination mode 1 is forced (Opt_loadcomb1 selected, which
+// recalculates when it was not selected) when Q1 has no load, or the beam has
+// one span; an empty G alone does not force it, since mode 2 pattern-loads Q1.
+
+#include <functional>
+#include <string>
+
+#include "loads/load_boxes.h"
+
+void Redraw_load_pictures();
+
+// The three group entries, run only by Redraw_load_pictures.
+void Readplot_permanent_loads();
+void Readplot_q1_loads();
+void Readplot_q2_loads();
+
+// Draws a group's load picture after a good reading (the beam and the G
+// loads, or the Q1 or Q2 loads), into the main-window picture of that name.
+// The default finds the picture among the program's windows and draws it
+// with the load diagrams; a picture that does not exist is left alone.
+// Tests may put a recorder here.
+using Load_picture_drawer = std::function<void(Load_group group, const std::string& picture)>;
+void Draw_load_picture_default(Load_group group, const std::string& picture);
+inline Load_picture_drawer draw_load_picture = Draw_load_picture_default;
+
+// The main-window picture of each group.
+const char* Load_picture_name(Load_group group);

@@ -1,0 +1,10 @@
+// The event handlers of the main window's controls are bound here: each
+// control's event member (Click, Change, KeyPress, GotFocus, LostFocus) or,
+// for the menus, the action's triggered signal, to the program's procedure
+// of that event (Optfelt_Click, Txtfelt_LostFocus, mnuexit_Click, ...).
+// Every handler of a change, click or focus event returns at once while
+// `data_loading` is raised.
+
+#include "mainwindow/frm_main.h"
+
+void frmMain::Connect_handlers() {}

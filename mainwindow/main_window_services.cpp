@@ -1,0 +1,16 @@
+#include "mainwindow/main_window_services.h"
+
+#include "mainwindow/annex_panels.h"
+#include "mainwindow/captions.h"
+
+void Main_window_services::Set_main_captions_eng() { ::Set_main_captions_eng(); }
+void Main_window_services::Set_main_captions_nor() { ::Set_main_captions_nor(); }
+void Main_window_services::Set_section_captions_eng() { ::Set_section_captions_eng(); }
+void Main_window_services::Set_section_captions_nor() { ::Set_section_captions_nor(); }
+void Main_window_services::Show_annex_controls_nor() { ::Show_annex_controls_nor(); }
+void Main_window_services::Show_annex_controls_swe() { ::Show_annex_controls_swe(); }
+void Main_window_services::Show_annex_controls_ec() { ::Show_annex_controls_ec(); }
+void Main_window_services::Show_annex_controls_fin() { ::Show_annex_controls_fin(); }
+void Main_window_services::Show_annex_controls_den() { ::Show_annex_controls_den(); }
+void Main_window_services::Show_annex_controls_uk() { ::Show_annex_controls_uk(); }
+void Main_window_services::Show_annex_controls_user() { ::Show_annex_controls_user(); }

@@ -1,0 +1,105 @@
+#pragma once
+// The checks of the section and material boxes of the main window: each
+// reads its box, stores the number into the project data, refuses a number
+// no section or material can have (with a message and the focus back in the
+// box) and, on acceptance, turns the box white and rewrites it in its format.
+//
+// A box whose text the user has not changed since the program last wrote it
+// keeps the stored value: leaving it only tests and reformats that value.
+//
+// A refusal raises section_input_error (analysis/data_model.h), which keeps
+// the analysis from running. It is lowered when the box's value is accepted,
+// when the program writes the box's text (the box then shows a value of the
+// project again), and when the box is hidden (another section type, or the
+// self weight switched off); a refused number that stays stored is caught by
+// the section check of the recalculation on its own.
+
+#include <array>
+#include <cstdint>
+
+#include "analysis/data_model.h"
+
+class frmMain;
+class Picture_box;
+class Text_box;
+
+// One section type: its tab of sstab_fratverrsnittstype (the index in
+// Section_types()), its code, sketch and input panel, the format its boxes
+// are filled with, and its same-section flag.
+struct Section_type_row {
+    const char* code;  // "Firk    " ... "Generell"
+    Picture_box* frmMain::*sketch;
+    Picture_box* frmMain::*panel;
+    const char* fill_format;  // "0.0", or "0.000E+00" for the general section
+    bool* same_all;
+    int16_t first_box;  // rows of Dimension_boxes() that belong to the type
+    int16_t box_count;
+};
+const std::array<Section_type_row, 6>& Section_types();
+
+// One dimension box and its check.
+struct Dimension_box_row {
+    Text_box* frmMain::*box;
+    Section_array* values;
+    int16_t tab;           // its section type
+    const char* eng;       // the refusal message by language
+    const char* nor;
+    const char* pattern;   // the format of an accepted value
+    bool rewrite_refused;  // a refused value is coloured and rewritten too
+};
+// The 24 dimension boxes, by tab and, within a tab, in the order of the
+// Enter key.
+const std::array<Dimension_box_row, 24>& Dimension_boxes();
+
+// The row of a dimension box, or -1 when the box is none of them.
+int Dimension_box_index(const frmMain& form, const Text_box* box);
+
+// Outcome of a check.
+enum class Check_outcome { accepted, refused };
+
+// The check of Dimension_boxes()[row].
+Check_outcome Check_dimension(frmMain& form, int row);
+
+// The 24 dimension checks.
+void Check_b1_firk(frmMain& form);
+void Check_h_firk(frmMain& form);
+void Check_d_tube(frmMain& form);
+void Check_t_tube(frmMain& form);
+void Check_b1_te(frmMain& form);
+void Check_h_te(frmMain& form);
+void Check_tf_te(frmMain& form);
+void Check_tw_te(frmMain& form);
+void Check_b1_h(frmMain& form);
+void Check_b2_h(frmMain& form);
+void Check_h_h(frmMain& form);
+void Check_tf1_h(frmMain& form);
+void Check_tf2_h(frmMain& form);
+void Check_tw_h(frmMain& form);
+void Check_b1_box(frmMain& form);
+void Check_b2_box(frmMain& form);
+void Check_h_box(frmMain& form);
+void Check_tf1_box(frmMain& form);
+void Check_tf2_box(frmMain& form);
+void Check_tw_box(frmMain& form);
+void Check_iyy_generell(frmMain& form);
+void Check_wyy_generell(frmMain& form);
+void Check_azz_generell(frmMain& form);
+void Check_a_generell(frmMain& form);
+
+// Txt_dens into density: refused at 100 kg/m3 or less; the box is rewritten
+// whole ("0") in either case.
+Check_outcome Check_density(frmMain& form);
+// Txt_emod into emod: refused at 1000 N/mm2 or less; the box turns white in
+// either case and is not rewritten (the recalculation shows E).
+Check_outcome Check_emod(frmMain& form);
+
+// Watches the 26 boxes of form so that a standing refusal is lowered when
+// the program rewrites or hides the refused box (see above). Called once by
+// Connect_section_handlers.
+void Watch_section_refusals(frmMain& form);
+
+// The box whose refusal stands (section_input_error raised), or nullptr.
+Text_box* Refused_section_box();
+// Lowers section_input_error and forgets the refused box (for a procedure
+// that replaces the whole project, such as opening a project file).
+void Clear_section_refusal();

@@ -9,8 +9,10 @@
 #include <QPointer>
 #include <QPushButton>
 #include <initializer_list>
+#include <vector>
 
 #include "analysis/data_model.h"
+#include "analysis/driver.h"
 #include "analysis/services.h"
 #include "loads/clearing.h"
 #include "loads/load_sketches.h"
@@ -71,12 +73,6 @@ constexpr double uniform_box_pitch = 300;
 constexpr double ok_width = 855, ok_height = 495;
 constexpr double clear_width = 2040, clear_height = 495;
 
-// --- colours -------------------------------------------------------------------
-const QColor box_green = QColor::fromRgb(load_box_error_colour);
-const QColor box_white = QColor::fromRgb(load_box_passed_colour);
-
-char Separator() { return decimal_comma ? ',' : '.'; }
-
 // The installed boxes once the windows exist.
 struct Window_load_boxes : Load_boxes {
     std::string Text(Load_group group, Load_kind kind, int column, int row) const override {
@@ -133,6 +129,8 @@ void Create_load_windows() {
     }
     if (created) load_boxes = &window_load_boxes;
 }
+
+Load_boxes& Load_window_boxes() { return window_load_boxes; }
 
 Load_window& Load_window_of(Load_group group) {
     Create_load_windows();

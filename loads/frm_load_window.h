@@ -129,8 +129,11 @@ Load_window& frm_V_nyttelast_2();
 Load_window& Load_window_of(Load_group group);
 // The window of a group when it has been created, else nullptr.
 Load_window* Existing_load_window(Load_group group);
-// Creates the three windows if they do not exist yet.
+// Creates the three windows if they do not exist yet; the first creation
+// installs their boxes as load_boxes.
 void Create_load_windows();
+// The boxes of the three windows as the readers reach them.
+Load_boxes& Load_window_boxes();
 
 // The main window the load windows are centred over and sized from. Set by
 // the main window before it first touches a load window; when none is set

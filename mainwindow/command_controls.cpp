@@ -4,6 +4,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
+#include <algorithm>
 
 #include "platform/run_guarded.h"
 
@@ -52,7 +53,9 @@ Command_button::Command_button(QWidget* parent, const QString& name) : QPushButt
 void Command_button::paintEvent(QPaintEvent* event) {
     QStyleOptionButton option;
     initStyleOption(&option);
-    const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    // The caption keeps clear of the bevel.
+    const QRect contents =
+        style()->subElementRect(QStyle::SE_PushButtonContents, &option, this).adjusted(2, 0, -2, 0);
     if (!icon().isNull() || fontMetrics().horizontalAdvance(text()) <= contents.width()) {
         QPushButton::paintEvent(event);
         return;
@@ -90,3 +93,26 @@ void Wrapping_check_box::paintEvent(QPaintEvent* event) {
 }
 
 bool Wrapping_check_box::hitButton(const QPoint& pos) const { return rect().contains(pos); }
+
+// --- Section_tab_bar ------------------------------------------------------------------
+
+Section_tab_bar::Section_tab_bar(QWidget* parent, const QString& name) : Tab_bar(parent, name) {
+    setExpanding(false);
+    setUsesScrollButtons(false);
+    setElideMode(Qt::ElideNone);
+    setDrawBase(false);
+}
+
+QSize Section_tab_bar::tabSizeHint(int index) const {
+    QSize hint = Tab_bar::tabSizeHint(index);
+    if (!tabText(index).isEmpty() || width() <= 0) return hint;
+    int captioned = 0;
+    int pictures = 0;
+    for (int i = 0; i < count(); ++i) {
+        if (tabText(i).isEmpty()) ++pictures;
+        else captioned += Tab_bar::tabSizeHint(i).width();
+    }
+    const int share = (width() - captioned) / (pictures > 0 ? pictures : 1);
+    hint.setWidth(std::max(share, iconSize().width() + 8));
+    return hint;
+}

@@ -1,7 +1,9 @@
 #pragma once
-// Buttons, options and check boxes whose captions wrap onto a second line
-// when they are wider than the control, as the window's narrow buttons and
-// long option captions need (a Qt button draws its caption on one line).
+// Controls of the main window beyond the platform's: buttons, options and
+// check boxes whose captions wrap onto a second line when they are wider
+// than the control, as the window's narrow buttons and long option captions
+// need (a Qt button draws its caption on one line), and the tab row of the
+// section types.
 
 #include <QPushButton>
 #include <functional>
@@ -40,4 +42,16 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool hitButton(const QPoint& pos) const override;
+};
+
+// The tab row of the section types: tabs with a caption are as wide as it
+// needs, the tabs that show only a picture share the rest of the row.
+class Section_tab_bar : public Tab_bar {
+    Q_OBJECT
+public:
+    explicit Section_tab_bar(QWidget* parent = nullptr, const QString& name = {});
+
+protected:
+    QSize tabSizeHint(int index) const override;
+    QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
 };

@@ -34,17 +34,30 @@ double Min_height(const QWidget* control) {
     return 0;
 }
 
-// A label as wide as its caption needs when the layout made it narrower and
-// the caption does not wrap; it never becomes narrower than the layout made it.
-void Fit_label(QLabel* label) {
-    const QVariant layout_width = label->property("layout_width");
-    if (!layout_width.isValid()) return;
-    int width = layout_width.toInt();
-    if (!label->wordWrap()) {
-        const int needed = label->fontMetrics().horizontalAdvance(label->text()) + 1;
-        if (needed > width) width = needed;
+// A label, option or check box as wide as its caption needs when the layout
+// made it narrower (and its caption does not wrap); never narrower than the
+// layout made it. A control marked "grow_left" keeps its right edge.
+void Fit_to_caption(QWidget* control) {
+    const QVariant layout = control->property("layout_rect");
+    if (!layout.isValid()) return;
+    const QRect r = layout.toRect();
+    int needed = 0;
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+        if (!label->wordWrap()) {
+            const QMargins m = label->contentsMargins();
+            needed = label->fontMetrics().horizontalAdvance(label->text()) + m.left() + m.right() + 3;
+        }
+    } else if (qobject_cast<Wrapping_option*>(control) || qobject_cast<Wrapping_check_box*>(control)) {
+        needed = 0;
+    } else if (qobject_cast<QRadioButton*>(control) || qobject_cast<QCheckBox*>(control)) {
+        needed = control->sizeHint().width();
     }
-    if (width != label->width()) label->resize(width, label->height());
+    QRect g = r;
+    if (needed > r.width()) {
+        if (control->property("grow_left").toBool()) g.setLeft(r.right() + 1 - needed);
+        else g.setWidth(needed);
+    }
+    if (g != control->geometry()) control->setGeometry(g);
 }
 
 }  // namespace
@@ -139,9 +152,9 @@ void frmMain::Place(QWidget* control, double left, double top, double width, dou
     const int w = Twips_to_pixels(r.left + r.width) - x;
     const int h = Twips_to_pixels(r.top + r.height) - y;
     control->setGeometry(x, y, w, h);
-    if (auto* label = qobject_cast<QLabel*>(control)) {
-        label->setProperty("layout_width", w);
-        Fit_label(label);
+    if (qobject_cast<QLabel*>(control) || qobject_cast<QAbstractButton*>(control)) {
+        control->setProperty("layout_rect", QRect(x, y, w, h));
+        Fit_to_caption(control);
     }
 }
 
@@ -150,13 +163,14 @@ void frmMain::Place(QWidget* control, double left, double top, double width, dou
 void frmMain::Set_caption_of(QObject* control, const QString& text) {
     if (auto* label = qobject_cast<QLabel*>(control)) {
         label->setText(text);
-        Fit_label(label);
+        Fit_to_caption(label);
     } else if (auto* box = qobject_cast<Text_box*>(control)) {
         box->Set_text(text);
     } else if (auto* frame = qobject_cast<QGroupBox*>(control)) {
         frame->setTitle(text);
     } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
         button->setText(text);
+        Fit_to_caption(button);
     } else if (auto* menu = qobject_cast<QMenu*>(control)) {
         menu->setTitle(text);
     } else if (auto* action = qobject_cast<QAction*>(control)) {

@@ -13,7 +13,11 @@
 // (frm_main_handlers.cpp) work on these members; the analysis reaches the
 // controls through the Main_form interface by name and index.
 
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
 #include <QMainWindow>
+#include <QMenu>
 #include <QString>
 #include <array>
 #include <map>
@@ -21,21 +25,11 @@
 #include <utility>
 
 #include "analysis/main_form.h"
+#include "mainwindow/command_controls.h"
+#include "platform/controls.h"
+#include "platform/picture_box.h"
 
-class QAction;
 class QComboBox;
-class QGroupBox;
-class QLabel;
-class QMenu;
-class QObject;
-class QWidget;
-class Check_box;
-class Command_button;
-class List_box;
-class Option_button;
-class Picture_box;
-class Tab_bar;
-class Text_box;
 
 // A control's place and size in twips, relative to its container, as the
 // layout computed it (unrounded).
@@ -199,7 +193,7 @@ public:
     // The tab control: sstab_panel is its whole rectangle (the container of
     // the sketches and input panels), sstab_fratverrsnittstype its tab row.
     QWidget* sstab_panel = nullptr;
-    Tab_bar* sstab_fratverrsnittstype = nullptr;
+    Tab_bar* sstab_fratverrsnittstype = nullptr;  // a Section_tab_bar
 
     Picture_box* Pic_firk = nullptr;
     Picture_box* Pic_tube = nullptr;

@@ -88,6 +88,13 @@ void frmMain::Create_controls() {
     client = new QWidget(this);
     client->setObjectName("frmMain_client");
     setCentralWidget(client);
+    // Frames as the window was designed: opaque, with the caption on the
+    // frame's top line.
+    client->setStyleSheet(
+        "QGroupBox { background-color: palette(window); border: 1px solid palette(mid);"
+        " border-radius: 2px; margin-top: 6px; }"
+        "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
+         " left: 4px; padding: 0px 1px; background-color: palette(window); }");
 
     // Made first, so that the beam-input frame covers them.
     test = Add(New_label(client, "test"), "test");
@@ -103,10 +110,12 @@ void frmMain::Create_controls() {
     Create_section_panel();
     Create_result_panels();
 
-    // The start list lies in the window itself, over the beam frame.
+    // The start list lies in the window itself, over the beam frame; both
+    // lists open over the frames beneath them.
     lst_opplegg_start = Add(new List_box(client), "lst_opplegg_start");
     Place(lst_opplegg_start, 0, 0, 850, 800);
     lst_opplegg_start->raise();
+    lst_opplegg_end->raise();
 }
 
 void frmMain::Create_beam_panel() {
@@ -232,11 +241,19 @@ void frmMain::Create_section_panel() {
     Opt_wood->setText("Wood");
     Opt_betong = Add(new Option_button(Picmat), "Opt_betong");
     Opt_betong->setText("Concrete");
+    // The labels before the two boxes end at their box: a caption wider
+    // than the label reaches further to the left.
     Lbl_emod = Add(New_label(Picmat, "E-mod :"), "Lbl_emod");
+    Lbl_emod->setProperty("grow_left", true);
+    Lbl_emod->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    Lbl_emod->setContentsMargins(0, 0, 3, 0);
     Place(Lbl_emod, keep, keep, 735, 255);
     Txt_emod = Add(new Text_box(Picmat), "Txt_emod");
     Place(Txt_emod, keep, keep, 975, 285);
     Lbl_dens = Add(New_label(Picmat, "Density :"), "Lbl_dens");
+    Lbl_dens->setProperty("grow_left", true);
+    Lbl_dens->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    Lbl_dens->setContentsMargins(0, 0, 3, 0);
     Place(Lbl_dens, keep, keep, 615, 255);
     Txt_dens = Add(new Text_box(Picmat), "Txt_dens");
     Place(Txt_dens, keep, keep, 600, 285);
@@ -249,9 +266,7 @@ void frmMain::Create_section_panel() {
     auto* page = new QFrame(sstab_panel);
     page->setObjectName("sstab_page");
     page->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
-    sstab_fratverrsnittstype = Add(new Tab_bar(sstab_panel), "sstab_fratverrsnittstype");
-    sstab_fratverrsnittstype->setDrawBase(false);
-    sstab_fratverrsnittstype->setExpanding(true);
+    sstab_fratverrsnittstype = Add(new Section_tab_bar(sstab_panel), "sstab_fratverrsnittstype");
     for (const char* caption : {"Rectangle", "Tube", "T", "I", "Box", "General profile"})
         sstab_fratverrsnittstype->Add_tab(caption);
 

@@ -22,7 +22,6 @@
 namespace {
 
 constexpr double keep = std::numeric_limits<double>::quiet_NaN();
-constexpr double twips_per_pixel = 15.0;
 
 QString Number_text(double value, const char* pattern)
 {
@@ -40,7 +39,7 @@ void Place_in_sketch(frmMain& form, Picture_box& picture, QWidget* control, floa
     QPointF in_container = in_picture;
     if (container != &picture)
         in_container = container->mapFromGlobal(picture.mapToGlobal(in_picture));
-    form.Place(control, in_container.x() * twips_per_pixel, in_container.y() * twips_per_pixel, keep, keep);
+    form.Place(control, Pixels_to_twips(in_container.x()), Pixels_to_twips(in_container.y()), keep, keep);
 }
 
 void Set_uniform_row(Load_group group, int16_t row, int16_t span, float q)
@@ -93,11 +92,16 @@ void New_project(frmMain& form)
     form.Optfelt[1]->Set_value(true);
     ffl_s[1] = 5.0f;
     ffl_s[2] = 5.0f;
-    for (size_t i = 0; i < form.Txtfelt.size(); ++i) {
-        Text_box* box = form.Txtfelt[i];
-        box->setEnabled(true);
-        box->Set_text(QString());
-        box->setVisible(i < 2);
+    {
+        // Qt moves the focus on by itself when a box that has it is hidden;
+        // that is no leaving of the box by the user.
+        const Focus_events::Quiet quiet;
+        for (size_t i = 0; i < form.Txtfelt.size(); ++i) {
+            Text_box* box = form.Txtfelt[i];
+            box->setEnabled(true);
+            box->Set_text(QString());
+            box->setVisible(i < 2);
+        }
     }
     form.Txtfelt[0]->Set_text(Number_text(ffl_s[1], "0.000"));
     form.Txtfelt[1]->Set_text(Number_text(ffl_s[2], "0.000"));

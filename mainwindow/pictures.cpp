@@ -24,7 +24,7 @@ QPainterPath Outline(Section_shape shape) {
     QPainterPath path;
     switch (shape) {
     case Section_shape::rectangle:
-        path.addRect(QRectF(0.28, 0.12, 0.44, 0.70));
+        path.addRect(QRectF(0.28, 0.10, 0.44, 0.66));
         break;
     case Section_shape::tube:
         path.addEllipse(QPointF(0.5, 0.47), 0.34, 0.34);
@@ -165,8 +165,8 @@ QImage Draw_section_sketch(Section_shape shape, QSize size) {
     const QSizeF s = size;
     switch (shape) {
     case Section_shape::rectangle:
-        Dimension(p, s, {0.28, 0.92}, {0.72, 0.92}, "b", {0, 7});
-        Dimension(p, s, {0.82, 0.12}, {0.82, 0.82}, "h", {9, 0});
+        Dimension(p, s, {0.28, 0.84}, {0.72, 0.84}, "b", {0, 8});
+        Dimension(p, s, {0.82, 0.10}, {0.82, 0.76}, "h", {9, 0});
         break;
     case Section_shape::tube:
         Dimension(p, s, {0.16, 0.90}, {0.84, 0.90}, "d", {0, 7});

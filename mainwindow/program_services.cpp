@@ -1,7 +1,9 @@
 #include "mainwindow/program_services.h"
 
 #include "files/recent_files.h"
+#include "loads/clearing.h"
 #include "loads/messages.h"
+#include "loads/redraw.h"
 #include "mainwindow/frm_main.h"
 #include "platform/dialogs.h"
 #include "platform/picture_box.h"
@@ -38,14 +40,12 @@ void Program_services::Set_scale(const std::string& picture, float x1, float y1,
     if (Picture_box* box = Picture(picture)) box->Set_scale(x1, y1, x2, y2);
 }
 
-// Load input: the load windows' module (loads/redraw, loads/clearing) is not
-// there yet.
-void Program_services::Redraw_load_pictures() {}
-void Program_services::Clear_permanent_loads() {}
-void Program_services::Clear_q1_loads() {}
-void Program_services::Clear_q2_loads() {}
-void Program_services::Compact_permanent_load_rows() {}
-void Program_services::Compact_q1_load_rows() {}
+void Program_services::Redraw_load_pictures() { ::Redraw_load_pictures(); }
+void Program_services::Clear_permanent_loads() { ::Clear_permanent_loads(); }
+void Program_services::Clear_q1_loads() { ::Clear_q1_loads(); }
+void Program_services::Clear_q2_loads() { ::Clear_q2_loads(); }
+void Program_services::Compact_permanent_load_rows() { ::Compact_permanent_load_rows(); }
+void Program_services::Compact_q1_load_rows() { ::Compact_q1_load_rows(); }
 
 void Program_services::Plot_max_results(const std::string& moment_picture, const std::string& deflection_picture)
 {

@@ -17,6 +17,7 @@
 #include "common/number_text.h"
 #include "common/version.h"
 #include "files/recent_files.h"
+#include "loads/frm_load_window.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/new_project.h"
 #include "mainwindow/program_services.h"
@@ -31,7 +32,8 @@ namespace {
 // closes as usual.
 class Unload_on_close : public QObject {
 public:
-    explicit Unload_on_close(frmMain& form) : QObject(&form), form_(form) {}
+    static constexpr const char* name = "Unload_on_close";
+    explicit Unload_on_close(frmMain& form) : QObject(&form), form_(form) { setObjectName(name); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -101,12 +103,17 @@ void Form_Load(frmMain& form, Services& program_services)
     // 13.-18. The window was laid out when it was made; now the start-up
     // project and the section defaults, with every raised event returning.
     data_loading = true;
+    // The load windows, hidden, hold the load input from here on.
+    Set_load_window_owner(&form);
+    Create_load_windows();
+    load_boxes = &Load_window_boxes();
     New_project(form);
     Init_section_defaults(form);
     services->Set_scale("Picfelt", 0.0f, 100.0f, 100.0f, 0.0f);
 
     // 19., 21.
-    if (!form.findChild<Unload_on_close*>()) form.installEventFilter(new Unload_on_close(form));
+    if (!form.findChild<QObject*>(Unload_on_close::name, Qt::FindDirectChildrenOnly))
+        form.installEventFilter(new Unload_on_close(form));
     form.show();
     Run_calculation();
 

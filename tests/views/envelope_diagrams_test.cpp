@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QImage>
 #include <QPixmap>
-#include <QWidget>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -24,12 +23,17 @@
 #include "analysis/driver.h"
 #include "analysis/load_tables.h"
 #include "analysis/points.h"
+#include "analysis/main_form.h"
 #include "analysis/services.h"
 #include "common/number_text.h"
+#include "loads/load_boxes.h"
+#include "loads/redraw.h"
+#include "mainwindow/frm_main.h"
+#include "mainwindow/program_services.h"
+#include "mainwindow/startup.h"
 #include "platform/canvas.h"
 #include "platform/picture_box.h"
 #include "platform/style.h"
-#include "platform/twips.h"
 #include "views/envelope_diagrams.h"
 
 namespace {
@@ -752,6 +756,28 @@ void Expect_start_up_diagrams(const Canvas& picresult, const Canvas& picdisp) {
     for (const char* v : {"12.9", "-21.6", "21.6", "-12.9"}) EXPECT_NE(Find_text(picresult, v), nullptr) << v;
     Expect_text_at(picresult, "-21.6", {45, 12}, black, 7);
     Expect_text_at(picresult, "21.6", {51, 49}, black, 7, tol, 1);
+
+    // Deflection under the SLS load 2 + 4 = 6 kN/m: each span bends as a
+    // propped cantilever, d(x) = q x (L^3 - 3 L x^2 + 2 x^3) / (48 EI), largest
+    // on the grid at 2.1 m from the outer ends (the exact top is at 2.107 m).
+    // I of the start-up I-section (flanges 300 x 25 and 200 x 15, web 560 x 12):
+    const double a1 = 300 * 25, aw = 560 * 12, a2 = 200 * 15;
+    const double yc = (a1 * 12.5 + aw * 305 + a2 * 592.5) / (a1 + aw + a2);
+    const double iyy_mm4 = 300 * std::pow(25, 3) / 12 + a1 * std::pow(yc - 12.5, 2) + 12 * std::pow(560, 3) / 12
+                           + aw * std::pow(yc - 305, 2) + 200 * std::pow(15, 3) / 12 + a2 * std::pow(592.5 - yc, 2);
+    const double ei = 2.1e8 * iyy_mm4 * 1e-12, q = 6, L = 5, x = 2.1;
+    const double d_mm = q * x * (L * L * L - 3 * L * x * x + 2 * x * x * x) / (48 * ei) * 1000;
+    ASSERT_GT(d_mm, 0.1);  // above the label threshold
+    std::vector<Draw_call> ratios;
+    for (const Draw_call& t : Texts(picdisp))
+        if (t.colour == red && !t.text.startsWith("=")) ratios.push_back(t);
+    ASSERT_EQ(ratios.size(), 2u);
+    for (int k = 0; k < 2; ++k) {
+        const double xm = k == 0 ? 2 + 9.6 * x : 50 + 9.6 * (L - x);
+        EXPECT_NEAR(ratios[k].text.toDouble(), L * 1000 / d_mm, 1.0);
+        EXPECT_TRUE(Near(ratios[k].p1, {xm + 7, 60 - 30 - 2}));
+    }
+    EXPECT_NE(Find_text(picdisp, "-0.1", 1), nullptr);
 }
 
 TEST_F(Analysed_beam, StartUpBeam) {
@@ -803,46 +829,53 @@ TEST_F(Analysed_beam, AnAnalysisThatStopsClearsBothPictures) {
     }
 }
 
-// The result frame of the main window at its nominal size (a 1024 x 720
-// window: the frame 0.52 W x 0.45 H), with Picresult and Picdisp placed as
-// the main window places them, drawn by an analysis of the start-up beam and
-// saved as a PNG in the build folder.
-TEST_F(Analysed_beam, StartUpGrabOfTheResultPictures) {
-    const double W = 15360, H = 10800;
-    const double fw = 0.52 * W, fh = 0.45 * H;
-    QWidget frame;
-    frame.resize(Twips_to_pixels(fw), Twips_to_pixels(fh));
-    auto* pic_result = new Picture_box(&frame, "Picresult");
-    auto* pic_disp = new Picture_box(&frame, "Picdisp");
-    const double left = 0.02 * fw, top = 0.044 * fh, w = 0.97 * fw, h_result = 0.37 * fh, h_disp = 0.15 * fh;
-    pic_result->setGeometry(Twips_to_pixels(left), Twips_to_pixels(top), Twips_to_pixels(w), Twips_to_pixels(h_result));
-    pic_disp->setGeometry(Twips_to_pixels(left), Twips_to_pixels(top + h_result + 20), Twips_to_pixels(w),
-                          Twips_to_pixels(h_disp));
-    for (Picture_box* p : {pic_result, pic_disp}) {
-        p->setFont(Program_font("Arial", 9));
-        p->Set_back_color(Qt::white);
+// The main window after its start-up (the start-up project, the first
+// analysis), grabbed into a PNG in the build folder. The load groups are read
+// by the load input's own reader.
+struct Start_up_services : Program_services {
+    void Redraw_load_pictures() override { ::Redraw_load_pictures(); }
+};
+
+TEST(Main_window_start_up, ShowsTheEnvelopesOfTheStartUpBeam) {
+    Apply_program_style(*qApp);
+    Services* const old_services = services;
+    Main_form* const old_form = main_form;
+    Main_form* const old_form_2 = main_form_2;
+    Load_boxes* const old_boxes = load_boxes;
+    memory_load_boxes.Clear();
+    Reset_analysis_input();
+    {
+        Start_up_services program_services;
+        frmMain form;
+        Form_Load(form, program_services);
+        QApplication::processEvents();
+
+        auto* pic_result = dynamic_cast<Picture_box*>(form.Control_widget("Picresult"));
+        auto* pic_disp = dynamic_cast<Picture_box*>(form.Control_widget("Picdisp"));
+        ASSERT_TRUE(pic_result && pic_disp);
+        Expect_start_up_diagrams(*pic_result, *pic_disp);
+
+        const char* env_out = std::getenv("VEXO_TEST_OUTPUT");
+        const QString folder =
+            env_out ? QString::fromLocal8Bit(env_out) : QCoreApplication::applicationDirPath() + "/test-output";
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QString file = folder + "/main_window_start_up.png";
+        EXPECT_TRUE(form.grab().save(file, "PNG")) << file.toStdString();
+
+        // Ink on screen where the hump's label stands: x 50, just under the
+        // top edge of Picresult.
+        const QImage& img = pic_result->Image();
+        bool ink = false;
+        for (int y = 0; y < 12; ++y)
+            for (int x = img.width() / 2; x < img.width() / 2 + 20; ++x)
+                ink = ink || img.pixelColor(x, y) != pic_result->Back_color();
+        EXPECT_TRUE(ink);
     }
-    drawing_.picresult = pic_result;
-    drawing_.picdisp = pic_disp;
-    frame.show();
-
-    Set_start_up_beam();
-    Run_calculation();
-    ASSERT_EQ(drawing_.plotted, 1);
-    Expect_start_up_diagrams(*pic_result, *pic_disp);
-
-    const char* env_out = std::getenv("VEXO_TEST_OUTPUT");
-    const QString folder = env_out ? QString::fromLocal8Bit(env_out) : QCoreApplication::applicationDirPath() + "/test-output";
-    ASSERT_TRUE(QDir().mkpath(folder));
-    const QString file = folder + "/envelope_diagrams_start_up.png";
-    const QPixmap grab = frame.grab();
-    ASSERT_TRUE(grab.save(file, "PNG")) << file.toStdString();
-    // Ink where the hump's label stands (x 50, y 100 .. 97 of Picresult).
-    const QImage& img = pic_result->Image();
-    bool ink = false;
-    for (int y = 0; y < 12; ++y)
-        for (int x = img.width() / 2; x < img.width() / 2 + 20; ++x) ink = ink || img.pixelColor(x, y) != QColor(Qt::white);
-    EXPECT_TRUE(ink);
+    services = old_services;
+    main_form = old_form;
+    main_form_2 = old_form_2;
+    load_boxes = old_boxes;
+    memory_load_boxes.Clear();
 }
 
 }  // namespace

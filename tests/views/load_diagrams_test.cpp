@@ -3,6 +3,7 @@
 // the start-up pictures as a whole, and grabs of them into PNG files.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
@@ -134,8 +135,6 @@ struct Image_canvas {
     }
 };
 constexpr double sx = 5, sy = 2, H = 200;
-double User_x(double px) { return px / sx; }
-double User_y(double py) { return (H - py) / sy; }
 
 // ---- what a drawing shows, read back from its calls ----------------------------
 
@@ -152,6 +151,8 @@ struct Seen {
     std::vector<Moment_mark> moments;
     std::vector<Label> labels;
     std::vector<std::string> caption;
+    int rollers = 0;
+    std::vector<std::string> span_lengths;
     std::vector<std::string> faults;  // heads that do not sit where their shaft says
 };
 
@@ -164,8 +165,13 @@ bool Is_head(const Draw_call& c) {
            c.fill_colour == QColor(0, 0, 0);
 }
 
+// Reads any picture in the user scale (0, 100)-(100, 0).
 Seen Read_drawing(const Canvas& canvas) {
     Seen seen;
+    const QPointF size = canvas.To_device(100, 0);
+    const double sx = size.x() / 100, sy = size.y() / 100, H = size.y();
+    const auto User_x = [&](double px) { return px / sx; };
+    const auto User_y = [&](double py) { return (H - py) / sy; };
     const auto& calls = canvas.Calls();
     for (std::size_t i = 0; i < calls.size(); ++i) {
         const Draw_call& c = calls[i];
@@ -178,9 +184,11 @@ Seen Read_drawing(const Canvas& canvas) {
             const QPoint apex = c.polygon[0];
             const bool head_up = apex.y() < c.polygon[1].y();
             const int head_w = std::abs(c.polygon[1].x() - c.polygon[2].x());
-            if (next.kind == Draw_call::Kind::line && next.pixels) {
+            if (next.kind == Draw_call::Kind::line && next.pixels && next.p1.x() != next.p2.x()) {
+                ++seen.rollers;  // a support of the beam: triangle and ground line
+            } else if (next.kind == Draw_call::Kind::line && next.pixels) {
                 // A block's arrow: the shaft starts at the tip.
-                const bool up = next.p2.y() > next.p1.y();
+                const bool up = next.p2.y() == next.p1.y() ? head_up : next.p2.y() > next.p1.y();
                 if (head_up != up || head_w != 4 || apex != QPoint(Nearest(next.p1.x()), Nearest(next.p1.y())))
                     seen.faults.push_back("arrow head off its shaft at x " + std::to_string(User_x(next.p1.x())));
                 seen.arrows.push_back({User_x(next.p1.x()), User_y(next.p1.y()),
@@ -211,6 +219,8 @@ Seen Read_drawing(const Canvas& canvas) {
             const double y = c.pixels ? User_y(c.p1.y()) : c.p1.y();
             if (y > 85)
                 seen.caption.push_back(c.text.toStdString());
+            else if (y < 10 && c.font_name == "arial" && c.colour != QColor(0, 0, 255))
+                seen.span_lengths.push_back(c.text.toStdString());  // under the beam of the G picture
             else if (c.colour == QColor(0, 0, 255) && c.font_size == 7 && c.font_name == "Arial")
                 seen.labels.push_back({c.text.toStdString(), x, y});
             else
@@ -424,17 +434,14 @@ TEST(Start_up_pictures, GQ1Q2AndTheBeamSketch) {
     // G: the beam line 2..50..98 at y 10, "5.000" under each span, three
     // rollers, then the caption and the two grey blocks with their arrows.
     std::vector<std::pair<double, double>> beam;
-    int rollers = 0;
-    for (const Draw_call& c : g.canvas.Calls()) {
+    for (const Draw_call& c : g.canvas.Calls())
         if (c.kind == Draw_call::Kind::line && !c.pixels && c.p1.y() == 10 && c.p2.y() == 10)
             beam.push_back({c.p1.x(), c.p2.x()});
-        if (Is_head(c) && c.pixels && c.polygon[0].y() == Nearest(H - sy * 10)) ++rollers;
-    }
     ASSERT_EQ(beam.size(), 2u);
     EXPECT_NEAR(beam[0].first, 2, 1e-4);
     EXPECT_NEAR(beam[0].second, 50, 1e-4);
     EXPECT_NEAR(beam[1].second, 98, 1e-4);
-    EXPECT_EQ(rollers, 3);
+    EXPECT_EQ(Read_drawing(g.canvas).rollers, 3);
     EXPECT_EQ(Texts(g.canvas), (std::vector<std::string>{"5.000", "5.000", "Permanent load (G):", "SLS:", "1.00",
                                                           "ULS:", "Eq. 6.10a:", "1.35", "2.00  ", "2.00  "}));
     const Seen gs = Read_drawing(g.canvas);
@@ -445,7 +452,7 @@ TEST(Start_up_pictures, GQ1Q2AndTheBeamSketch) {
     EXPECT_NEAR(gs.blocks[0].h_left, 10, 0.5);
     EXPECT_EQ(gs.arrows.size(), 10u);
     for (const Arrow& a : gs.arrows) EXPECT_FALSE(a.up);
-    EXPECT_TRUE(gs.faults.empty());
+    EXPECT_TRUE(gs.faults.empty()) << gs.faults.front();
 
     // Q1: its caption and two blocks 10 to 21 high, no beam.
     const Seen qs = Read_drawing(q1.canvas);
@@ -562,9 +569,12 @@ TEST(Start_up_grab, TheLoadPicturesAndTheBeamSketchAtTheirNominalSizes) {
     Apply_program_style(*qApp);
     Set_start_up_project();
     Main_window_pictures window;
-    EXPECT_EQ(window.g->size(), QSize(516, 114));
-    EXPECT_EQ(window.q1->size(), QSize(516, 104));
-    EXPECT_EQ(window.felt->size(), QSize(434, 80));
+    // 516.5 x 114, 516.5 x 104 and 433.6 x 80 pixels as laid out in twips.
+    EXPECT_NEAR(window.g->width(), 516.5, 1);
+    EXPECT_EQ(window.g->height(), 114);
+    EXPECT_EQ(window.q1->height(), 104);
+    EXPECT_NEAR(window.felt->width(), 433.6, 1);
+    EXPECT_EQ(window.felt->height(), 80);
     window.Draw();
     ASSERT_TRUE(QDir().mkpath(Output_folder()));
     const QString file = Output_folder() + "/load_pictures_start_up.png";
@@ -572,8 +582,8 @@ TEST(Start_up_grab, TheLoadPicturesAndTheBeamSketchAtTheirNominalSizes) {
 
     // Grey where the G blocks stand (y 20..30), ink on the beam sketch's
     // line, and nothing at all in the Q2 picture.
-    EXPECT_EQ(window.g->Image().pixelColor(window.g->To_device(26, 25).toPoint()), QColor(192, 192, 192));
-    EXPECT_EQ(window.q1->Image().pixelColor(window.q1->To_device(26, 15).toPoint()), QColor(192, 192, 192));
+    EXPECT_EQ(window.g->Image().pixelColor(window.g->To_device(20, 25).toPoint()), QColor(192, 192, 192));
+    EXPECT_EQ(window.q1->Image().pixelColor(window.q1->To_device(20, 15).toPoint()), QColor(192, 192, 192));
     EXPECT_TRUE(Ink(*window.felt, 15, 86, 20, 84));
     EXPECT_FALSE(Ink(*window.q2, 0, 100, 100, 0));
 }
@@ -591,7 +601,7 @@ TEST(Start_up_grab, AfterAPointLoadATrapezoidAndAMomentOnSpanTwo) {
     ASSERT_TRUE(window.Save(file)) << file.toStdString();
 
     const Seen seen = Read_drawing(*window.g);
-    EXPECT_TRUE(seen.faults.empty());
+    EXPECT_TRUE(seen.faults.empty()) << seen.faults.front();
     EXPECT_EQ(seen.blocks.size(), 3u);
     ASSERT_EQ(seen.points.size(), 1u);
     EXPECT_NEAR(seen.points[0].y0, 54, 1e-4) << "the point row above uniform and trapezoid";

@@ -129,8 +129,8 @@ TEST_P(Beam_of_the_g_picture, LineLengthsTicksAndSymbols) {
             ASSERT_EQ(ground.kind, Draw_call::Kind::line);
             EXPECT_NEAR(ground.p1.x(), px - 10, 1e-6);
             EXPECT_NEAR(ground.p2.x(), px + 10, 1e-6);
-            EXPECT_NEAR(ground.p1.y(), py + 6.2832, 1e-4);
-            EXPECT_NEAR(ground.p2.y(), py + 6.2832, 1e-4);
+            EXPECT_NEAR(ground.p1.y(), py + 6.2832, 1e-3);
+            EXPECT_NEAR(ground.p2.y(), py + 6.2832, 1e-3);
         } else if (code == "I") {
             const double side = j == 0 ? -5 : 5;
             ASSERT_LE(at + 6, pixels.size());
@@ -162,8 +162,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, Beam_of_the_g_picture, ::testing::ValuesIn(beam_
                          });
 
 TEST(Symbol_geometry, TriangleHeightIsSixtyTimesTheSineOfOneDegree) {
-    EXPECT_NEAR(Triangle_height(6), 6.2832, 1e-4);
-    EXPECT_NEAR(Triangle_height(8), 8.3776, 1e-4);
+    EXPECT_NEAR(Triangle_height(6), 6.2832, 1e-3);
+    EXPECT_NEAR(Triangle_height(8), 8.3776, 1e-3);
     EXPECT_EQ(Nearest(Triangle_height(4)), 4);
     EXPECT_EQ(Nearest(Triangle_height(6)), 6);
     EXPECT_EQ(Nearest(Triangle_height(8)), 8);

@@ -1,0 +1,189 @@
+// The event handling of the span-number boxes and the value boxes of the
+// load windows.
+#include <QString>
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "analysis/data_model.h"
+#include "analysis/helpers.h"
+#include "common/format.h"
+#include "common/number_text.h"
+#include "loads/frm_load_window.h"
+#include "loads/frm_load_window_tables.h"
+#include "loads/messages.h"
+#include <QPushButton>
+
+#include "platform/controls.h"
+
+namespace {
+
+const QColor box_green = QColor::fromRgb(load_box_error_colour);
+const QColor box_white = QColor::fromRgb(load_box_passed_colour);
+
+// The run-time error an overflowing conversion raised; Input_error_message
+// shows nothing for it.
+constexpr int overflow_error = 6;
+
+char Separator() { return decimal_comma ? ',' : '.'; }
+
+QString Without_leading_blanks(const QString& text) {
+    qsizetype i = 0;
+    while (i < text.size() && text.at(i) == QLatin1Char(' ')) ++i;
+    return text.mid(i);
+}
+
+}  // namespace
+
+// --- binding ----------------------------------------------------------------------
+
+void Load_window::Bind_span_boxes(Load_kind kind) {
+    for (int16_t i = 0; i < Load_box_rows(kind); ++i) {
+        Text_box* box = Box(kind, load_col::span, i);
+        box->GotFocus = [this, kind, i] { Span_got_focus(kind, i); };
+        box->KeyPress = [this, kind, i](int16_t& key) { Span_key_press(kind, i, key); };
+        box->Change = [this, kind, i] { Span_change(kind, i); };
+        box->LostFocus = [this, kind, i] { Span_lost_focus(kind, i); };
+    }
+}
+
+void Load_window::Bind_value_boxes(Load_kind kind) {
+    for (int column = 1; column < Load_box_columns(kind); ++column) {
+        for (int16_t i = 0; i < Load_box_rows(kind); ++i) {
+            Text_box* box = Box(kind, column, i);
+            box->GotFocus = [this, kind, column, i] { Value_got_focus(kind, column, i); };
+            box->KeyPress = [this, kind, column, i](int16_t& key) { Value_key_press(kind, column, i, key); };
+            box->LostFocus = [this, kind, column, i] { Value_lost_focus(kind, column, i); };
+        }
+    }
+}
+
+// --- span-number boxes -----------------------------------------------------------
+
+void Load_window::Span_got_focus(Load_kind kind, int16_t index) {
+    Value_got_focus(kind, load_col::span, index);
+}
+
+void Load_window::Span_key_press(Load_kind kind, int16_t index, int16_t& key) {
+    Text_box* box = Box(kind, load_col::span, index);
+    QWidget* first_value = Box(kind, 1, index);
+    if (kind == Load_kind::point)
+        Load_box_keypress(box, first_value, nullptr, nullptr, Cmdok, key, "fb_slast");
+    else
+        Load_box_keypress(box, first_value, nullptr, Next_frame_first(kind), nullptr, key, "fb_linje");
+}
+
+void Load_window::Span_change(Load_kind kind, int16_t index) {
+    if (data_loading) return;
+    Text_box* box = Box(kind, load_col::span, index);
+    if (!Without_leading_blanks(box->text()).isEmpty()) return;
+    for (int column = 1; column < Load_box_columns(kind); ++column) Box(kind, column, index)->Set_text(QString());
+    // The fourth uniform row keeps its colour.
+    if (!(kind == Load_kind::uniform && index == 3)) box->Set_back_colour(box_white);
+}
+
+void Load_window::Span_lost_focus(Load_kind kind, int16_t index) {
+    const size_t k = static_cast<size_t>(kind), c = load_col::span, r = static_cast<size_t>(index);
+    Text_box* box = Box(kind, load_col::span, index);
+    const QString text = box->text();
+    const bool unchanged = focus_seen_[k][c][r] && !refused_[k][c][r] && text == text_at_focus_[k][c][r];
+    focus_seen_[k][c][r] = false;
+    if (text.isEmpty()) {
+        box->Set_back_colour(box_white);
+        refused_[k][c][r] = false;
+        return;
+    }
+    // Visited but not changed: the entry stands as it is.
+    if (unchanged) {
+        box->Set_back_colour(box_white);
+        return;
+    }
+
+    auto refuse = [&](int error) {
+        box->Set_back_colour(box_green);
+        load_input_error = true;
+        Input_error_message(error);
+        refused_[k][c][r] = true;
+        box->setFocus(Qt::OtherFocusReason);
+    };
+    std::string number_text = text.toStdString();
+    const std::optional<float> value = Text_to_number(number_text);
+    if (!value) return refuse(type_mismatch_error);
+    // The nearest whole number, a half to the even one.
+    const double rounded = std::nearbyint(static_cast<double>(*value));
+    if (!(rounded >= -32768.0 && rounded <= 32767.0)) return refuse(overflow_error);
+
+    const auto span = static_cast<int16_t>(rounded);
+    Tables_of(group_).Span(kind, index + 1) = span;
+    box->Set_text(QString::fromStdString(Format(span, "0")));
+    box->Set_back_colour(box_white);
+    load_input_error = false;
+    if (span >= 1) {
+        refused_[k][c][r] = false;
+        return;
+    }
+    load_input_error = true;
+    refused_[k][c][r] = true;
+    box->setFocus(Qt::OtherFocusReason);
+    box->Set_back_colour(box_green);
+    Show_message(102);
+}
+
+// --- value boxes -------------------------------------------------------------------
+
+void Load_window::Value_got_focus(Load_kind kind, int column, int16_t index) {
+    const size_t k = static_cast<size_t>(kind), c = static_cast<size_t>(column), r = static_cast<size_t>(index);
+    Text_box* box = Box(kind, column, index);
+    box->Set_back_colour(box_green);
+    box->Select_all();
+    text_at_focus_[k][c][r] = box->text();
+    focus_seen_[k][c][r] = true;
+}
+
+void Load_window::Value_key_press(Load_kind kind, int column, int16_t index, int16_t& key) {
+    Text_box* box = Box(kind, column, index);
+    const int last_column = Load_box_columns(kind) - 1;
+    const int last_row = Load_box_rows(kind) - 1;
+    if (column < last_column) {
+        Load_box_keypress(box, Box(kind, column + 1, index), nullptr, nullptr, nullptr, key, "mb_linje");
+    } else if (index < last_row) {
+        Load_box_keypress(box, nullptr, Box(kind, load_col::span, index + 1), nullptr, nullptr, key, "sb_linje");
+    } else if (kind == Load_kind::point) {
+        Load_box_keypress(box, nullptr, nullptr, nullptr, Cmdok, key, "sb_slast");
+    } else {
+        Load_box_keypress(box, nullptr, nullptr, Next_frame_first(kind), nullptr, key, "sb_frame");
+    }
+}
+
+void Load_window::Value_lost_focus(Load_kind kind, int column, int16_t index) {
+    const size_t k = static_cast<size_t>(kind), c = static_cast<size_t>(column), r = static_cast<size_t>(index);
+    Text_box* box = Box(kind, column, index);
+    const QString text = box->text();
+    const bool unchanged = focus_seen_[k][c][r] && !refused_[k][c][r] && text == text_at_focus_[k][c][r];
+    focus_seen_[k][c][r] = false;
+    if (text.isEmpty()) {
+        box->Set_back_colour(box_white);
+        refused_[k][c][r] = false;
+        return;
+    }
+    if (unchanged) {
+        box->Set_back_colour(box_white);
+        return;
+    }
+
+    std::string number_text = text.toStdString();
+    const std::optional<float> value = Text_to_number(number_text);
+    if (!value) {
+        box->Set_back_colour(box_green);
+        load_input_error = true;
+        Input_error_message(type_mismatch_error);
+        refused_[k][c][r] = true;
+        box->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    Tables_of(group_).Value(kind, column, index + 1) = *value;
+    box->Set_text(QString::fromStdString(Format(*value, "0.00", Separator())));
+    box->Set_back_colour(box_white);
+    load_input_error = false;
+    refused_[k][c][r] = false;
+}

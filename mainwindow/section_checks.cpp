@@ -1,0 +1,285 @@
+#include "mainwindow/section_checks.h"
+
+#include <QColor>
+#include <QEvent>
+#include <QObject>
+#include <QPointer>
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "analysis/data_model.h"
+#include "analysis/helpers.h"
+#include "analysis/services.h"
+#include "common/format.h"
+#include "common/number_text.h"
+#include "mainwindow/frm_main.h"
+#include "platform/controls.h"
+
+namespace {
+
+const QColor white(255, 255, 255);
+
+char separator() { return decimal_comma ? ',' : '.'; }
+
+// The box whose refusal stands.
+QPointer<Text_box> refused_box;
+// True while a check runs: the check's own rewrite of its box is not the
+// program replacing a refused text.
+bool checking = false;
+
+struct Checking {
+    Checking() { checking = true; }
+    ~Checking() { checking = false; }
+    Checking(const Checking&) = delete;
+    Checking& operator=(const Checking&) = delete;
+};
+
+// The span the boxes edit, within the bounds of the section arrays.
+int Edited_span() { return std::clamp<int>(cur_span, 1, max_spans); }
+int Span_count() { return std::clamp<int>(nspans, 0, max_spans); }
+
+void Refuse(Text_box* box) {
+    refused_box = box;
+    section_input_error = true;
+}
+
+void Accept(Text_box* box) {
+    if (refused_box == box) Clear_section_refusal();
+}
+
+void Warn(const char* text) { services->Message_box(text, "", msgbox::exclamation); }
+
+void Focus_back(Text_box* box) { box->setFocus(Qt::OtherFocusReason); }
+
+// The number the box stands for: the typed text when the user changed it
+// since the program wrote it, otherwise nothing (the stored value holds).
+// A text that is no number is reported and refused.
+enum class Reading { typed, unchanged, refused };
+Reading Read_box(Text_box* box, float& value) {
+    if (!box->isModified()) return Reading::unchanged;
+    std::string text = box->text().toStdString();
+    const std::optional<float> number = Text_to_number(text);
+    if (!number) {
+        Input_error_message(type_mismatch_error);
+        Focus_back(box);
+        Refuse(box);
+        return Reading::refused;
+    }
+    value = *number;
+    return Reading::typed;
+}
+
+void Show_accepted(Text_box* box, const std::string& text) {
+    box->Set_back_colour(white);
+    box->Set_text(QString::fromStdString(text));
+    box->setModified(false);
+}
+
+// Watches the boxes for the program writing the refused box's text, and for
+// the refused box being hidden.
+class Refusal_watch : public QObject {
+public:
+    explicit Refusal_watch(QObject* parent) : QObject(parent) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if ((event->type() == QEvent::Hide || event->type() == QEvent::HideToParent) && refused_box &&
+            watched == refused_box.data())
+            Clear_section_refusal();
+        return false;
+    }
+};
+
+void Watch(Refusal_watch* watch, Text_box* box) {
+    if (!box) return;
+    box->installEventFilter(watch);
+    QObject::connect(box, &QLineEdit::textChanged, watch, [box] {
+        // Typing marks the box modified; a write by the program does not.
+        if (!checking && refused_box == box && !box->isModified()) Clear_section_refusal();
+    });
+}
+
+}  // namespace
+
+// --- tables --------------------------------------------------------------------
+
+const std::array<Section_type_row, 6>& Section_types() {
+    static const std::array<Section_type_row, 6> rows = {{
+        {"Firk    ", &frmMain::Pic_firk, &frmMain::Pic_firk_tot, "0.0", &same_all_firk, 0, 2},
+        {"Tube    ", &frmMain::Pic_tube, &frmMain::Pic_tube_tot, "0.0", &same_all_tube, 2, 2},
+        {"Te      ", &frmMain::Pic_te, &frmMain::Pic_te_tot, "0.0", &same_all_te, 4, 4},
+        {"H       ", &frmMain::Pic_h, &frmMain::Pic_h_tot, "0.0", &same_all_h, 8, 6},
+        {"Box     ", &frmMain::Pic_box, &frmMain::Pic_box_tot, "0.0", &same_all_box, 14, 6},
+        {"Generell", &frmMain::Pic_generell, &frmMain::Pic_generell_tot, "0.000E+00", &same_all_generell, 20, 4},
+    }};
+    return rows;
+}
+
+const std::array<Dimension_box_row, 24>& Dimension_boxes() {
+    using F = frmMain;
+    static const std::array<Dimension_box_row, 24> rows = {{
+        {&F::Txt_b1_firk, &b1_firk, 0, "b value is missing or 0 mm ", "b mangler eller 0 mm", "0.0", false},
+        {&F::Txt_h_firk, &h_firk, 0, "h value is missing or 0 mm ", "h mangler eller 0 mm", "0.0", false},
+        {&F::Txt_d_tube, &d_tube, 1, "Diameter value is missing or 0 mm ", "Diameter mangler eller 0 mm", "0.0", false},
+        {&F::Txt_t_tube, &t_tube, 1, "Wallthickness is missing or 0 mm ", "Veggtykkelse mangler eller 0 mm", "0.0",
+         false},
+        {&F::Txt_b1_te, &b1_te, 2, "b value is missing or 0 mm ", "b mangler eller 0 mm", "0.0", false},
+        {&F::Txt_h_te, &h_te, 2, "h value is missing or 0 mm ", "h mangler eller 0 mm", "0.0", false},
+        {&F::Txt_tf_te, &tf_te, 2, "tf value is missing or 0 mm ", "tf mangler eller 0 mm", "0.0", false},
+        {&F::Txt_tw_te, &tw_te, 2, "tw value is missing or 0 mm ", "tw mangler eller 0 mm", "0.0", false},
+        {&F::Txt_b1_h, &b1_h, 3, "b1 value is missing or 0 mm ", "b1 mangler eller 0 mm", "0.0", false},
+        {&F::Txt_b2_h, &b2_h, 3, "b2 value is missing or 0 mm ", "b2 mangler eller 0 mm", "0.0", false},
+        {&F::Txt_h_h, &h_h, 3, "h value is missing or 0 mm ", "h mangler eller 0 mm", "0.0", false},
+        {&F::Txt_tf1_h, &tf1_h, 3, "tf1 value is missing or 0 mm ", "tf1 mangler eller 0 mm", "0.0", false},
+        {&F::Txt_tf2_h, &tf2_h, 3, "tf2 value is missing or 0 mm ", "tf2 mangler eller 0 mm", "0.0", false},
+        {&F::Txt_tw_h, &tw_h, 3, "tw value is missing or 0 mm ", "tw mangler eller 0 mm", "0.0", false},
+        {&F::Txt_b1_box, &b1_box, 4, "b1 value is missing or 0 mm ", "b1 mangler eller 0 mm", "0.0", false},
+        {&F::Txt_b2_box, &b2_box, 4, "b2 value is missing or 0 mm ", "b2 mangler eller 0 mm", "0.0", false},
+        {&F::Txt_h_box, &h_box, 4, "h value is missing or 0 mm ", "h mangler eller 0 mm", "0.0", false},
+        {&F::Txt_tf1_box, &tf1_box, 4, "tf11 value is missing or 0 mm ", "tf1 mangler eller 0 mm", "0.0", false},
+        {&F::Txt_tf2_box, &tf2_box, 4, "tf2 value is missing or 0 mm ", "tf2 mangler eller 0 mm", "0.0", false},
+        {&F::Txt_tw_box, &tw_box, 4, "tw value is missing or 0 mm ", "tw mangler eller 0 mm", "0.0", false},
+        {&F::Txt_iyy_generell, &iyy_generell, 5, "Iyy value is missing or 0 mm4 ", "Iyy mangler eller 0 mm4",
+         "0.00E+00", false},
+        {&F::Txt_wyy_generell, &wyy_generell, 5, "Wyy value is missing or 0 mm3 ", "Wyy mangler eller 0 mm3",
+         "0.000E+00", true},
+        {&F::Txt_azz_generell, &azz_generell, 5, "Azz value is missing or 0 mm3 ", "Azz mangler eller 0 mm3",
+         "0.000E+00", true},
+        {&F::Txt_a_generell, &a_generell, 5, "Area value is missing or 0 mm3 ", "Areal mangler eller 0 mm3",
+         "0.000E+00", true},
+    }};
+    return rows;
+}
+
+int Dimension_box_index(const frmMain& form, const Text_box* box) {
+    const auto& rows = Dimension_boxes();
+    for (int i = 0; i < static_cast<int>(rows.size()); ++i)
+        if (box && form.*(rows[i].box) == box) return i;
+    return -1;
+}
+
+// --- checks --------------------------------------------------------------------
+
+Check_outcome Check_dimension(frmMain& form, int row) {
+    const Dimension_box_row& r = Dimension_boxes().at(static_cast<size_t>(row));
+    Text_box* box = form.*(r.box);
+    Section_array& values = *r.values;
+    const int s = Edited_span();
+    const Checking guard;
+
+    float typed = 0.0f;
+    switch (Read_box(box, typed)) {
+    case Reading::refused:
+        return Check_outcome::refused;
+    case Reading::typed:
+        values[s] = typed;
+        if (*Section_types()[r.tab].same_all)
+            for (int k = 1; k <= Span_count(); ++k) values[k] = values[s];
+        break;
+    case Reading::unchanged:
+        break;
+    }
+
+    const auto show = [&] { Show_accepted(box, Format(values[s], r.pattern, separator())); };
+    if (static_cast<double>(values[s]) < 1e-9) {
+        Warn(lang == "Eng" ? r.eng : r.nor);
+        Focus_back(box);
+        Refuse(box);
+        if (r.rewrite_refused) show();
+        return Check_outcome::refused;
+    }
+    if (r.values == &t_tube && static_cast<double>(t_tube[s]) > static_cast<double>(d_tube[s]) / 2.0) {
+        Warn(lang == "Eng" ? "Thickness t > d /2 " : "Tykkelse t > d /2");
+        Focus_back(box);
+        Refuse(box);
+        return Check_outcome::refused;
+    }
+    show();
+    Accept(box);
+    return Check_outcome::accepted;
+}
+
+void Check_b1_firk(frmMain& form) { Check_dimension(form, 0); }
+void Check_h_firk(frmMain& form) { Check_dimension(form, 1); }
+void Check_d_tube(frmMain& form) { Check_dimension(form, 2); }
+void Check_t_tube(frmMain& form) { Check_dimension(form, 3); }
+void Check_b1_te(frmMain& form) { Check_dimension(form, 4); }
+void Check_h_te(frmMain& form) { Check_dimension(form, 5); }
+void Check_tf_te(frmMain& form) { Check_dimension(form, 6); }
+void Check_tw_te(frmMain& form) { Check_dimension(form, 7); }
+void Check_b1_h(frmMain& form) { Check_dimension(form, 8); }
+void Check_b2_h(frmMain& form) { Check_dimension(form, 9); }
+void Check_h_h(frmMain& form) { Check_dimension(form, 10); }
+void Check_tf1_h(frmMain& form) { Check_dimension(form, 11); }
+void Check_tf2_h(frmMain& form) { Check_dimension(form, 12); }
+void Check_tw_h(frmMain& form) { Check_dimension(form, 13); }
+void Check_b1_box(frmMain& form) { Check_dimension(form, 14); }
+void Check_b2_box(frmMain& form) { Check_dimension(form, 15); }
+void Check_h_box(frmMain& form) { Check_dimension(form, 16); }
+void Check_tf1_box(frmMain& form) { Check_dimension(form, 17); }
+void Check_tf2_box(frmMain& form) { Check_dimension(form, 18); }
+void Check_tw_box(frmMain& form) { Check_dimension(form, 19); }
+void Check_iyy_generell(frmMain& form) { Check_dimension(form, 20); }
+void Check_wyy_generell(frmMain& form) { Check_dimension(form, 21); }
+void Check_azz_generell(frmMain& form) { Check_dimension(form, 22); }
+void Check_a_generell(frmMain& form) { Check_dimension(form, 23); }
+
+Check_outcome Check_density(frmMain& form) {
+    Text_box* box = form.Txt_dens;
+    const Checking guard;
+    float typed = 0.0f;
+    switch (Read_box(box, typed)) {
+    case Reading::refused: return Check_outcome::refused;
+    case Reading::typed: density = typed; break;
+    case Reading::unchanged: break;
+    }
+    box->Set_text(QString::fromStdString(Format(density, "0", separator())));
+    box->setModified(false);
+    if (!(density > 100.0f)) {
+        Warn(" Densitet =< 100.0 ");
+        Focus_back(box);
+        Refuse(box);
+        return Check_outcome::refused;
+    }
+    box->Set_back_colour(white);
+    Accept(box);
+    return Check_outcome::accepted;
+}
+
+Check_outcome Check_emod(frmMain& form) {
+    Text_box* box = form.Txt_emod;
+    const Checking guard;
+    float typed = 0.0f;
+    switch (Read_box(box, typed)) {
+    case Reading::refused: return Check_outcome::refused;
+    case Reading::typed: emod = static_cast<double>(typed); break;
+    case Reading::unchanged: break;
+    }
+    const bool refused = !(emod > 1000.0);
+    if (refused) {
+        Warn("  E-modulus <=1000");
+        Focus_back(box);
+        Refuse(box);
+    }
+    box->Set_back_colour(white);
+    if (refused) return Check_outcome::refused;
+    Accept(box);
+    return Check_outcome::accepted;
+}
+
+// --- the standing refusal --------------------------------------------------------
+
+void Watch_section_refusals(frmMain& form) {
+    auto* watch = new Refusal_watch(&form);
+    for (const Dimension_box_row& r : Dimension_boxes()) Watch(watch, form.*(r.box));
+    Watch(watch, form.Txt_emod);
+    Watch(watch, form.Txt_dens);
+}
+
+Text_box* Refused_section_box() { return section_input_error ? refused_box.data() : nullptr; }
+
+void Clear_section_refusal() {
+    refused_box = nullptr;
+    section_input_error = false;
+}

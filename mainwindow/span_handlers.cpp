@@ -1,0 +1,249 @@
+#include "mainwindow/span_handlers.h"
+
+#include <QApplication>
+#include <QColor>
+#include <optional>
+#include <string>
+
+#include "analysis/data_model.h"
+#include "analysis/driver.h"
+#include "analysis/helpers.h"
+#include "analysis/load_cases.h"
+#include "analysis/points.h"
+#include "analysis/sections.h"
+#include "analysis/services.h"
+#include "analysis/stresses.h"
+#include "analysis/supports.h"
+#include "common/format.h"
+#include "common/number_text.h"
+#include "loads/clearing.h"
+#include "mainwindow/command_controls.h"
+#include "mainwindow/frm_main.h"
+#include "mainwindow/geometry_changes.h"
+#include "mainwindow/keyboard.h"
+#include "mainwindow/startup.h"
+#include "platform/controls.h"
+#include "platform/text_box_filter.h"
+
+namespace {
+
+const QColor green(0, 255, 0);
+const QColor white(255, 255, 255);
+
+std::string Length_text(float length) { return Format(length, "0.000", System_decimal_separator()); }
+
+Text_box* Span_box(frmMain& form, int16_t index) {
+    return index >= 0 && index <= 4 ? form.Txtfelt[static_cast<size_t>(index)] : nullptr;
+}
+
+// The length a span box stands for: the stored length while the box still
+// shows it (so that visiting a box never rounds a length), else the typed
+// text converted; nullopt for a text that is no number.
+std::optional<float> Length_in_box(const std::string& text, float stored) {
+    if (text == Length_text(stored)) return stored;
+    std::string typed = text;
+    return Text_to_number(typed);
+}
+
+// A beam that is not analysed (unstable, or with a refused span length)
+// keeps nothing of the beam before shown, printed or saved as its result.
+void Clear_results() {
+    Clear_load_case_results();
+    Clear_combination_results();
+    Clear_envelopes();
+    Clear_span_stresses();
+    n_arrangements = 0;
+    Clear_stress_labels();
+    services->Clear_picture("Picresult");
+    services->Clear_picture("Picdisp");
+}
+
+void Support_chosen(frmMain& form, List_box* list, void (*set_support)(int16_t&)) {
+    if (data_loading || !list) return;
+    int16_t index = static_cast<int16_t>(list->List_index());
+    if (index < 0 || index > 2) return;
+    set_support(index);
+    {
+        const Focus_events::Quiet quiet;
+        list->hide();
+    }
+    // Loads that the new end cannot carry: moments at a fixed end, point
+    // loads on a supported end.
+    for (Load_group group : {Load_group::G, Load_group::Q1, Load_group::Q2}) Clear_end_moments(group);
+    for (Load_group group : {Load_group::G, Load_group::Q1, Load_group::Q2}) Clear_end_point_loads(group);
+    Compact_permanent_load_rows();
+    Compact_q1_load_rows();
+    Compact_q2_load_rows();
+    services->Redraw_load_pictures();
+    (void)form;
+    if (unstable) Clear_results();
+    else Run_calculation();
+}
+
+}  // namespace
+
+// ---- events -----------------------------------------------------------------------
+
+void Optfelt_Click(frmMain& form, int16_t index) {
+    if (data_loading || index < 0 || index > 4) return;
+    const int16_t previous = nspans;
+    nspans = static_cast<int16_t>(index + 1);
+    // Every comparison of the counts (new span lengths, rows on removed
+    // spans, sections of new spans) is with the count the beam had just now.
+    nspans_prev = previous;
+    Change_number_of_spans(form, previous);
+    Read_span_lengths(form);
+    Update_span_sections();
+    services->Redraw_load_pictures();
+    Run_calculation();
+}
+
+void Cmd_start_Click(frmMain& form) {
+    if (data_loading) return;
+    const Focus_events::Quiet quiet;
+    if (form.lst_opplegg_start) {
+        form.lst_opplegg_start->show();
+        form.lst_opplegg_start->raise();
+    }
+    if (form.lst_opplegg_end) form.lst_opplegg_end->hide();
+}
+
+void Cmd_end_Click(frmMain& form) {
+    if (data_loading) return;
+    const Focus_events::Quiet quiet;
+    if (form.lst_opplegg_end) {
+        form.lst_opplegg_end->show();
+        form.lst_opplegg_end->raise();
+    }
+    if (form.lst_opplegg_start) form.lst_opplegg_start->hide();
+}
+
+void lst_opplegg_start_Click(frmMain& form) { Support_chosen(form, form.lst_opplegg_start, Set_left_support); }
+
+void lst_opplegg_end_Click(frmMain& form) { Support_chosen(form, form.lst_opplegg_end, Set_right_support); }
+
+void Txtfelt_LostFocus(frmMain& form, int16_t index) {
+    if (data_loading) return;
+    Span_length_lost_focus(form, index);
+}
+
+// ---- span lengths ---------------------------------------------------------------------
+
+void Span_length_lost_focus(frmMain& form, int16_t& index) {
+    Text_box* box = Span_box(form, index);
+    if (!box) return;
+    const size_t span = static_cast<size_t>(index + 1);
+    const std::string text = box->Text().toStdString();
+    if (text != Length_text(ffl_s[span])) {
+        std::string typed = text;
+        const std::optional<float> length = Text_to_number(typed);
+        if (!length) {
+            // The box keeps its text and the span its old length.
+            span_input_error = true;
+            Clear_results();
+            Input_error_message();
+            box->Set_back_colour(green);
+            box->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        // What the box shows is the length that counts.
+        std::string shown = Length_text(*length);
+        ffl_s[span] = Text_to_number(shown).value_or(*length);
+    }
+    box->Set_text(QString::fromStdString(Length_text(ffl_s[span])));
+    span_input_error = false;
+    Span_lengths_changed(form);
+}
+
+void Span_lengths_changed(frmMain& form) {
+    Read_span_lengths(form);
+    if (span_input_error) return;
+    Refresh_after_span_lengths(form);
+    services->Redraw_load_pictures();
+    if (!data_loading) Run_calculation();
+}
+
+void Read_span_lengths(frmMain& form) {
+    for (int16_t i = 1; i <= nspans && i <= 5; ++i) {
+        Text_box* box = Span_box(form, static_cast<int16_t>(i - 1));
+        if (!box) continue;
+        const size_t span = static_cast<size_t>(i);
+        const std::string text = box->Text().toStdString();
+        const std::optional<float> length = Length_in_box(text, ffl_s[span]);
+        if (length) ffl_s[span] = *length;
+        if (!text.empty() && length && ffl_s[span] > 0.0f) {
+            box->Set_back_colour(white);
+            span_input_error = false;
+            continue;
+        }
+        span_input_error = true;
+        Clear_results();
+        box->setFocus(Qt::OtherFocusReason);
+        if (lang == "Eng")
+            services->Message_box("Length of span is missing", "Lenght of span", msgbox::exclamation);
+        else
+            services->Message_box("Feltlengde mangler", "Feltlengde", msgbox::exclamation);
+        box->Set_back_colour(green);
+        return;
+    }
+    Init_span_points(nxtot_s, 50, xl_s);
+    Init_span_points(nxplot_s, 10, xplot_s);
+}
+
+bool Take_over_beam_input(frmMain& form) {
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus) return false;
+    for (int16_t i = 0; i < 5; ++i) {
+        if (focus == form.Txtfelt[static_cast<size_t>(i)]) {
+            Txtfelt_LostFocus(form, i);
+            return true;
+        }
+    }
+    if (focus == form.txtprosjekt) {
+        Txtprosjekt_lost_focus(form);
+        return true;
+    }
+    if (focus == form.txtid) {
+        Txtid_lost_focus(form);
+        return true;
+    }
+    return false;
+}
+
+// ---- binding ----------------------------------------------------------------------------
+
+void Connect_span_handlers(frmMain& form) {
+    frmMain* f = &form;
+    On_each(form.Optfelt, [f](Option_button& option, int16_t index) {
+        option.Click = [f, index] { Optfelt_Click(*f, index); };
+        option.KeyPress = [f, index](int16_t& key) {
+            int16_t i = index;
+            Optfelt_key(*f, i, key);
+        };
+    });
+    On_each(form.Txtfelt, [f](Text_box& box, int16_t index) {
+        box.GotFocus = [f, index] {
+            int16_t i = index;
+            Txtfelt_got_focus(*f, i);
+        };
+        box.KeyPress = [f, index](int16_t& key) {
+            int16_t i = index;
+            Txtfelt_key(*f, i, key);
+        };
+        box.LostFocus = [f, index] { Txtfelt_LostFocus(*f, index); };
+    });
+    if (form.Cmd_start) form.Cmd_start->Click = [f] { Cmd_start_Click(*f); };
+    if (form.Cmd_end) form.Cmd_end->Click = [f] { Cmd_end_Click(*f); };
+    if (form.lst_opplegg_start) form.lst_opplegg_start->Click = [f] { lst_opplegg_start_Click(*f); };
+    if (form.lst_opplegg_end) form.lst_opplegg_end->Click = [f] { lst_opplegg_end_Click(*f); };
+    if (Text_box* box = form.txtprosjekt) {
+        box->GotFocus = [f] { Txtprosjekt_got_focus(*f); };
+        box->KeyPress = [f](int16_t& key) { Txtprosjekt_key(*f, key); };
+        box->LostFocus = [f] { Txtprosjekt_lost_focus(*f); };
+    }
+    if (Text_box* box = form.txtid) {
+        box->GotFocus = [f] { Txtid_got_focus(*f); };
+        box->KeyPress = [f](int16_t& key) { Txtid_key(*f, key); };
+        box->LostFocus = [f] { Txtid_lost_focus(*f); };
+    }
+}

@@ -1,0 +1,292 @@
+// OK and "Remove all loads" of the load windows, and the reading of all
+// three groups behind them: compaction, the pictures cleared and drawn, the
+// window kept open by a refused row, the empty groups, the combination modes
+// offered, and a load typed into the G window reaching the analysis.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "analysis/points.h"
+#include "loads/clearing.h"
+#include "tests/loads/load_window_fixture.h"
+
+namespace {
+
+using G = Load_group;
+using K = Load_kind;
+
+// A steel beam of two 5 m spans on rollers, one general section on both
+// spans, the Eurocode factors (G 1.35 in 6.10a): nothing but the loads can
+// block the analysis.
+void Set_analysable_beam() {
+    Set_test_beam({5.0f, 5.0f});
+    // The calculation points as the span input leaves them.
+    Init_span_points(nxtot_s, 50, xl_s);
+    Init_span_points(nxplot_s, 10, xplot_s);
+    section_type = "Generell";
+    for (int s = 0; s <= 5; ++s) {
+        iyy_generell[s] = 8.0e7f;
+        wyy_generell[s] = 5.0e5f;
+        azz_generell[s] = 2.0e3f;
+        a_generell[s] = 5.0e3f;
+    }
+    same_all_generell = true;
+    emod = 210000.0;
+    density = 7850.0f;
+    annex = "Euc";
+    equation = "610a";
+    env_m_min = {};
+    env_m_max = {};
+}
+
+class Load_window_commands : public Load_window_test {
+protected:
+    void SetUp() override {
+        Load_window_test::SetUp();
+        Set_analysable_beam();
+        form.values["Opt_loadcomb1"] = true;  // mode 1 selected
+    }
+    // The moment over the inner support, as the analysis left it (kNm).
+    static double Inner_support_moment() { return env_m_min[1][2] + env_m_max[1][2]; }
+};
+
+TEST_F(Load_window_commands, OkCompactsHidesRedrawsAndRecalculates) {
+    Load_window& w = frm_V_egenlast();
+    Put_row(G::G, K::uniform, 2, {"2", "3.00"});
+    Put_row(G::G, K::point, 4, {"1", "10.00", "2.00"});
+    Put_row(G::Q1, K::uniform, 0, {"1", "4.00"});
+    Show_active(w);
+
+    Click(w.Cmdok);
+
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_FALSE(load_input_error);
+    EXPECT_EQ(T(G::G, K::uniform, 0, 0), "2");
+    EXPECT_EQ(T(G::G, K::point, 2, 0), "2.00");
+    EXPECT_EQ(antE_j, 1);
+    EXPECT_EQ(antE_p, 1);
+    EXPECT_EQ(antN_j, 1);
+    // Cleared before the reading, then drawn by it (OK's reading and the
+    // recalculation's).
+    EXPECT_GE(services_fake.Cleared("Picresult"), 1);
+    EXPECT_EQ(drawing.Count(G::G), 2);
+    EXPECT_EQ(drawing.Count(G::Q1), 2);
+    EXPECT_EQ(drawing.Count(G::Q2), 0);  // Q2 holds nothing
+    EXPECT_TRUE(no_load_q2);
+    EXPECT_EQ(services_fake.results_drawn, 1);
+    EXPECT_TRUE(services_fake.shown.empty());
+}
+
+TEST_F(Load_window_commands, ARefusedRowKeepsItsWindowOpenAndBlocksTheAnalysis) {
+    Load_window& w = frm_V_egenlast();
+    Put_row(G::G, K::point, 0, {"1", "10.00", "6.00"});  // beyond the 5 m span
+    Put_row(G::Q1, K::uniform, 0, {"1", "4.00"});
+    Show_active(w);
+
+    Click(w.Cmdok);
+
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(load_input_error);
+    EXPECT_EQ(services_fake.results_drawn, 0);
+    EXPECT_EQ(services_fake.redraws, 0);  // Run_calculation never ran
+    ASSERT_EQ(services_fake.shown.size(), 1u);
+    EXPECT_EQ(services_fake.shown[0].text, "c > lenght of span");
+    Text_box* x = B(G::G, K::point, 2, 0);
+    EXPECT_TRUE(Green(x));
+    EXPECT_EQ(w.focusWidget(), x);
+    // G's OK blanks the result diagram and the G and Q1 pictures; Q2's stays.
+    EXPECT_EQ(services_fake.Cleared("Picresult"), 1);
+    EXPECT_GE(services_fake.Cleared("Picnyttelast"), 1);
+    EXPECT_EQ(services_fake.Cleared("Picnyttelast_2"), 0);
+    EXPECT_TRUE(drawing.drawn.empty());
+
+    // Corrected, OK goes through.
+    Focus(x);
+    x->setText("2");
+    Click(w.Cmdok);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(services_fake.results_drawn, 1);
+}
+
+TEST_F(Load_window_commands, ARefusedRowOfAnotherGroupShowsThatWindowAndStopsTheReading) {
+    Load_window& g = frm_V_egenlast();
+    Load_window& q1 = frm_V_nyttelast();
+    Load_window& q2 = frm_V_nyttelast_2();
+    Put_row(G::G, K::uniform, 0, {"1", "2.00"});
+    Put_row(G::Q1, K::moment, 0, {"3", "10.00", "1.00"});  // span 3 of a two-span beam
+    Put_row(G::Q2, K::uniform, 0, {"1", "1.00"});
+    Show_active(g);
+
+    Click(g.Cmdok);
+
+    EXPECT_TRUE(load_input_error);
+    EXPECT_TRUE(g.isVisible());
+    EXPECT_TRUE(q1.isVisible());
+    EXPECT_FALSE(q2.isVisible());
+    EXPECT_EQ(drawing.Count(G::G), 1);  // G read and drawn
+    EXPECT_EQ(drawing.Count(G::Q1), 0);
+    EXPECT_EQ(antN_2_j, 0);  // Q2 not read
+    EXPECT_EQ(services_fake.Cleared("Picnyttelast_2"), 0);
+    EXPECT_EQ(services_fake.results_drawn, 0);
+}
+
+TEST_F(Load_window_commands, AllGroupsEmptyRaiseNoLoadsAndItsMessage) {
+    Load_window& w = frm_V_nyttelast();
+    form.enabled["Opt_loadcomb1"] = form.enabled["Opt_loadcomb2"] = true;
+    Show_active(w);
+
+    Click(w.Cmdok);
+
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(no_loads);
+    EXPECT_TRUE(no_load_g && no_load_q1 && no_load_q2);
+    EXPECT_EQ(load_mode, 1);
+    EXPECT_FALSE(form.Enabled("Opt_loadcomb1"));
+    EXPECT_FALSE(form.Enabled("Opt_loadcomb2"));
+    EXPECT_GE(services_fake.Cleared("Picresult"), 1);
+    EXPECT_GE(services_fake.Cleared("Picdisp"), 1);
+    EXPECT_EQ(services_fake.results_drawn, 0);
+    ASSERT_EQ(services_fake.shown.size(), 1u);
+    EXPECT_EQ(services_fake.shown[0].title, "Stiffness analysis");
+    EXPECT_EQ(services_fake.shown[0].text, "Data  missing, no executing of stiffness analysis");
+}
+
+TEST_F(Load_window_commands, ModeOneIsForcedWhenQ1IsEmptyButNotWhenOnlyGIsEmpty) {
+    // Mode 2 chosen before.
+    load_mode = 2;
+    form.values["Opt_loadcomb1"] = false;
+    form.values["Opt_loadcomb2"] = true;
+
+    // G empty, Q1 loaded: mode 2 stays and is offered.
+    Put_row(G::Q1, K::uniform, 0, {"1", "4.00"});
+    Redraw_load_pictures();
+    EXPECT_TRUE(no_load_g);
+    EXPECT_FALSE(no_loads);
+    EXPECT_EQ(load_mode, 2);
+    EXPECT_EQ(form.mode1_clicks, 0);
+    EXPECT_TRUE(form.Enabled("Opt_loadcomb1"));
+    EXPECT_TRUE(form.Enabled("Opt_loadcomb2"));
+    EXPECT_TRUE(form.Enabled("Cmd_loadcomb2"));
+
+    // Q1 empty, G loaded: mode 1 forced by selecting its option, which runs
+    // the analysis once (nested); both options disabled.
+    Clear_q1_loads();
+    Put_row(G::G, K::uniform, 0, {"1", "2.00"});
+    Redraw_load_pictures();
+    EXPECT_TRUE(no_load_q1);
+    EXPECT_EQ(load_mode, 1);
+    EXPECT_TRUE(form.values["Opt_loadcomb1"]);
+    EXPECT_EQ(form.mode1_clicks, 1);
+    EXPECT_EQ(services_fake.results_drawn, 1);
+    EXPECT_FALSE(form.Enabled("Opt_loadcomb1"));
+    EXPECT_FALSE(form.Enabled("Opt_loadcomb2"));
+
+    // Selected already, reading again runs nothing more.
+    Redraw_load_pictures();
+    EXPECT_EQ(form.mode1_clicks, 1);
+    EXPECT_EQ(services_fake.results_drawn, 1);
+}
+
+TEST_F(Load_window_commands, OneSpanOffersModeOneOnly) {
+    Set_test_beam({5.0f});
+    load_mode = 2;
+    form.values["Opt_loadcomb1"] = false;
+    data_loading = true;  // no nested analysis
+    Put_row(G::G, K::uniform, 0, {"1", "2.00"});
+    Put_row(G::Q1, K::uniform, 0, {"1", "4.00"});
+    Redraw_load_pictures();
+    data_loading = false;
+    EXPECT_EQ(load_mode, 1);
+    EXPECT_TRUE(form.Enabled("Opt_loadcomb1"));
+    EXPECT_FALSE(form.Enabled("Opt_loadcomb2"));
+    EXPECT_FALSE(form.Enabled("Cmd_loadcomb2"));
+}
+
+TEST_F(Load_window_commands, GroupsAreDrawnOnlyWhenTheyHoldLoadsAndTheBeamIsSound) {
+    // The self weight alone is a permanent load.
+    self_weight_on = true;
+    Redraw_load_pictures();
+    EXPECT_FALSE(no_load_g);
+    EXPECT_EQ(drawing.Count(G::G), 1);
+    EXPECT_EQ(drawing.drawn[0].second, "Picegenlast");
+
+    // A span-length error: the rows are read and checked, nothing is drawn.
+    drawing.drawn.clear();
+    span_input_error = true;
+    Put_row(G::Q2, K::point, 0, {"2", "5.00", "1.00"});
+    Redraw_load_pictures();
+    span_input_error = false;
+    EXPECT_EQ(antN_2_p, 1);
+    EXPECT_FALSE(no_load_q2);
+    EXPECT_TRUE(drawing.drawn.empty());
+}
+
+TEST_F(Load_window_commands, OkWhileLoadingReadsAndHidesButDoesNotAnalyse) {
+    Load_window& w = frm_V_nyttelast_2();
+    Put_row(G::G, K::uniform, 0, {"1", "2.00"});
+    Put_row(G::Q1, K::uniform, 0, {"1", "4.00"});
+    Show_active(w);
+    data_loading = true;
+    w.Cmdok_Click();
+    data_loading = false;
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(antE_j, 1);
+    EXPECT_EQ(services_fake.results_drawn, 0);
+    // The Q windows' OK does not blank the result diagram.
+    EXPECT_EQ(services_fake.Cleared("Picresult"), 0);
+}
+
+TEST_F(Load_window_commands, RemoveAllLoadsEmptiesTheGroupAtOnceAndOkThenTreatsItAsEmpty) {
+    Load_window& w = frm_V_egenlast();
+    Put_row(G::G, K::uniform, 0, {"1", "2.00"});
+    Put_row(G::G, K::trapezoid, 0, {"1", "1.00", "2.00", "0.00", "1.00"});
+    Put_row(G::Q1, K::uniform, 0, {"1", "4.00"});
+    antE_j = 1;
+    Show_active(w);
+
+    Click(w.Cmd_last_clear);
+
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(T(G::G, K::uniform, 0, 0), "");
+    EXPECT_EQ(T(G::G, K::trapezoid, 2, 0), "");
+    EXPECT_EQ(antE_j, 0);
+    EXPECT_EQ(services_fake.Cleared("Picegenlast"), 1);
+    EXPECT_EQ(services_fake.results_drawn, 0);  // no analysis until OK
+    EXPECT_EQ(T(G::Q1, K::uniform, 1, 0), "4.00");
+
+    Click(w.Cmdok);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(no_load_g);
+    EXPECT_FALSE(no_loads);
+    EXPECT_EQ(services_fake.results_drawn, 1);  // the analysis runs on Q1 alone
+}
+
+// A uniform G load typed into the G window on span 1 of two 5 m spans adds,
+// over the inner support, 1.35 q L1^3 / (8 (L1 + L2)) = 1.35 * 5 * 125 / 80
+// = 10.55 kNm (three-moment equation, equal EI).
+TEST_F(Load_window_commands, ALoadTypedIntoTheGWindowReachesTheAnalysis) {
+    Load_window& w = frm_V_egenlast();
+    Put_row(G::G, K::uniform, 0, {"2", "2.00"});
+    Show_active(w);
+    Click(w.Cmdok);
+    ASSERT_EQ(services_fake.results_drawn, 1);
+    const double before = Inner_support_moment();
+    EXPECT_NEAR(std::fabs(before), 1.35 * 2 * 125 / 80, 0.01);
+
+    Show_active(w);
+    Focus(B(G::G, K::uniform, 0, 1));
+    Type(Focused(), "1");
+    Enter(Focused());
+    EXPECT_EQ(Focused(), B(G::G, K::uniform, 1, 1));
+    Type(Focused(), "5");
+    Click(w.Cmdok);
+
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(T(G::G, K::uniform, 1, 1), "5.00");
+    ASSERT_EQ(services_fake.results_drawn, 2);
+    const double after = Inner_support_moment();
+    EXPECT_NEAR(std::fabs(after) - std::fabs(before), 1.35 * 5 * 125 / 80, 0.01);
+    EXPECT_EQ(before < 0, after < 0);
+}
+
+}  // namespace

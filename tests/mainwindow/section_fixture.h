@@ -1,0 +1,169 @@
+#pragma once
+// The main window after the program's start-up (start-up project, section
+// defaults, first analysis), shown and active on the offscreen platform,
+// with the section panel's handlers bound, message boxes captured and the
+// load rows read from the in-memory load boxes the start-up project filled.
+// Helpers type into a box, leave it, and press keys, the way a user does.
+//
+// Everything here is in an anonymous namespace: each test file that includes
+// it has its own copy.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "analysis/data_model.h"
+#include "analysis/load_tables.h"
+#include "loads/load_boxes.h"
+#include "loads/readers.h"
+#include "mainwindow/frm_main.h"
+#include "mainwindow/program_services.h"
+#include "mainwindow/section_checks.h"
+#include "mainwindow/section_handlers.h"
+#include "mainwindow/startup.h"
+#include "platform/controls.h"
+#include "platform/dialogs.h"
+#include "platform/style.h"
+#include "platform/text_box_filter.h"
+
+namespace {
+
+// The program's services, with the load pictures' redraw reduced to what the
+// analysis needs of it: the three load groups read from their boxes.
+struct Section_test_services : Program_services {
+    int results_drawn = 0;
+    void Redraw_load_pictures() override {
+        span_loaded = {};
+        load_input_error = false;
+        no_loads = true;
+        for (Load_group g : {Load_group::G, Load_group::Q1, Load_group::Q2}) {
+            Read_load_group(g);
+            if (load_input_error) return;
+        }
+        no_loads = antE_j + antE_t + antE_p + antE_m + antN_j + antN_t + antN_p + antN_m + antN_2_j + antN_2_t +
+                       antN_2_p + antN_2_m ==
+                   0;
+    }
+    void Plot_max_results(const std::string& m, const std::string& d) override {
+        ++results_drawn;
+        Program_services::Plot_max_results(m, d);
+    }
+};
+
+// Flags and tables a previous test may have left behind.
+inline void Reset_section_test_state() {
+    geometry_error = unstable = span_input_error = load_input_error = calc_blocked = false;
+    section_error = false;
+    Clear_section_refusal();
+    no_loads = false;
+    self_weight_on = false;
+    decimal_comma = false;
+    nspans = 0;
+    nspans_prev = 0;
+    cur_span = 0;
+    antE_j = antE_t = antE_p = antE_m = 0;
+    antN_j = antN_t = antN_p = antN_m = 0;
+    antN_2_j = antN_2_t = antN_2_p = antN_2_m = 0;
+    sigma_max = {};
+    sigma_min = {};
+    wyy_span = {};
+}
+
+class Section_panel_test : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Apply_program_style(*qApp);
+        Reset_section_test_state();
+        memory_load_boxes.Clear();
+        old_boxes_ = load_boxes;
+        load_boxes = &memory_load_boxes;
+        Focus_events::Set_loading_flag(&data_loading);
+        messages = std::make_unique<Message_capture>();
+
+        form = std::make_unique<frmMain>();
+        Connect_section_handlers(*form);
+        Form_Load(*form, services_);
+        form->activateWindow();
+        for (int i = 0; i < 100 && QApplication::activeWindow() != form.get(); ++i) QApplication::processEvents();
+        ASSERT_EQ(QApplication::activeWindow(), form.get());
+        Settle();
+        messages->messages.clear();
+        services_.results_drawn = 0;
+    }
+
+    void TearDown() override {
+        Settle();
+        form.reset();
+        messages.reset();
+        Focus_events::Set_loading_flag(nullptr);
+        load_boxes = old_boxes_;
+        memory_load_boxes.Clear();
+        Reset_section_test_state();
+        data_loading = false;
+    }
+
+    // Runs the focus events and whatever else waits.
+    static void Settle() {
+        Focus_events::Flush();
+        QApplication::processEvents();
+        Focus_events::Flush();
+    }
+
+    // The user clicks into the box.
+    void Enter(QWidget* box) {
+        box->setFocus(Qt::MouseFocusReason);
+        Settle();
+    }
+
+    static void Key(QWidget* widget, int key, const QString& text = {}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+        QApplication::sendEvent(widget, &release);
+    }
+
+    // The user enters the box, which selects its text, and types over it.
+    void Type(Text_box* box, const QString& text) {
+        Enter(box);
+        box->selectAll();
+        if (text.isEmpty()) Key(box, Qt::Key_Delete);
+        for (QChar c : text) Key(box, Qt::Key_unknown, QString(c));
+    }
+
+    // The user clicks into another control (the project box by default).
+    void Leave(QWidget* to = nullptr) {
+        (to ? to : form->txtprosjekt)->setFocus(Qt::MouseFocusReason);
+        Settle();
+    }
+
+    void Type_and_leave(Text_box* box, const QString& text) {
+        Type(box, text);
+        Leave();
+    }
+
+    // The texts of the captured messages, in order.
+    std::vector<std::string> Texts() const {
+        std::vector<std::string> texts;
+        for (const Message_record& m : messages->messages) texts.push_back(m.text.toStdString());
+        return texts;
+    }
+
+    // True when the last recalculation produced results (the span number of
+    // span 1 shows in the stress table).
+    bool Results_shown() const { return !form->Lblbj[0]->text().isEmpty(); }
+
+    QWidget* Focused() const { return QApplication::focusWidget(); }
+
+    std::unique_ptr<Message_capture> messages;
+    std::unique_ptr<frmMain> form;
+    Section_test_services services_;
+
+private:
+    Load_boxes* old_boxes_ = nullptr;
+};
+
+}  // namespace

@@ -148,7 +148,7 @@ void Clear_at_ends(Load_group group, Load_kind kind, bool (*holds)(const std::st
         const std::optional<float> x = Box_number(group, kind, load_col::x, row);
         if (!span || !x) continue;
         bool clear = *span == 1 && *x < 0.01f && holds(left);
-        if (*span == nspans && nspans >= 2) {
+        if (*span == nspans) {
             const float end = static_cast<float>(ffl_s[static_cast<size_t>(nspans)] - 0.01f);
             clear = clear || (*x > end && holds(right));
         }

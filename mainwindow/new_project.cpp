@@ -2,7 +2,6 @@
 
 #include <QGroupBox>
 #include <QPointF>
-#include <cmath>
 #include <limits>
 
 #include "analysis/data_model.h"

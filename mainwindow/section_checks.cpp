@@ -271,7 +271,10 @@ Check_outcome Check_emod(frmMain& form) {
 // --- the standing refusal --------------------------------------------------------
 
 void Watch_section_refusals(frmMain& form) {
+    const QString name = QStringLiteral("section_refusal_watch");
+    if (form.findChild<QObject*>(name, Qt::FindDirectChildrenOnly)) return;
     auto* watch = new Refusal_watch(&form);
+    watch->setObjectName(name);
     for (const Dimension_box_row& r : Dimension_boxes()) Watch(watch, form.*(r.box));
     Watch(watch, form.Txt_emod);
     Watch(watch, form.Txt_dens);

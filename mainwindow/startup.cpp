@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QObject>
 #include <QStandardPaths>
+#include <QThread>
 #include <QWidget>
 
 #include "analysis/data_model.h"
@@ -16,15 +17,12 @@
 #include "analysis/services.h"
 #include "common/number_text.h"
 #include "common/version.h"
-#include "files/recent_files.h"
 #include "loads/frm_load_window.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/new_project.h"
 #include "mainwindow/program_services.h"
 #include "mainwindow/section_defaults.h"
 #include "platform/controls.h"
-#include "platform/picture_box.h"
-#include "settings/default_data.h"
 
 namespace {
 
@@ -132,7 +130,8 @@ void Form_Unload(frmMain& form)
 {
     for (QWidget* window : QApplication::topLevelWidgets())
         if (window != &form && window->isVisible()) window->hide();
-    // Ends the event loop once control returns to it; without a running loop
-    // (a test) nothing happens.
-    QCoreApplication::exit(0);
+    // Ends the event loop once control returns to it. Without a running loop
+    // (a window closed by a test) there is nothing to end, and an exit then
+    // would stop every later loop at once.
+    if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
 }

@@ -1,5 +1,4 @@
 #pragma once
-#include <string>
 // Start-up and shut-down of the program.
 //
 // Form_Load brings a freshly made main window into its first working state:
@@ -8,6 +7,8 @@
 // the window shown, the decimal separator detected, the first analysis, and
 // the focus in the project-name box. Closing the main window afterwards
 // closes every other window and ends the program without a question.
+
+#include <string>
 
 class frmMain;
 struct Services;
@@ -18,7 +19,7 @@ struct Services;
 void Form_Load(frmMain& form, Services& program_services);
 void Form_Load(frmMain& form);
 
-// Closes every other window and ends the program's event loop. Nothing is
+// Hides every other window and ends the program's event loop. Nothing is
 // saved and nothing is asked.
 void Form_Unload(frmMain& form);
 

@@ -10,8 +10,9 @@
 // lengths, end codes, load mode, self weight, span_loaded). The pictures are
 // drawn on, not cleared: the recalculation clears them first.
 //
-// Any Canvas can be drawn on (a Picture_box of the main window, a recording
-// canvas over an image in the tests): a Picture_box is a Canvas.
+// Any Canvas can be drawn on: Picresult and Picdisp of the main window (a
+// Picture_box is a Canvas), a canvas over an image (the tests read its record
+// of calls), a printer page.
 
 #include <array>
 

@@ -130,6 +130,25 @@ TEST_F(Load_window_commands, ARefusedRowOfAnotherGroupShowsThatWindowAndStopsThe
     EXPECT_EQ(services_fake.results_drawn, 0);
 }
 
+TEST_F(Load_window_commands, AWindowShownForCorrectionStacksAboveAModalLoadWindow) {
+    Load_window& g = frm_V_egenlast();
+    Load_window& q2 = frm_V_nyttelast_2();
+    Put_row(G::G, K::uniform, 0, {"1", "2.00"});
+    Put_row(G::Q1, K::uniform, 0, {"1", "4.00"});
+    Put_row(G::Q2, K::trapezoid, 0, {"1", "2.00", "2.00", "3.00", "1.00"});  // x2 before x1
+    g.setWindowModality(Qt::ApplicationModal);  // as the main window shows it
+    Show_active(g);
+    ASSERT_EQ(QApplication::activeModalWidget(), &g);
+
+    Click(g.Cmdok);
+
+    EXPECT_TRUE(q2.isVisible());
+    EXPECT_EQ(q2.windowModality(), Qt::ApplicationModal);
+    EXPECT_EQ(QApplication::activeModalWidget(), &q2);
+    EXPECT_TRUE(g.isVisible());
+    EXPECT_EQ(services_fake.results_drawn, 0);
+}
+
 TEST_F(Load_window_commands, AllGroupsEmptyRaiseNoLoadsAndItsMessage) {
     Load_window& w = frm_V_nyttelast();
     form.enabled["Opt_loadcomb1"] = form.enabled["Opt_loadcomb2"] = true;

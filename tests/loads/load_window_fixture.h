@@ -29,7 +29,7 @@
 #include "tests/loads/loads_fixture.h"
 
 // Records what the load input asks of the neighbouring services.
-struct Window_test_services : Services {
+struct Load_window_test_services : Services {
     std::vector<Captured_message> shown;
     std::vector<std::string> cleared;  // pictures cleared, in order
     int redraws = 0;
@@ -58,7 +58,7 @@ struct Window_test_services : Services {
 // The controls of the main window that the load reading reaches: the two
 // combination options (selecting mode 1 recalculates, as its click handler
 // does, when it was not selected) and the enabled states.
-struct Window_test_form : Main_form {
+struct Load_window_test_form : Main_form {
     std::map<std::string, bool> enabled;
     std::map<std::string, bool> values;
     int mode1_clicks = 0;
@@ -88,7 +88,7 @@ struct Window_test_form : Main_form {
 };
 
 // The drawings asked of the load pictures, as (group, picture).
-struct Drawing_record {
+struct Load_picture_drawing_record {
     std::vector<std::pair<Load_group, std::string>> drawn;
     int Count(Load_group group) const {
         int n = 0;
@@ -117,8 +117,8 @@ protected:
         data_loading = false;
         load_mode = 1;
         Empty_windows();
-        services_fake = Window_test_services{};
-        form = Window_test_form{};
+        services_fake = Load_window_test_services{};
+        form = Load_window_test_form{};
     }
     void TearDown() override {
         Empty_windows();
@@ -170,16 +170,17 @@ protected:
     // then ignores a request to activate it again: another window is
     // activated in between.
     static void Show_active(Load_window& w) {
-        static QWidget bystander;
-        bystander.setObjectName("bystander");
-        bystander.resize(10, 10);
-        bystander.show();
-        bystander.activateWindow();
-        for (int i = 0; i < 200 && QApplication::activeWindow() != &bystander; ++i) QApplication::processEvents();
+        // Kept for the whole run: a widget must not outlive the application.
+        static QWidget* const bystander = new QWidget;
+        bystander->setObjectName("bystander");
+        bystander->resize(10, 10);
+        bystander->show();
+        bystander->activateWindow();
+        for (int i = 0; i < 200 && QApplication::activeWindow() != bystander; ++i) QApplication::processEvents();
         w.show();
         w.activateWindow();
         for (int i = 0; i < 200 && QApplication::activeWindow() != &w; ++i) QApplication::processEvents();
-        bystander.hide();
+        bystander->hide();
         ASSERT_EQ(QApplication::activeWindow(), &w);
         Focus_events::Flush();
     }
@@ -222,9 +223,9 @@ protected:
     }
     static QWidget* Focused() { return QApplication::focusWidget(); }
 
-    Window_test_services services_fake;
-    Window_test_form form;
-    Drawing_record drawing;
+    Load_window_test_services services_fake;
+    Load_window_test_form form;
+    Load_picture_drawing_record drawing;
 
 private:
     Services* old_services_ = nullptr;

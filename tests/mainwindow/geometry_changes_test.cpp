@@ -142,6 +142,27 @@ TEST_F(Geometry_changes, RemovingSpansKeepsTheSectionPanelOnASpanOfTheBeam) {
     EXPECT_FLOAT_EQ(b1_h[1], 310.0f);
 }
 
+TEST_F(Geometry_changes, CountsAreComparedWithTheCountJustBeforeEvenAfterBlockedAnalyses) {
+    Choose_spans(4);
+    form->Opttverrsnitt[1]->click();  // a section per span
+    Settle();
+    b1_h[2] = 222.0f;
+    b1_h[3] = 333.0f;
+    Set_row(Load_group::Q1, Load_kind::point, 0, {"3", "5.00", "1.00"});
+    // A refused length blocks every analysis from here on.
+    Type(form->Txtfelt[0], "");
+    Leave();
+    ASSERT_TRUE(span_input_error);
+    Choose_spans(2);
+    Choose_spans(3);
+    ASSERT_TRUE(span_input_error);
+    // Span 3 came back as a new span: 3.0 m, the section of span 2, and the
+    // row that stood on the old span 3 was cleared when it went.
+    EXPECT_EQ(Text(form->Txtfelt[2]), "3.000");
+    EXPECT_FLOAT_EQ(b1_h[3], 222.0f);
+    EXPECT_EQ(Row(Load_group::Q1, Load_kind::point, 0), empty_point);
+}
+
 TEST_F(Geometry_changes, ANewEndSupportClearsTheLoadsItCannotCarryInAllThreeWindows) {
     struct Case {
         const char* what;

@@ -55,6 +55,7 @@ TEST_F(Main_window_test, TheFiveSpanBoxesLieInsideTheSketch) {
 }
 
 TEST_F(Main_window_test, WindowOpensAtTheNominalSizeWithRoomForTheLayout) {
+    form->show();
     EXPECT_EQ(form->size(), QSize(1024, 720));
     // The lowest frames end 0.93 H down, inside the client area.
     EXPECT_LE(form->frabjelk->geometry().bottom(), form->client->height());
@@ -122,17 +123,24 @@ TEST_F(Main_window_test, SketchScalesRunUpwardsFromZeroToHundred) {
     }
 }
 
+// The next control that the Tab key reaches.
+std::string Next_tab_stop(QWidget* w) {
+    for (QWidget* n = w->nextInFocusChain(); n && n != w; n = n->nextInFocusChain())
+        if ((n->focusPolicy() & Qt::TabFocus) && n->isEnabled()) return n->objectName().toStdString();
+    return {};
+}
+
 TEST_F(Main_window_test, TabOrderRunsThroughBeamInputThenTheMaterialControls) {
     const std::vector<QWidget*> order = {
         form->txtprosjekt, form->txtid, form->Optfelt[0], form->Optfelt[1], form->Optfelt[2],
         form->Optfelt[3], form->Optfelt[4], form->Txtfelt[0], form->Txtfelt[1], form->Txtfelt[2],
         form->Txtfelt[3], form->Txtfelt[4], form->Cmd_start, form->Cmd_end};
     for (std::size_t i = 0; i + 1 < order.size(); ++i)
-        EXPECT_EQ(order[i]->nextInFocusChain(), order[i + 1]) << i;
+        EXPECT_EQ(Next_tab_stop(order[i]), order[i + 1]->objectName().toStdString());
     const std::vector<QWidget*> material = {form->Check_profilvekt, form->Opt_steel, form->Opt_alu, form->Opt_wood,
                                             form->Opt_betong, form->Txt_emod, form->Txt_dens};
     for (std::size_t i = 0; i + 1 < material.size(); ++i)
-        EXPECT_EQ(material[i]->nextInFocusChain(), material[i + 1]) << i;
+        EXPECT_EQ(Next_tab_stop(material[i]), material[i + 1]->objectName().toStdString());
     for (QWidget* w : {static_cast<QWidget*>(form->Opt_loadcomb1), static_cast<QWidget*>(form->Picfelt),
                        static_cast<QWidget*>(form->Cmd_grid_krefter), static_cast<QWidget*>(form->Cmd_loadcomb2)})
         EXPECT_FALSE(w->focusPolicy() & Qt::TabFocus) << w->objectName().toStdString();
@@ -156,6 +164,7 @@ TEST_P(Controls_fit, InsideTheirContainersWithTheirCaptions) {
         Set_section_captions_nor(*form);
     }
     GetParam().annex_panels(*form);
+    form->show();
     for (QWidget* w : form->client->findChildren<QWidget*>()) {
         if (w->property("layout_rect").isNull() && !qobject_cast<QGroupBox*>(w) && !qobject_cast<Text_box*>(w) &&
             !qobject_cast<Picture_box*>(w))
@@ -167,11 +176,15 @@ TEST_P(Controls_fit, InsideTheirContainersWithTheirCaptions) {
         // The self-weight box is 435 twips high by design and may reach two
         // pixels below its picture; its caption and box stay clear.
         const int slack = w == form->Check_profilvekt ? 2 : 0;
-        EXPECT_TRUE(inside.adjusted(0, 0, 0, slack).contains(g)) << name;
-        if (auto* label = qobject_cast<QLabel*>(w); label && !label->wordWrap())
+        EXPECT_TRUE(inside.adjusted(0, 0, 0, slack).contains(g))
+            << name << " at " << g.x() << "," << g.y() << " " << g.width() << "x" << g.height() << " in "
+            << inside.width() << "x" << inside.height();
+        if (auto* label = qobject_cast<QLabel*>(w); label && !label->wordWrap()) {
             EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), g.width()) << name;
-        if (auto* frame = qobject_cast<QGroupBox*>(w))
+        }
+        if (auto* frame = qobject_cast<QGroupBox*>(w)) {
             EXPECT_LE(frame->fontMetrics().horizontalAdvance(frame->title()) + 6, g.width()) << name;
+        }
     }
 }
 

@@ -19,7 +19,7 @@
 #include "analysis/data_model.h"
 #include "analysis/load_tables.h"
 #include "loads/load_boxes.h"
-#include "loads/readers.h"
+#include "loads/redraw.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/program_services.h"
 #include "mainwindow/section_checks.h"
@@ -32,22 +32,12 @@
 
 namespace {
 
-// The program's services, with the load pictures' redraw reduced to what the
-// analysis needs of it: the three load groups read from their boxes.
+// The program's services, with the load pictures' redraw of the load input
+// (which reads the three groups from their boxes), and the result diagrams
+// counted.
 struct Section_test_services : Program_services {
     int results_drawn = 0;
-    void Redraw_load_pictures() override {
-        span_loaded = {};
-        load_input_error = false;
-        no_loads = true;
-        for (Load_group g : {Load_group::G, Load_group::Q1, Load_group::Q2}) {
-            Read_load_group(g);
-            if (load_input_error) return;
-        }
-        no_loads = antE_j + antE_t + antE_p + antE_m + antN_j + antN_t + antN_p + antN_m + antN_2_j + antN_2_t +
-                       antN_2_p + antN_2_m ==
-                   0;
-    }
+    void Redraw_load_pictures() override { ::Redraw_load_pictures(); }
     void Plot_max_results(const std::string& m, const std::string& d) override {
         ++results_drawn;
         Program_services::Plot_max_results(m, d);
@@ -62,6 +52,7 @@ inline void Reset_section_test_state() {
     no_loads = false;
     self_weight_on = false;
     decimal_comma = false;
+    lang = "Eng";
     nspans = 0;
     nspans_prev = 0;
     cur_span = 0;
@@ -84,6 +75,7 @@ protected:
         Focus_events::Set_loading_flag(&data_loading);
         messages = std::make_unique<Message_capture>();
 
+        old_services_ = services;
         form = std::make_unique<frmMain>();
         Connect_section_handlers(*form);
         Form_Load(*form, services_);
@@ -98,6 +90,7 @@ protected:
     void TearDown() override {
         Settle();
         form.reset();
+        services = old_services_;
         messages.reset();
         Focus_events::Set_loading_flag(nullptr);
         load_boxes = old_boxes_;
@@ -164,6 +157,7 @@ protected:
 
 private:
     Load_boxes* old_boxes_ = nullptr;
+    Services* old_services_ = nullptr;
 };
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QLabel>
 #include <QLocale>
@@ -25,7 +24,9 @@
 #include "loads/frm_load_window.h"
 #include "mainwindow/command_controls.h"
 #include "mainwindow/frm_main.h"
+#include "mainwindow/new_project.h"
 #include "mainwindow/program_services.h"
+#include "mainwindow/section_defaults.h"
 #include "mainwindow/startup.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
@@ -76,6 +77,9 @@ protected:
         unstable = false;
         for (int n = 1; n <= 4; ++n) Delete_setting("VEXO-VORN ", "Recent Files", Recent_file_key(n));
         QFile::remove(QString::fromStdString(Program_data_folder() + default_file_name));
+        // Load windows an earlier test left open.
+        for (Load_group g : {Load_group::G, Load_group::Q1, Load_group::Q2})
+            if (Load_window* w = Existing_load_window(g)) w->hide();
     }
     void TearDown() override {
         form_.reset();
@@ -142,6 +146,15 @@ TEST_F(Program_start, ShowsTheStartUpProjectInItsBoxes) {
     EXPECT_TRUE(form.Opt_feltnr_prop[0]->isChecked());
     EXPECT_TRUE(form.Opttverrsnitt[0]->isChecked());
     for (int k = 2; k <= 4; ++k) EXPECT_TRUE(form.Opt_feltnr_prop[static_cast<size_t>(k)]->isHidden()) << k;
+}
+
+TEST_F(Program_start, PutsTheFocusInTheProjectNameBoxWithoutMarkingIt) {
+    frmMain& form = Start();
+    QApplication::processEvents();
+    Focus_events::Flush();
+    EXPECT_EQ(form.focusWidget(), form.txtprosjekt);
+    // Its got-focus handling ran while the program was filling the window.
+    EXPECT_NE(form.txtprosjekt->Back_colour(), QColor(0, 255, 0));
 }
 
 TEST_F(Program_start, FillsTheLoadWindowsWithGAndQ1) {
@@ -239,6 +252,73 @@ TEST_F(Program_start, LeavesTheProjectInTheDataModel) {
     EXPECT_FALSE(defl_comb_3);
     EXPECT_EQ(file_filter, "*.vxc");
     EXPECT_EQ(file_ext, "vxc");
+}
+
+// The start-up project and the section defaults on their own, as the start-up
+// calls them: services in place and data_loading raised.
+class Start_up_parts : public Program_start {
+protected:
+    void SetUp() override {
+        Program_start::SetUp();
+        form_ = std::make_unique<frmMain>();
+        services = &counting_;
+        main_form = form_.get();
+        data_loading = true;
+    }
+    void TearDown() override {
+        data_loading = false;
+        lang = "Eng";
+        Program_start::TearDown();
+    }
+};
+
+TEST_F(Start_up_parts, TheProjectTextsFollowTheLanguage) {
+    struct Case {
+        const char* lang;
+        const char* file;
+        const char* name;
+        const char* id;
+    };
+    const Case cases[] = {
+        {"Eng", "New File", "Project 1", "Beam 1"},
+        {"Nor", "New file", "Prosjekt 1", "Bjelk 1"},
+        {"Xyz", "kept", "kept name", "kept id"},  // an unknown code leaves them
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lang);
+        current_file = "kept";
+        project_name = "kept name";
+        project_id = "kept id";
+        form_->txtprosjekt->Set_text("kept name");
+        form_->txtid->Set_text("kept id");
+        lang = c.lang;
+        New_project(*form_);
+        EXPECT_EQ(current_file, c.file);
+        EXPECT_EQ(project_name, Fixed_text<60>(c.name));
+        EXPECT_EQ(project_id, Fixed_text<60>(c.id));
+        EXPECT_EQ(form_->txtprosjekt->text(), c.name);
+        EXPECT_EQ(form_->txtid->text(), c.id);
+    }
+}
+
+TEST_F(Start_up_parts, TheSpanOptionsShowOnlyTheSpansTheBeamHas) {
+    for (int16_t spans : {1, 2, 5}) {
+        SCOPED_TRACE(spans);
+        for (Option_button* o : form_->Opt_feltnr_prop) o->setVisible(true);
+        nspans = spans;
+        Init_section_defaults(*form_);
+        for (int k = 0; k <= 4; ++k)
+            EXPECT_EQ(form_->Opt_feltnr_prop[static_cast<size_t>(k)]->isHidden(), k >= spans) << k;
+    }
+}
+
+TEST_F(Start_up_parts, FillingTheWindowRunsNoHandlerThatRecalculates) {
+    New_project(*form_);
+    Init_section_defaults(*form_);
+    EXPECT_EQ(counting_.load_readings, 0);
+    EXPECT_EQ(counting_.result_plots, 0);
+    EXPECT_TRUE(data_loading);
+    EXPECT_TRUE(messages_.messages.empty());
 }
 
 TEST_F(Program_start, PlacesTheSupportButtonsInTheSketch) {
@@ -346,11 +426,14 @@ TEST_F(Program_start, ClosingTheMainWindowEndsTheProgramWithoutAQuestion) {
     ASSERT_TRUE(other.isVisible());
     messages_.messages.clear();
 
-    QEventLoop loop;
+    // The program's event loop, as main() runs it.
     QTimer::singleShot(0, &form, [&form] { form.close(); });
     // Only a safety net, should closing fail to end the loop.
-    QTimer::singleShot(10000, &loop, [&loop] { loop.exit(1); });
-    EXPECT_EQ(loop.exec(), 0);
+    QTimer safety;
+    safety.setSingleShot(true);
+    QObject::connect(&safety, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    safety.start(10000);
+    EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_FALSE(form.isVisible());
     EXPECT_FALSE(other.isVisible());
     EXPECT_TRUE(messages_.messages.empty());

@@ -281,7 +281,7 @@ TEST_F(Envelope_diagrams, ABandOfZerosShowsItsAxisOnly) {
     Plot();
     EXPECT_TRUE(Texts(picresult).empty());
     EXPECT_TRUE(Texts(picdisp).empty());
-    // Per band: 3 verticals, 2 axis pieces, 18 ticks, and nothing else.
+    // Per band: 3 verticals, 2 axis lines, 18 ticks, and nothing else.
     EXPECT_EQ(Lines(picresult).size(), 2u * 23u);
     EXPECT_EQ(Lines(picdisp).size(), 23u);
     for (const Canvas* c : {&picresult, &picdisp})

@@ -12,12 +12,19 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "analysis/data_model.h"
 #include "analysis/load_tables.h"
 #include "analysis/points.h"
+#include "analysis/services.h"
+#include "loads/frm_load_window.h"
+#include "mainwindow/frm_main.h"
+#include "mainwindow/startup.h"
+#include "platform/controls.h"
+#include "platform/dialogs.h"
 #include "platform/canvas.h"
 #include "platform/picture_box.h"
 #include "platform/style.h"
@@ -609,6 +616,80 @@ TEST(Start_up_grab, AfterAPointLoadATrapezoidAndAMomentOnSpanTwo) {
     EXPECT_NEAR(seen.moments[0].y0, 71, 1e-3);
     // The trapezoid (x 54.8 .. 93.2 at base 40.5) is grey inside.
     EXPECT_EQ(window.g->Image().pixelColor(window.g->To_device(85, 44).toPoint()), QColor(192, 192, 192));
+}
+
+// ---- the main window itself -----------------------------------------------------
+
+// The program's main window after its start-up, grabbed whole; then again
+// after a trapezoid, a point load and a moment on span 2 have been entered in
+// the G window and confirmed with its OK.
+class Main_window_grab : public ::testing::Test {
+protected:
+    void SetUp() override {
+        saved_services_ = services;
+        geometry_error = span_input_error = unstable = false;
+        for (Load_group g : {Load_group::G, Load_group::Q1, Load_group::Q2})
+            if (Load_window* w = Existing_load_window(g)) w->hide();
+    }
+    void TearDown() override {
+        form_.reset();
+        services = saved_services_;
+    }
+    frmMain& Start() {
+        form_ = std::make_unique<frmMain>();
+        Form_Load(*form_);
+        QApplication::processEvents();
+        return *form_;
+    }
+    static void Type(Load_kind kind, int column, const char* text) {
+        Text_box* box = frm_V_egenlast().Box(kind, column, 0);
+        ASSERT_NE(box, nullptr);
+        box->setText(QString::fromLatin1(text));
+    }
+    Message_capture messages_;
+    std::unique_ptr<frmMain> form_;
+    Services* saved_services_ = nullptr;
+};
+
+TEST_F(Main_window_grab, AfterStartUpAndAfterLoadsOnSpanTwo) {
+    frmMain& form = Start();
+    ASSERT_TRUE(QDir().mkpath(Output_folder()));
+    ASSERT_TRUE(form.grab().save(Output_folder() + "/main_window_start_up.png", "PNG"));
+    // The start-up pictures: the G beam and blocks, the Q1 blocks, Q2 blank.
+    const Seen g = Read_drawing(*form.Picegenlast);
+    EXPECT_EQ(g.rollers, 3);
+    EXPECT_EQ(g.blocks.size(), 2u);
+    EXPECT_EQ(g.span_lengths, (std::vector<std::string>{"5.000", "5.000"}));
+    EXPECT_EQ(Read_drawing(*form.Picnyttelast).blocks.size(), 2u);
+    EXPECT_TRUE(form.Picnyttelast_2->Calls().empty());
+    EXPECT_EQ(Texts(*form.Picfelt), (std::vector<std::string>{" 1 ", " 2 ", " 10.000 ", " 1 ", " 2 ", " 3 "}));
+
+    using K = Load_kind;
+    Type(K::trapezoid, load_col::span, "2");
+    Type(K::trapezoid, load_col::q1, "1.00");
+    Type(K::trapezoid, load_col::q2, "3.00");
+    Type(K::trapezoid, load_col::x1, "0.50");
+    Type(K::trapezoid, load_col::x2, "4.50");
+    Type(K::point, load_col::span, "2");
+    Type(K::point, load_col::value, "10.0");
+    Type(K::point, load_col::x, "2.50");
+    Type(K::moment, load_col::span, "2");
+    Type(K::moment, load_col::value, "5.00");
+    Type(K::moment, load_col::x, "1.00");
+    frm_V_egenlast().Cmdok_Click();
+    QApplication::processEvents();
+    EXPECT_FALSE(load_input_error);
+    ASSERT_TRUE(form.grab().save(Output_folder() + "/main_window_span_2_loads.png", "PNG"));
+
+    const Seen after = Read_drawing(*form.Picegenlast);
+    EXPECT_TRUE(after.faults.empty()) << after.faults.front();
+    EXPECT_EQ(after.blocks.size(), 3u);
+    ASSERT_EQ(after.points.size(), 1u);
+    EXPECT_NEAR(after.points[0].x, 74, 1e-3);
+    EXPECT_NEAR(after.points[0].y0, 54, 1e-4);
+    ASSERT_EQ(after.moments.size(), 1u);
+    EXPECT_NEAR(after.moments[0].x, 59.6, 1e-3);
+    EXPECT_NEAR(after.moments[0].y0, 71, 1e-3);
 }
 
 }  // namespace

@@ -35,6 +35,21 @@ QString Without_leading_blanks(const QString& text) {
 
 }  // namespace
 
+// --- state of a visit --------------------------------------------------------------
+
+bool Load_window::Unchanged(Load_kind kind, int column, int16_t index) const {
+    const size_t k = static_cast<size_t>(kind), c = static_cast<size_t>(column), r = static_cast<size_t>(index);
+    const QString text = Box(kind, column, index)->text();
+    if (!focus_seen_[k][c][r] || text != text_at_focus_[k][c][r]) return false;
+    return !(refused_[k][c][r] && text == refused_text_[k][c][r]);
+}
+
+void Load_window::Mark_refused(Load_kind kind, int column, int16_t index, bool refused) {
+    const size_t k = static_cast<size_t>(kind), c = static_cast<size_t>(column), r = static_cast<size_t>(index);
+    refused_[k][c][r] = refused;
+    refused_text_[k][c][r] = refused ? Box(kind, column, index)->text() : QString();
+}
+
 // --- binding ----------------------------------------------------------------------
 
 void Load_window::Bind_span_boxes(Load_kind kind) {
@@ -83,14 +98,13 @@ void Load_window::Span_change(Load_kind kind, int16_t index) {
 }
 
 void Load_window::Span_lost_focus(Load_kind kind, int16_t index) {
-    const size_t k = static_cast<size_t>(kind), c = load_col::span, r = static_cast<size_t>(index);
     Text_box* box = Box(kind, load_col::span, index);
     const QString text = box->text();
-    const bool unchanged = focus_seen_[k][c][r] && !refused_[k][c][r] && text == text_at_focus_[k][c][r];
-    focus_seen_[k][c][r] = false;
+    const bool unchanged = Unchanged(kind, load_col::span, index);
+    focus_seen_[static_cast<size_t>(kind)][load_col::span][static_cast<size_t>(index)] = false;
     if (text.isEmpty()) {
         box->Set_back_colour(box_white);
-        refused_[k][c][r] = false;
+        Mark_refused(kind, load_col::span, index, false);
         return;
     }
     // Visited but not changed: the entry stands as it is.
@@ -103,7 +117,7 @@ void Load_window::Span_lost_focus(Load_kind kind, int16_t index) {
         box->Set_back_colour(box_green);
         load_input_error = true;
         Input_error_message(error);
-        refused_[k][c][r] = true;
+        Mark_refused(kind, load_col::span, index, true);
         box->setFocus(Qt::OtherFocusReason);
     };
     std::string number_text = text.toStdString();
@@ -119,11 +133,11 @@ void Load_window::Span_lost_focus(Load_kind kind, int16_t index) {
     box->Set_back_colour(box_white);
     load_input_error = false;
     if (span >= 1) {
-        refused_[k][c][r] = false;
+        Mark_refused(kind, load_col::span, index, false);
         return;
     }
     load_input_error = true;
-    refused_[k][c][r] = true;
+    Mark_refused(kind, load_col::span, index, true);
     box->setFocus(Qt::OtherFocusReason);
     box->Set_back_colour(box_green);
     Show_message(102);
@@ -156,14 +170,13 @@ void Load_window::Value_key_press(Load_kind kind, int column, int16_t index, int
 }
 
 void Load_window::Value_lost_focus(Load_kind kind, int column, int16_t index) {
-    const size_t k = static_cast<size_t>(kind), c = static_cast<size_t>(column), r = static_cast<size_t>(index);
     Text_box* box = Box(kind, column, index);
     const QString text = box->text();
-    const bool unchanged = focus_seen_[k][c][r] && !refused_[k][c][r] && text == text_at_focus_[k][c][r];
-    focus_seen_[k][c][r] = false;
+    const bool unchanged = Unchanged(kind, column, index);
+    focus_seen_[static_cast<size_t>(kind)][static_cast<size_t>(column)][static_cast<size_t>(index)] = false;
     if (text.isEmpty()) {
         box->Set_back_colour(box_white);
-        refused_[k][c][r] = false;
+        Mark_refused(kind, column, index, false);
         return;
     }
     if (unchanged) {
@@ -177,7 +190,7 @@ void Load_window::Value_lost_focus(Load_kind kind, int column, int16_t index) {
         box->Set_back_colour(box_green);
         load_input_error = true;
         Input_error_message(type_mismatch_error);
-        refused_[k][c][r] = true;
+        Mark_refused(kind, column, index, true);
         box->setFocus(Qt::OtherFocusReason);
         return;
     }
@@ -185,5 +198,5 @@ void Load_window::Value_lost_focus(Load_kind kind, int column, int16_t index) {
     box->Set_text(QString::fromStdString(Format(*value, "0.00", Separator())));
     box->Set_back_colour(box_white);
     load_input_error = false;
-    refused_[k][c][r] = false;
+    Mark_refused(kind, column, index, false);
 }

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 #include <algorithm>
+#include <exception>
 #include <optional>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "common/number_text.h"
 #include "mainwindow/frm_main.h"
 #include "platform/controls.h"
+#include "platform/dialogs.h"
 
 namespace {
 
@@ -266,6 +268,20 @@ Check_outcome Check_emod(frmMain& form) {
     if (refused) return Check_outcome::refused;
     Accept(box);
     return Check_outcome::accepted;
+}
+
+Check_outcome Check_section_box(frmMain& form, Text_box& box) {
+    try {
+        if (&box == form.Txt_emod) return Check_emod(form);
+        if (&box == form.Txt_dens) return Check_density(form);
+        const int row = Dimension_box_index(form, &box);
+        return row >= 0 ? Check_dimension(form, row) : Check_outcome::accepted;
+    } catch (const std::exception& error) {
+        Message_box(QString::fromUtf8(error.what()), QString(), msgbox::critical);
+        Focus_back(&box);
+        Refuse(&box);
+        return Check_outcome::refused;
+    }
 }
 
 // --- the standing refusal --------------------------------------------------------

@@ -93,6 +93,11 @@ Check_outcome Check_density(frmMain& form);
 // either case and is not rewritten (the recalculation shows E).
 Check_outcome Check_emod(frmMain& form);
 
+// The check of any of the 26 boxes (nothing for another box). A check that
+// fails is reported in a message box and counts as a refusal: the focus goes
+// back into the box.
+Check_outcome Check_section_box(frmMain& form, Text_box& box);
+
 // Watches the 26 boxes of form so that a standing refusal is lowered when
 // the program rewrites or hides the refused box (see above). Called once by
 // Connect_section_handlers.

@@ -2,7 +2,6 @@
 
 #include <QColor>
 #include <algorithm>
-#include <exception>
 #include <string>
 #include <vector>
 
@@ -178,16 +177,8 @@ void Section_box_key_press(frmMain& form, Text_box& box, int16_t& key_ascii) {
 
 void Section_box_lost_focus(frmMain& form, Text_box& box) {
     if (data_loading) return;
-    try {
-        if (&box == form.Txt_emod) Check_emod(form);
-        else if (&box == form.Txt_dens) Check_density(form);
-        else if (const int row = Dimension_box_index(form, &box); row >= 0) Check_dimension(form, row);
-        else return;
-    } catch (const std::exception& error) {
-        // A check that failed is reported; the box keeps the focus.
-        services->Message_box(error.what(), "", msgbox::critical);
-        box.setFocus(Qt::OtherFocusReason);
-    }
+    if (&box != form.Txt_emod && &box != form.Txt_dens && Dimension_box_index(form, &box) < 0) return;
+    Check_section_box(form, box);
     // Also after a refusal: the refusal blocks the analysis, and the results
     // of the value that was there before are cleared.
     Run_calculation();

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <functional>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -246,6 +247,23 @@ TEST_F(Section_checks, ARefusedTextIsForgottenWhenItsBoxIsHiddenOrRewrittenByThe
     Leave();
     EXPECT_DOUBLE_EQ(emod, 210000.0);
     EXPECT_TRUE(Results_shown());
+}
+
+TEST_F(Section_checks, AFailureInsideACheckIsReportedAndTheBoxKeepsTheFocus) {
+    decimal_comma = true;
+    bool failed = false;
+    services_.before_message = [&] {
+        if (failed) return;
+        failed = true;
+        throw std::runtime_error("message box unavailable");
+    };
+    Type_and_leave(form->Txt_h_h, "abc");
+    EXPECT_TRUE(failed);
+    ASSERT_EQ(Texts(), std::vector<std::string>{"message box unavailable"});
+    EXPECT_EQ(messages->messages[0].icon, Message_icon::critical);
+    EXPECT_EQ(Focused(), form->Txt_h_h);
+    EXPECT_FALSE(Results_shown());
+    services_.before_message = nullptr;
 }
 
 TEST_F(Section_checks, TheRefusalFlagStopsTheRecalculationBeforeTheAnalysis) {

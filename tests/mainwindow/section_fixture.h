@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,6 +38,12 @@ namespace {
 // counted.
 struct Section_test_services : Program_services {
     int results_drawn = 0;
+    // Runs before each message box is shown (a test may make it fail).
+    std::function<void()> before_message;
+    int Message_box(const std::string& text, const std::string& title, int style) override {
+        if (before_message) before_message();
+        return Program_services::Message_box(text, title, style);
+    }
     void Redraw_load_pictures() override { ::Redraw_load_pictures(); }
     void Plot_max_results(const std::string& m, const std::string& d) override {
         ++results_drawn;

@@ -113,11 +113,10 @@ private:
     Load_group group_;
     // [kind][column][row]
     std::array<std::array<std::array<Text_box*, 10>, 5>, 4> boxes_{};
-    // The text a box held when it got the focus, and the text it last
-    // refused: a box left with the text it had when it got the focus keeps
-    // its value as it stands, unless that is the refused text.
-    std::array<std::array<std::array<QString, 10>, 5>, 4> text_at_focus_{};
-    std::array<std::array<std::array<bool, 10>, 5>, 4> focus_seen_{};
+    // Whether the user edited a box since it was last taken over, and the
+    // text it last refused: a box left without an edit keeps its value as it
+    // stands, unless it holds the text it refused.
+    std::array<std::array<std::array<bool, 10>, 5>, 4> edited_{};
     std::array<std::array<std::array<bool, 10>, 5>, 4> refused_{};
     std::array<std::array<std::array<QString, 10>, 5>, 4> refused_text_{};
     bool Unchanged(Load_kind kind, int column, int16_t index) const;

@@ -39,13 +39,13 @@ QString Without_leading_blanks(const QString& text) {
 
 bool Load_window::Unchanged(Load_kind kind, int column, int16_t index) const {
     const size_t k = static_cast<size_t>(kind), c = static_cast<size_t>(column), r = static_cast<size_t>(index);
-    const QString text = Box(kind, column, index)->text();
-    if (!focus_seen_[k][c][r] || text != text_at_focus_[k][c][r]) return false;
-    return !(refused_[k][c][r] && text == refused_text_[k][c][r]);
+    if (edited_[k][c][r]) return false;
+    return !(refused_[k][c][r] && Box(kind, column, index)->text() == refused_text_[k][c][r]);
 }
 
 void Load_window::Mark_refused(Load_kind kind, int column, int16_t index, bool refused) {
     const size_t k = static_cast<size_t>(kind), c = static_cast<size_t>(column), r = static_cast<size_t>(index);
+    edited_[k][c][r] = false;
     refused_[k][c][r] = refused;
     refused_text_[k][c][r] = refused ? Box(kind, column, index)->text() : QString();
 }
@@ -59,6 +59,9 @@ void Load_window::Bind_span_boxes(Load_kind kind) {
         box->KeyPress = [this, kind, i](int16_t& key) { Span_key_press(kind, i, key); };
         box->Change = [this, kind, i] { Span_change(kind, i); };
         box->LostFocus = [this, kind, i] { Span_lost_focus(kind, i); };
+        connect(box, &QLineEdit::textEdited, this, [this, kind, i] {
+            edited_[static_cast<size_t>(kind)][load_col::span][static_cast<size_t>(i)] = true;
+        });
     }
 }
 
@@ -69,6 +72,9 @@ void Load_window::Bind_value_boxes(Load_kind kind) {
             box->GotFocus = [this, kind, column, i] { Value_got_focus(kind, column, i); };
             box->KeyPress = [this, kind, column, i](int16_t& key) { Value_key_press(kind, column, i, key); };
             box->LostFocus = [this, kind, column, i] { Value_lost_focus(kind, column, i); };
+            connect(box, &QLineEdit::textEdited, this, [this, kind, column, i] {
+                edited_[static_cast<size_t>(kind)][static_cast<size_t>(column)][static_cast<size_t>(i)] = true;
+            });
         }
     }
 }
@@ -101,15 +107,15 @@ void Load_window::Span_lost_focus(Load_kind kind, int16_t index) {
     Text_box* box = Box(kind, load_col::span, index);
     const QString text = box->text();
     const bool unchanged = Unchanged(kind, load_col::span, index);
-    focus_seen_[static_cast<size_t>(kind)][load_col::span][static_cast<size_t>(index)] = false;
     if (text.isEmpty()) {
         box->Set_back_colour(box_white);
         Mark_refused(kind, load_col::span, index, false);
         return;
     }
-    // Visited but not changed: the entry stands as it is.
+    // Visited but not edited: the entry stands as it is.
     if (unchanged) {
         box->Set_back_colour(box_white);
+        Mark_refused(kind, load_col::span, index, false);
         return;
     }
 
@@ -146,12 +152,9 @@ void Load_window::Span_lost_focus(Load_kind kind, int16_t index) {
 // --- value boxes -------------------------------------------------------------------
 
 void Load_window::Value_got_focus(Load_kind kind, int column, int16_t index) {
-    const size_t k = static_cast<size_t>(kind), c = static_cast<size_t>(column), r = static_cast<size_t>(index);
     Text_box* box = Box(kind, column, index);
     box->Set_back_colour(box_green);
     box->Select_all();
-    text_at_focus_[k][c][r] = box->text();
-    focus_seen_[k][c][r] = true;
 }
 
 void Load_window::Value_key_press(Load_kind kind, int column, int16_t index, int16_t& key) {
@@ -173,7 +176,6 @@ void Load_window::Value_lost_focus(Load_kind kind, int column, int16_t index) {
     Text_box* box = Box(kind, column, index);
     const QString text = box->text();
     const bool unchanged = Unchanged(kind, column, index);
-    focus_seen_[static_cast<size_t>(kind)][static_cast<size_t>(column)][static_cast<size_t>(index)] = false;
     if (text.isEmpty()) {
         box->Set_back_colour(box_white);
         Mark_refused(kind, column, index, false);
@@ -181,6 +183,7 @@ void Load_window::Value_lost_focus(Load_kind kind, int column, int16_t index) {
     }
     if (unchanged) {
         box->Set_back_colour(box_white);
+        Mark_refused(kind, column, index, false);
         return;
     }
 

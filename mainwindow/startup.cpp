@@ -71,8 +71,9 @@ void Form_Load(frmMain& form, Services& program_services)
     defl_comb_2 = false;
     defl_comb_3 = false;
 
-    // 6.-7. Folders. The program's folder is not writable, so the record
-    // files start in the per-user data folder instead of there.
+    // 6.-7. Folders. The process's current folder is left alone: the
+    // program's folder need not be writable, so the record files start in
+    // the per-user data folder instead.
     app_path = QCoreApplication::applicationDirPath().toStdString();
     help_path = app_path + "/Help/";
     data_folder = Program_data_folder();

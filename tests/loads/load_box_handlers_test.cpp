@@ -23,10 +23,10 @@ protected:
         Load_window_test::SetUp();
         Show_active(frm_V_egenlast());
     }
-    // Enters text into box (focus in, replace the text, focus to `next`).
+    // Types text into box over what it holds, then moves the focus to `next`.
     void Enter_text(Text_box* box, const char* text, QWidget* next) {
         Focus(box);
-        box->setText(QString::fromUtf8(text));
+        Retype(box, QString::fromUtf8(text));
         Focus(next);
     }
 };

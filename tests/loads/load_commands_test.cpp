@@ -102,7 +102,7 @@ TEST_F(Load_window_commands, ARefusedRowKeepsItsWindowOpenAndBlocksTheAnalysis) 
 
     // Corrected, OK goes through.
     Focus(x);
-    x->setText("2");
+    Retype(x, "2");
     Click(w.Cmdok);
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(services_fake.results_drawn, 1);

@@ -202,7 +202,7 @@ protected:
     static void Enter(QWidget* w) { Key(w, Qt::Key_Return, QStringLiteral("\r")); }
     // Types text into the focused box, character by character.
     static void Type(QWidget* w, const QString& text) {
-        for (QChar c : text) Key(w, 0, QString(c));
+        for (QChar c : text) Key(w, c.toUpper().unicode(), QString(c));
     }
     // Replaces the text of the focused box by typing (the got-focus selection
     // is replaced by the first key).

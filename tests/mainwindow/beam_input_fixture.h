@@ -24,7 +24,6 @@
 #include "analysis/services.h"
 #include "loads/clearing.h"
 #include "loads/load_boxes.h"
-#include "loads/redraw.h"
 #include "mainwindow/command_controls.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/program_services.h"
@@ -38,16 +37,6 @@
 #include "platform/text_box_filter.h"
 
 namespace {
-
-// The program's services, with the load input going to the load windows.
-struct Beam_input_services : Program_services {
-    void Redraw_load_pictures() override { ::Redraw_load_pictures(); }
-    void Clear_permanent_loads() override { ::Clear_permanent_loads(); }
-    void Clear_q1_loads() override { ::Clear_q1_loads(); }
-    void Clear_q2_loads() override { ::Clear_q2_loads(); }
-    void Compact_permanent_load_rows() override { ::Compact_permanent_load_rows(); }
-    void Compact_q1_load_rows() override { ::Compact_q1_load_rows(); }
-};
 
 class Beam_input_test : public ::testing::Test {
 protected:
@@ -168,7 +157,7 @@ protected:
     }
 
     Message_capture messages;
-    Beam_input_services program_services;
+    Program_services program_services;
     std::unique_ptr<frmMain> form;
 };
 

@@ -229,6 +229,12 @@ TEST_F(Load_boxes_typed, ABoxVisitedWithoutAChangeKeepsItsValue) {
     Focus(B(G::G, K::uniform, 0, 1));
     EXPECT_EQ(Focused(), q);
     EXPECT_EQ(services_fake.shown.size(), 2u);
+    // A text the program writes over the refused one is not the user's edit.
+    q->Set_text("1.2345");
+    Focus(B(G::G, K::uniform, 0, 1));
+    EXPECT_EQ(Focused(), B(G::G, K::uniform, 0, 1));
+    EXPECT_EQ(T(G::G, K::uniform, 1, 0), "1.2345");
+    EXPECT_EQ(services_fake.shown.size(), 2u);
 }
 
 // --- the change handler of the span boxes ----------------------------------------

@@ -48,10 +48,29 @@ protected:
         Settle();
     }
 
+    // Makes the main window the active one again after a load window was up,
+    // so that its boxes get their focus events. The offscreen platform
+    // ignores a request to activate a window it still counts as its focus
+    // window: another window is activated in between.
+    void Activate_main() {
+        Hide_load_windows();
+        // Kept for the whole run: a widget must not outlive the application.
+        static QWidget* const bystander = new QWidget;
+        bystander->resize(10, 10);
+        bystander->show();
+        bystander->activateWindow();
+        for (int i = 0; i < 200 && QApplication::activeWindow() != bystander; ++i) QApplication::processEvents();
+        bystander->hide();
+        form->activateWindow();
+        for (int i = 0; i < 200 && QApplication::activeWindow() != form.get(); ++i) QApplication::processEvents();
+        ASSERT_EQ(QApplication::activeWindow(), form.get());
+        Settle();
+    }
+
     // On the next turn of the event loop (inside a modal showing, or after
     // the click when none came up) records what is shown, then closes the
-    // modal window: by its OK when press_ok, else by hiding it. A window
-    // that OK left open is hidden too, so that a test never blocks.
+    // modal window: by its OK when press_ok, else by hiding it. Every load
+    // window is hidden afterwards, so that a test never blocks.
     void Look_next_turn(bool press_ok) {
         view = {};
         QTimer::singleShot(0, form.get(), [this, press_ok] {
@@ -67,6 +86,8 @@ protected:
                 view.hidden_by_ok = !window->isVisible();
             }
             if (view.modal && view.modal->isVisible()) view.modal->hide();
+            // A showing that failed to block still ends here.
+            for (Load_group g : {Load_group::G, Load_group::Q1, Load_group::Q2}) Load_window_of(g).hide();
         });
     }
 
@@ -129,6 +150,8 @@ protected:
 };
 
 TEST_F(Load_buttons_test, EachButtonAndPictureOpensItsWindowModalAfterHidingTheOtherOne) {
+    const std::vector<std::string> g_row = Row(Load_group::G, Load_kind::uniform, 0);
+    const std::vector<std::string> q1_row = Row(Load_group::Q1, Load_kind::uniform, 0);
     for (const Control_case& c : controls) {
         SCOPED_TRACE(c.name);
         // The window to hide stands open beside the main window.
@@ -153,7 +176,8 @@ TEST_F(Load_buttons_test, EachButtonAndPictureOpensItsWindowModalAfterHidingTheO
         Hide_load_windows();
     }
     // The start-up loads came through the OKs unchanged.
-    EXPECT_EQ(Row(Load_group::G, Load_kind::uniform, 0), (std::vector<std::string>{"1", "2.00"}));
+    EXPECT_EQ(Row(Load_group::G, Load_kind::uniform, 0), g_row);
+    EXPECT_EQ(Row(Load_group::Q1, Load_kind::uniform, 0), q1_row);
 }
 
 TEST_F(Load_buttons_test, AMissingSpanLengthMakesThemDoNothingUntilAValidLengthIsEntered) {
@@ -176,6 +200,7 @@ TEST_F(Load_buttons_test, AMissingSpanLengthMakesThemDoNothingUntilAValidLengthI
     }
     EXPECT_TRUE(messages.messages.empty());
 
+    Activate_main();
     Type(form->Txtfelt[1], "4");
     Leave();
     ASSERT_FALSE(span_input_error);
@@ -196,7 +221,7 @@ TEST_F(Load_buttons_test, AWindowLeftOpenByAReadingErrorGivesWayOrComesBackModal
         SCOPED_TRACE(c.control);
         // A uniform G load on a span the beam does not have, then a
         // recalculation: the reading stops at G and leaves its window open.
-        Set_row(Load_group::G, Load_kind::uniform, 1, {"7", "1.00"});
+        Set_row(Load_group::G, Load_kind::uniform, 2, {"7", "1"});
         Type(form->Txtfelt[0], c.opens == Load_group::G ? "6" : "5.5");
         Leave();
         ASSERT_TRUE(load_input_error);
@@ -214,11 +239,13 @@ TEST_F(Load_buttons_test, AWindowLeftOpenByAReadingErrorGivesWayOrComesBackModal
         EXPECT_EQ(view.modal, &Load_window_of(c.opens));
         EXPECT_EQ(view.modality, Qt::ApplicationModal);
         EXPECT_TRUE(Visible(c.opens));
-        if (c.opens != Load_group::G) EXPECT_FALSE(view.g_visible);
+        if (c.opens != Load_group::G) {
+            EXPECT_FALSE(view.g_visible);
+        }
         EXPECT_FALSE(Load_window_of(c.opens).isVisible());
 
-        Set_row(Load_group::G, Load_kind::uniform, 1, {"", ""});
-        Hide_load_windows();
+        Set_row(Load_group::G, Load_kind::uniform, 2, {"", ""});
+        Activate_main();
     }
 }
 

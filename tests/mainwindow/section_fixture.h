@@ -30,6 +30,7 @@
 #include "platform/dialogs.h"
 #include "platform/style.h"
 #include "platform/text_box_filter.h"
+#include "tests/support/core/reset_model.h"
 
 namespace {
 
@@ -51,24 +52,10 @@ struct Section_test_services : Program_services {
     }
 };
 
-// Flags and tables a previous test may have left behind.
+// The data model as at process start, and no refusal standing.
 inline void Reset_section_test_state() {
-    geometry_error = unstable = span_input_error = load_input_error = calc_blocked = false;
-    section_error = false;
+    reset_data_model();
     Clear_section_refusal();
-    no_loads = false;
-    self_weight_on = false;
-    decimal_comma = false;
-    lang = "Eng";
-    nspans = 0;
-    nspans_prev = 0;
-    cur_span = 0;
-    antE_j = antE_t = antE_p = antE_m = 0;
-    antN_j = antN_t = antN_p = antN_m = 0;
-    antN_2_j = antN_2_t = antN_2_p = antN_2_m = 0;
-    sigma_max = {};
-    sigma_min = {};
-    wyy_span = {};
 }
 
 class Section_panel_test : public ::testing::Test {
@@ -103,7 +90,6 @@ protected:
         load_boxes = old_boxes_;
         memory_load_boxes.Clear();
         Reset_section_test_state();
-        data_loading = false;
     }
 
     // Runs the focus events and whatever else waits.

@@ -1,8 +1,9 @@
 #pragma once
 // The main window after the program's start-up (start-up project, section
 // defaults, first analysis), shown and active on the offscreen platform,
-// with the section panel's handlers bound, message boxes captured and the
-// load rows read from the in-memory load boxes the start-up project filled.
+// with the section panel's handlers bound and message boxes captured; the
+// load rows are read from the in-memory load boxes the start-up project
+// filled.
 // Helpers type into a box, leave it, and press keys, the way a user does.
 //
 // Everything here is in an anonymous namespace: each test file that includes
@@ -20,7 +21,6 @@
 #include "analysis/data_model.h"
 #include "analysis/load_tables.h"
 #include "loads/load_boxes.h"
-#include "loads/redraw.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/program_services.h"
 #include "mainwindow/section_checks.h"
@@ -34,9 +34,8 @@
 
 namespace {
 
-// The program's services, with the load pictures' redraw of the load input
-// (which reads the three groups from their boxes), and the result diagrams
-// counted.
+// The program's services, with the result diagrams counted and a hook
+// before each message box.
 struct Section_test_services : Program_services {
     int results_drawn = 0;
     // Runs before each message box is shown (a test may make it fail).
@@ -45,7 +44,6 @@ struct Section_test_services : Program_services {
         if (before_message) before_message();
         return Program_services::Message_box(text, title, style);
     }
-    void Redraw_load_pictures() override { ::Redraw_load_pictures(); }
     void Plot_max_results(const std::string& m, const std::string& d) override {
         ++results_drawn;
         Program_services::Plot_max_results(m, d);

@@ -6,5 +6,10 @@
 // `data_loading` is raised.
 
 #include "mainwindow/frm_main.h"
+#include "mainwindow/options.h"
+#include "mainwindow/section_handlers.h"
 
-void frmMain::Connect_handlers() {}
+void frmMain::Connect_handlers() {
+    Connect_section_handlers(*this);
+    Connect_option_handlers(*this);
+}

@@ -1,4 +1,5 @@
 #include "mainwindow/startup.h"
+#include "platform/text_box_filter.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -82,6 +83,9 @@ void Form_Load(frmMain& form, Services& program_services)
     // 8.
     main_form = &form;
     main_form_2 = &form;
+    // Focus events queued while the program fills the controls still count
+    // as its own filling when they run.
+    Focus_events::Set_loading_flag(&data_loading);
 
     // 20., taken forward: the separator comes from the system's number format
     // alone, and the beam sketch drawn by the start-up project already shows

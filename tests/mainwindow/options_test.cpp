@@ -26,7 +26,6 @@ class Options : public Section_panel_test {
 protected:
     void SetUp() override {
         Section_panel_test::SetUp();
-        Connect_option_handlers(*form);
         form->sstab_fratverrsnittstype->Set_tab(0);  // the rectangle
         ASSERT_TRUE(Results_shown());
     }

@@ -68,8 +68,7 @@ protected:
         messages = std::make_unique<Message_capture>();
 
         old_services_ = services;
-        form = std::make_unique<frmMain>();
-        Connect_section_handlers(*form);
+        form = std::make_unique<frmMain>();  // binds the handlers
         Form_Load(*form, services_);
         form->activateWindow();
         for (int i = 0; i < 100 && QApplication::activeWindow() != form.get(); ++i) QApplication::processEvents();

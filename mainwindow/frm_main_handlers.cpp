@@ -6,10 +6,12 @@
 // `data_loading` is raised.
 
 #include "mainwindow/frm_main.h"
+#include "mainwindow/load_buttons.h"
 #include "mainwindow/options.h"
 #include "mainwindow/section_handlers.h"
 
 void frmMain::Connect_handlers() {
     Connect_section_handlers(*this);
     Connect_option_handlers(*this);
+    Connect_load_buttons(*this);
 }

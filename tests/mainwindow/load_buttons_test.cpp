@@ -9,7 +9,6 @@
 #include <string>
 
 #include "loads/frm_load_window.h"
-#include "mainwindow/load_buttons.h"
 #include "tests/mainwindow/beam_input_fixture.h"
 
 namespace {
@@ -30,7 +29,7 @@ protected:
     void SetUp() override {
         Beam_input_test::SetUp();
         if (HasFatalFailure()) return;
-        Connect_load_buttons(*form);
+        // The window binds the buttons and pictures itself when it is made.
         Hide_load_windows();
         messages.messages.clear();
     }

@@ -7,11 +7,15 @@
 
 #include "mainwindow/frm_main.h"
 #include "mainwindow/load_buttons.h"
+#include "mainwindow/menus.h"
 #include "mainwindow/options.h"
 #include "mainwindow/section_handlers.h"
+#include "mainwindow/span_handlers.h"
 
 void frmMain::Connect_handlers() {
+    Connect_span_handlers(*this);
     Connect_section_handlers(*this);
     Connect_option_handlers(*this);
     Connect_load_buttons(*this);
+    Connect_menus(*this);
 }

@@ -1,9 +1,8 @@
 #pragma once
 // The main window after the program's own start-up (two 5 m spans on
 // rollers, G 2.0 and Q1 4.0 kN/m on both spans, the I-section defaults),
-// shown and active on the offscreen platform, with the beam-input and
-// section handlers bound, the load windows behind it and every message box
-// captured. For the tests of the span, support and keyboard handling.
+// shown and active on the offscreen platform, with the load windows
+// behind it and every message box captured. For the tests of the span, support and keyboard handling.
 //
 // Everything here is local to the test file that includes it.
 
@@ -27,7 +26,6 @@
 #include "mainwindow/command_controls.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/program_services.h"
-#include "mainwindow/section_handlers.h"
 #include "mainwindow/span_handlers.h"
 #include "mainwindow/startup.h"
 #include "platform/controls.h"
@@ -51,9 +49,7 @@ protected:
         span_input_error = geometry_error = unstable = load_input_error = false;
         Focus_events::Set_loading_flag(&data_loading);
 
-        form = std::make_unique<frmMain>();
-        Connect_span_handlers(*form);
-        Connect_section_handlers(*form);
+        form = std::make_unique<frmMain>();  // binds the handlers
         Form_Load(*form, program_services);
 
         form->activateWindow();

@@ -1,0 +1,19 @@
+#include "mainwindow/menus.h"
+
+#include <QAction>
+#include <QMenu>
+
+#include "mainwindow/frm_main.h"
+
+void Connect_menus(frmMain& form)
+{
+    // Exit closes the main window, whose unload ends the program without a
+    // question, as its close box does.
+    QObject::connect(form.mnuexit, &QAction::triggered, &form, [&form] { form.close(); });
+
+    for (QAction* item : {form.mnufileitem[1], form.mnufileitem[2], form.mnufileitem[3], form.mnudefault,
+                          form.mnumax1, form.mnumax2, form.mnuUpdate, form.mnuman, form.mnuabout})
+        if (item) item->setEnabled(false);
+    for (int k = 1; k <= 4; ++k)
+        if (form.mnurecentfile[k]) form.mnurecentfile[k]->setEnabled(false);
+}

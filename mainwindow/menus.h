@@ -1,0 +1,9 @@
+#pragma once
+// The menu commands of the main window.
+
+class frmMain;
+
+// Binds the menu commands that this program carries out and disables those
+// whose windows it does not have (project files, setup, printing, help), so
+// that no command looks available and does nothing.
+void Connect_menus(frmMain& form);

@@ -21,6 +21,7 @@
 #include "platform/picture_box.h"
 #include "platform/run_guarded.h"
 #include "platform/style.h"
+#include "platform/text_box_filter.h"
 #include "platform/twips.h"
 
 namespace {
@@ -404,6 +405,15 @@ void Load_window::Show_for_correction() {
     show();
     raise();
     activateWindow();
+}
+
+void Load_window::reject() {
+    Run_guarded([this] {
+        // As a click on OK: the box being edited is left first.
+        Cmdok->setFocus(Qt::OtherFocusReason);
+        Focus_events::Flush();
+        if (isVisible()) Cmdok_Click();
+    });
 }
 
 bool Load_window::event(QEvent* e) {

@@ -89,6 +89,10 @@ protected:
     bool event(QEvent* event) override;
     // Enter presses OK only when OK has the focus, and nothing else.
     void keyPressEvent(QKeyEvent* event) override;
+    // Escape and the close box. The window has no cancel: its boxes are the
+    // group's load input, so they take the rows over as OK does (the window
+    // hides only when every row is accepted, and the analysis runs).
+    void reject() override;
 
 private:
     void Build();

@@ -1,6 +1,8 @@
 #include "platform/controls.h"
 
+#include <QApplication>
 #include <QButtonGroup>
+#include <QFocusEvent>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QSignalBlocker>
@@ -138,3 +140,41 @@ void Text_box::Set_back_colour(const QColor& colour) {
 }
 
 QColor Text_box::Back_colour() const { return palette().color(QPalette::Base); }
+
+void Text_box::focusInEvent(QFocusEvent* event) {
+    focus_by_click_ = event->reason() == Qt::MouseFocusReason;
+    QLineEdit::focusInEvent(event);
+}
+
+void Text_box::mousePressEvent(QMouseEvent* event) {
+    // The GotFocus of this press has run by now (focus events run before the
+    // next mouse input); QLineEdit would put the cursor at the click.
+    const bool keep = focus_by_click_ && event->button() == Qt::LeftButton && hasSelectedText() &&
+                      !(event->modifiers() & Qt::ShiftModifier);
+    focus_by_click_ = false;
+    keeping_selection_ = false;
+    if (!keep) {
+        QLineEdit::mousePressEvent(event);
+        return;
+    }
+    const int start = selectionStart();
+    const int length = static_cast<int>(selectedText().size());
+    QLineEdit::mousePressEvent(event);
+    setSelection(start, length);
+    keeping_selection_ = true;
+    press_at_ = event->position().toPoint();
+}
+
+void Text_box::mouseMoveEvent(QMouseEvent* event) {
+    // A hand that shakes during the click does not select anew; a drag does.
+    if (keeping_selection_) {
+        if ((event->position().toPoint() - press_at_).manhattanLength() < QApplication::startDragDistance()) return;
+        keeping_selection_ = false;
+    }
+    QLineEdit::mouseMoveEvent(event);
+}
+
+void Text_box::mouseReleaseEvent(QMouseEvent* event) {
+    keeping_selection_ = false;
+    QLineEdit::mouseReleaseEvent(event);
+}

@@ -30,6 +30,7 @@
 #include <QColor>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPoint>
 #include <QRadioButton>
 #include <QTabBar>
 #include <array>
@@ -138,6 +139,20 @@ public:
     QColor Back_colour() const;
 
     void Select_all() { selectAll(); }
+
+protected:
+    // A click that gives the box the focus keeps the selection its GotFocus
+    // made, so that typing replaces the text as after Tab or Enter; a click
+    // into a box that has the focus places the cursor as usual.
+    void focusInEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool focus_by_click_ = false;      // the focus came with a mouse press
+    bool keeping_selection_ = false;   // from that press to its release
+    QPoint press_at_;
 };
 
 // Binds a handler to every element of a control array: bind(control, index)

@@ -56,7 +56,10 @@ void Dispatch() {
         if (!events) continue;
         std::function<void()> handler;
         if (item.got) {
-            if (!widget->hasFocus()) {
+            // Whether the focus is still here, within its window: while a
+            // message box is up, or after it until the desktop activates the
+            // window again, no widget of the window "has" the focus.
+            if (widget->window()->focusWidget() != widget) {
                 skipped.insert(widget);
                 continue;
             }

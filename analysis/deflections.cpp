@@ -3,17 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analysis/load_rows.h"
 #include "analysis/span_loads.h"
 
 namespace {
 
-bool Span_in_beam(int16_t s) { return s >= 1 && s <= nspans && s <= max_spans; }
-
-int16_t Point_count(int16_t s) { return std::clamp<int16_t>(nxtot_s[s], 0, max_points); }
-
-bool Valid_slot(int16_t span, int16_t p) {
-    return span >= 1 && span <= max_spans && p >= 1 && p <= max_points;
-}
+using namespace load_rows;
 
 // E*I times the downward deflection at x of the fixed-fixed span under a
 // point load P at c.
@@ -25,47 +20,28 @@ double Point_term(double L, double x, double P, double c) {
 }
 
 void Uniform_on_span(int16_t s, float q) {
-    const float L = ffl_s[s];
-    const int16_t n = Point_count(s);
-    for (int16_t p = 1; p <= n; ++p) Uniform_load_deflection(s, L, xl_s[s][p], p, q, defl_load);
+    For_each_point(s, [&](float L, float x, int16_t p) { Uniform_load_deflection(s, L, x, p, q, defl_load); });
 }
 
 // The rows of one group on span `only` (0: every span), in the order of the
 // shear-and-moment procedures; the self weight of G is placed by the caller
 // between the moments and the uniform rows.
 void Point_and_moment_rows(const Load_group_rows& g, int16_t only) {
-    for (int16_t i = 1; i <= g.n_p; ++i) {
-        const int16_t s = g.felt_p[i];
-        if (!Span_in_beam(s) || (only != 0 && s != only)) continue;
-        const float L = ffl_s[s];
-        const int16_t n = Point_count(s);
-        for (int16_t p = 1; p <= n; ++p) Point_load_deflection(s, L, xl_s[s][p], p, g.P[i], g.c[i], defl_load);
-    }
+    For_each_row_point(g.felt_p, g.n_p, only, [&](int16_t i, int16_t s, float L, float x, int16_t p) {
+        Point_load_deflection(s, L, x, p, g.P[i], g.c[i], defl_load);
+    });
     // Every moment row, also one on a node: the clamp leaves a term near 0 and
     // the moment reaches the deflection through the end rotations.
-    for (int16_t i = 1; i <= g.n_m; ++i) {
-        const int16_t s = g.felt_m[i];
-        if (!Span_in_beam(s) || (only != 0 && s != only)) continue;
-        const float L = ffl_s[s];
-        const int16_t n = Point_count(s);
-        for (int16_t p = 1; p <= n; ++p) Moment_load_deflection(s, L, xl_s[s][p], p, g.M[i], g.d[i], defl_load);
-    }
+    For_each_row_point(g.felt_m, g.n_m, only, [&](int16_t i, int16_t s, float L, float x, int16_t p) {
+        Moment_load_deflection(s, L, x, p, g.M[i], g.d[i], defl_load);
+    });
 }
 
 void Uniform_and_trapezoid_rows(const Load_group_rows& g, int16_t only) {
-    for (int16_t i = 1; i <= g.n_j; ++i) {
-        const int16_t s = g.felt_j[i];
-        if (!Span_in_beam(s) || (only != 0 && s != only)) continue;
-        Uniform_on_span(s, g.q[i]);
-    }
-    for (int16_t i = 1; i <= g.n_t; ++i) {
-        const int16_t s = g.felt_t[i];
-        if (!Span_in_beam(s) || (only != 0 && s != only)) continue;
-        const float L = ffl_s[s];
-        const int16_t n = Point_count(s);
-        for (int16_t p = 1; p <= n; ++p)
-            Trapezoid_load_deflection(s, L, xl_s[s][p], p, g.a[i], g.b[i], g.q1[i], g.q2[i], defl_load);
-    }
+    For_each_row(g.felt_j, g.n_j, only, [&](int16_t i, int16_t s) { Uniform_on_span(s, g.q[i]); });
+    For_each_row_point(g.felt_t, g.n_t, only, [&](int16_t i, int16_t s, float L, float x, int16_t p) {
+        Trapezoid_load_deflection(s, L, x, p, g.a[i], g.b[i], g.q1[i], g.q2[i], defl_load);
+    });
 }
 
 void Variable_span_deflections(const Load_group_rows& g, int16_t span) {

@@ -35,14 +35,7 @@ void Show_data_missing_message()
 // were current. Ends the loading phase of the caller.
 void Stop_without_results()
 {
-    Clear_load_case_results();
-    Clear_combination_results();
-    Clear_envelopes();
-    Clear_span_stresses();
-    n_arrangements = 0;
-    Clear_stress_labels();
-    services->Clear_picture("Picresult");
-    services->Clear_picture("Picdisp");
+    Clear_all_results();
     data_loading = false;
 }
 
@@ -128,6 +121,18 @@ void Set_window_title()
         window_title = program_title;
     }
     main_form->Set_caption(window_title + " : " + current_file);
+}
+
+void Clear_all_results()
+{
+    Clear_load_case_results();
+    Clear_combination_results();
+    Clear_envelopes();
+    Clear_span_stresses();
+    n_arrangements = 0;
+    Clear_stress_labels();
+    services->Clear_picture("Picresult");
+    services->Clear_picture("Picdisp");
 }
 
 void Run_calculation()

@@ -7,6 +7,11 @@
 // data_loading at every return.
 void Run_calculation();
 
+// Every result of an earlier input cleared: load cases, combinations,
+// envelopes, span stresses, the arrangement count, the stress labels and the
+// two result pictures, so that none is shown, printed or saved as current.
+void Clear_all_results();
+
 // flag := true when geometry_error, unstable, span_input_error or no_loads
 // is raised (the span, support and load-presence errors).
 void Any_input_error(bool& flag);

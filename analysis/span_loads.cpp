@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analysis/load_rows.h"
 #include "analysis/stiffness.h"
 
 namespace {
@@ -12,14 +13,7 @@ int16_t Rows_in_use(int16_t count, int16_t capacity) {
     return std::clamp<int16_t>(count, 0, capacity);
 }
 
-bool Span_in_beam(int16_t s) { return s >= 1 && s <= nspans && s <= max_spans; }
-
-// Number of calculation points of span s that the tables can hold.
-int16_t Point_count(int16_t s) { return std::clamp<int16_t>(nxtot_s[s], 0, max_points); }
-
-bool Valid_slot(int16_t span, int16_t p) {
-    return span >= 1 && span <= max_spans && p >= 1 && p <= max_points;
-}
+using namespace load_rows;
 
 // Start and end node of span s; the nodes of span s are s and s + 1 even
 // before the spans have been numbered.
@@ -40,10 +34,9 @@ void Add_node_moment(int16_t node, float M) {
 
 // One uniform load q over the whole span s, at every point.
 void Uniform_on_span(int16_t s, float q) {
-    const float L = ffl_s[s];
-    const int16_t n = Point_count(s);
-    for (int16_t p = 1; p <= n; ++p)
-        Trapezoid_load_span_effects(s, L, xl_s[s][p], p, 0.0f, L, q, q, vm_load);
+    For_each_point(s, [&](float L, float x, int16_t p) {
+        Trapezoid_load_span_effects(s, L, x, p, 0.0f, L, q, q, vm_load);
+    });
 }
 
 // The rows of one group on span `only` (0: on every span of the beam), in the
@@ -51,46 +44,30 @@ void Uniform_on_span(int16_t s, float q) {
 // weight of the permanent load is placed by the caller between the moments
 // and the uniform rows.
 void Point_and_moment_rows(const Load_group_rows& g, int16_t only) {
-    for (int16_t i = 1; i <= g.n_p; ++i) {
-        const int16_t s = g.felt_p[i];
-        if (!Span_in_beam(s) || (only != 0 && s != only)) continue;
-        const float L = ffl_s[s];
-        const int16_t n = Point_count(s);
-        for (int16_t p = 1; p <= n; ++p)
-            Point_load_span_effects(s, L, xl_s[s][p], p, g.P[i], g.c[i], vm_load);
-    }
-    for (int16_t i = 1; i <= g.n_m; ++i) {
-        const int16_t s = g.felt_m[i];
-        if (!Span_in_beam(s) || (only != 0 && s != only)) continue;
+    For_each_row_point(g.felt_p, g.n_p, only, [&](int16_t i, int16_t s, float L, float x, int16_t p) {
+        Point_load_span_effects(s, L, x, p, g.P[i], g.c[i], vm_load);
+    });
+    For_each_row(g.felt_m, g.n_m, only, [&](int16_t i, int16_t s) {
         const float L = ffl_s[s];
         const float d = g.d[i];
         const float last = static_cast<float>(static_cast<double>(L) - 0.001);
         if (d >= 0.001f && d <= last) {
-            const int16_t n = Point_count(s);
-            for (int16_t p = 1; p <= n; ++p)
-                Moment_load_span_effects(s, L, xl_s[s][p], p, g.M[i], d, vm_load);
+            For_each_point(s, [&](float, float x, int16_t p) {
+                Moment_load_span_effects(s, L, x, p, g.M[i], d, vm_load);
+            });
         } else if (d < 0.001f) {
             Add_node_moment(Start_node(s), g.M[i]);
         } else {
             Add_node_moment(End_node(s), g.M[i]);
         }
-    }
+    });
 }
 
 void Uniform_and_trapezoid_rows(const Load_group_rows& g, int16_t only) {
-    for (int16_t i = 1; i <= g.n_j; ++i) {
-        const int16_t s = g.felt_j[i];
-        if (!Span_in_beam(s) || (only != 0 && s != only)) continue;
-        Uniform_on_span(s, g.q[i]);
-    }
-    for (int16_t i = 1; i <= g.n_t; ++i) {
-        const int16_t s = g.felt_t[i];
-        if (!Span_in_beam(s) || (only != 0 && s != only)) continue;
-        const float L = ffl_s[s];
-        const int16_t n = Point_count(s);
-        for (int16_t p = 1; p <= n; ++p)
-            Trapezoid_load_span_effects(s, L, xl_s[s][p], p, g.a[i], g.b[i], g.q1[i], g.q2[i], vm_load);
-    }
+    For_each_row(g.felt_j, g.n_j, only, [&](int16_t i, int16_t s) { Uniform_on_span(s, g.q[i]); });
+    For_each_row_point(g.felt_t, g.n_t, only, [&](int16_t i, int16_t s, float L, float x, int16_t p) {
+        Trapezoid_load_span_effects(s, L, x, p, g.a[i], g.b[i], g.q1[i], g.q2[i], vm_load);
+    });
 }
 
 void Variable_span_effects(const Load_group_rows& g, int16_t span) {

@@ -35,14 +35,18 @@ void after_support_change() {
         services->Clear_picture("Picresult");
         services->Clear_picture("Picdisp");
     }
+    Redraw_beam_sketch();
+}
+
+}  // namespace
+
+void Redraw_beam_sketch() {
     services->Clear_picture("Picfelt");
     plot_x0 = 10.0f;
     plot_beam_y0 = 90.0f;
     services->Plot_beam_geometry("Picfelt", plot_x0, plot_beam_y0);
     services->Set_scale("Picfelt", 0.0f, 100.0f, 100.0f, 0.0f);
 }
-
-}  // namespace
 
 void Set_left_support(int16_t& Index) {
     sup_type[1] = "";

@@ -9,3 +9,7 @@
 // Does not recalculate.
 void Set_left_support(int16_t& Index);
 void Set_right_support(int16_t& Index);
+
+// The beam sketch drawn afresh in Picfelt from the origin (10, 90), the
+// picture left in the user scale (0, 100)-(100, 0).
+void Redraw_beam_sketch();

@@ -13,6 +13,7 @@
 #include "analysis/load_tables.h"
 #include "analysis/services.h"
 #include "analysis/stiffness.h"
+#include "analysis/supports.h"
 #include "common/format.h"
 #include "common/number_text.h"
 #include "loads/clearing.h"
@@ -182,14 +183,6 @@ void Enable(QWidget* control, bool enabled) {
     if (!control) return;
     const Focus_events::Quiet quiet;
     control->setEnabled(enabled);
-}
-
-void Redraw_beam_sketch() {
-    services->Clear_picture("Picfelt");
-    plot_x0 = 10.0f;
-    plot_beam_y0 = 90.0f;
-    services->Plot_beam_geometry("Picfelt", plot_x0, plot_beam_y0);
-    services->Set_scale("Picfelt", 0.0f, 100.0f, 100.0f, 0.0f);
 }
 
 }  // namespace

@@ -45,19 +45,6 @@ std::optional<float> Length_in_box(const std::string& text, float stored) {
     return Text_to_number(typed);
 }
 
-// A beam that is not analysed (unstable, or with a refused span length)
-// keeps nothing of the beam before shown, printed or saved as its result.
-void Clear_results() {
-    Clear_load_case_results();
-    Clear_combination_results();
-    Clear_envelopes();
-    Clear_span_stresses();
-    n_arrangements = 0;
-    Clear_stress_labels();
-    services->Clear_picture("Picresult");
-    services->Clear_picture("Picdisp");
-}
-
 void Support_chosen(frmMain& form, List_box* list, void (*set_support)(int16_t&)) {
     if (data_loading || !list) return;
     int16_t index = static_cast<int16_t>(list->List_index());
@@ -76,7 +63,7 @@ void Support_chosen(frmMain& form, List_box* list, void (*set_support)(int16_t&)
     Compact_q2_load_rows();
     services->Redraw_load_pictures();
     (void)form;
-    if (unstable) Clear_results();
+    if (unstable) Clear_all_results();
     else Run_calculation();
 }
 
@@ -140,7 +127,7 @@ void Span_length_lost_focus(frmMain& form, int16_t& index) {
         if (!length) {
             // The box keeps its text and the span its old length.
             span_input_error = true;
-            Clear_results();
+            Clear_all_results();
             Input_error_message();
             box->Set_back_colour(green);
             box->setFocus(Qt::OtherFocusReason);
@@ -177,7 +164,7 @@ void Read_span_lengths(frmMain& form) {
             continue;
         }
         span_input_error = true;
-        Clear_results();
+        Clear_all_results();
         box->setFocus(Qt::OtherFocusReason);
         if (lang == "Eng")
             services->Message_box("Length of span is missing", "Lenght of span", msgbox::exclamation);

@@ -484,22 +484,6 @@ void Put_rows(int group, const Group_rows& r)
     }
 }
 
-// The calculation points with the positions of every point load and moment.
-void Build_calculation_points()
-{
-    for (auto* n : {&g_point_npos, &q1_point_npos, &q2_point_npos, &g_mom_npos, &q1_mom_npos, &q2_mom_npos})
-        n->fill(0);
-    for (int16_t i = 1; i <= antE_p; ++i) Add_load_point(g_point_pos, g_point_npos, feltE_p, cE, i);
-    for (int16_t i = 1; i <= antN_p; ++i) Add_load_point(q1_point_pos, q1_point_npos, feltN_p, cN, i);
-    for (int16_t i = 1; i <= antN_2_p; ++i) Add_load_point(q2_point_pos, q2_point_npos, feltN_2_p, cN_2, i);
-    for (int16_t i = 1; i <= antE_m; ++i) Add_load_point(g_mom_pos, g_mom_npos, feltE_m, dE, i);
-    for (int16_t i = 1; i <= antN_m; ++i) Add_load_point(q1_mom_pos, q1_mom_npos, feltN_m, dN, i);
-    for (int16_t i = 1; i <= antN_2_m; ++i) Add_load_point(q2_mom_pos, q2_mom_npos, feltN_2_m, dN_2, i);
-    Init_span_points(nxtot_s, 50, xl_s);
-    Add_stored_load_points(nxtot_s, xl_s);
-    Sort_unique_span_points(nxtot_s, 50, xl_s);
-}
-
 // The beam with its stiffness per span, the rows of one group, the points,
 // and the user's factors set: deflection and ultimate factors per group.
 bool Set_core_beam(const Beam_case& c, const std::array<float, 3>& force_factor = {1, 1, 1})

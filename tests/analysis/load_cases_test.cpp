@@ -23,44 +23,14 @@
 #include "analysis/stiffness.h"
 #include "tests/support/core/beam_setup.h"
 #include "tests/support/core/fakes.h"
+#include "tests/support/core/record_bytes.h"
 #include "tests/support/core/reset_model.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-struct Temp_folder {
-    std::string path;
-    Temp_folder()
-    {
-        std::string pattern = (fs::temp_directory_path() / "vexo_cases_XXXXXX").string();
-        path = mkdtemp(pattern.data()) ? pattern : std::string();
-    }
-    ~Temp_folder()
-    {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-    std::vector<unsigned char> Read(const char* name) const
-    {
-        std::ifstream in(path + "/" + name, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-};
-
-float Float_at(const std::vector<unsigned char>& b, size_t offset)
-{
-    uint32_t bits = 0;
-    for (int i = 0; i < 4; ++i) bits |= static_cast<uint32_t>(b.at(offset + i)) << (8 * i);
-    float f;
-    std::memcpy(&f, &bits, 4);
-    return f;
-}
-
-int16_t Int16_at(const std::vector<unsigned char>& b, size_t offset)
-{
-    return static_cast<int16_t>(b.at(offset) | (b.at(offset + 1) << 8));
-}
+using test_records::Float_at;
+using test_records::Int16_at;
+using test_records::Temp_folder;
 
 // ---- the table, written out once more from the loading patterns -----------
 TEST(Arrangement_table, CountsAndLoadedSpans)
@@ -150,20 +120,6 @@ void Fill_group(const Group_tables& t, float scale, float shift)
     }
 }
 
-void Build_points()
-{
-    for (auto* n : {&g_point_npos, &q1_point_npos, &q2_point_npos, &g_mom_npos, &q1_mom_npos, &q2_mom_npos}) n->fill(0);
-    for (int16_t i = 1; i <= antE_p; ++i) Add_load_point(g_point_pos, g_point_npos, feltE_p, cE, i);
-    for (int16_t i = 1; i <= antN_p; ++i) Add_load_point(q1_point_pos, q1_point_npos, feltN_p, cN, i);
-    for (int16_t i = 1; i <= antN_2_p; ++i) Add_load_point(q2_point_pos, q2_point_npos, feltN_2_p, cN_2, i);
-    for (int16_t i = 1; i <= antE_m; ++i) Add_load_point(g_mom_pos, g_mom_npos, feltE_m, dE, i);
-    for (int16_t i = 1; i <= antN_m; ++i) Add_load_point(q1_mom_pos, q1_mom_npos, feltN_m, dN, i);
-    for (int16_t i = 1; i <= antN_2_m; ++i) Add_load_point(q2_mom_pos, q2_mom_npos, feltN_2_m, dN_2, i);
-    Init_span_points(nxtot_s, 50, xl_s);
-    Add_stored_load_points(nxtot_s, xl_s);
-    Sort_unique_span_points(nxtot_s, 50, xl_s);
-}
-
 void Full_beam(int n, const char* left, const char* right)
 {
     const float lengths[5] = {4.0f, 5.5f, 6.0f, 5.0f, 4.5f};
@@ -174,7 +130,7 @@ void Full_beam(int n, const char* left, const char* right)
     Fill_group(Tables_q2(), 0.7f, 0.06f);
     self_weight_on = true;
     for (int s = 1; s <= n; ++s) selfweight[s] = 0.4f;
-    Build_points();
+    Build_calculation_points();
     ASSERT_TRUE(Build_stiffness());
 }
 

@@ -16,45 +16,16 @@
 #include "analysis/record_files.h"
 #include "tests/support/core/beam_setup.h"
 #include "tests/support/core/fakes.h"
+#include "tests/support/core/record_bytes.h"
 #include "tests/support/core/reset_model.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Temp_folder {
-    std::string path;
-    Temp_folder()
-    {
-        std::string pattern = (fs::temp_directory_path() / "vexo_records_XXXXXX").string();
-        path = mkdtemp(pattern.data()) ? pattern : std::string();
-    }
-    ~Temp_folder()
-    {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-    std::string File(const char* name) const { return path + "/" + name; }
-    std::vector<unsigned char> Read(const char* name) const
-    {
-        std::ifstream in(File(name), std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-};
-
-float Float_at(const std::vector<unsigned char>& b, size_t offset)
-{
-    uint32_t bits = 0;
-    for (int i = 0; i < 4; ++i) bits |= static_cast<uint32_t>(b.at(offset + i)) << (8 * i);
-    float f;
-    std::memcpy(&f, &bits, 4);
-    return f;
-}
-
-int16_t Int16_at(const std::vector<unsigned char>& b, size_t offset)
-{
-    return static_cast<int16_t>(b.at(offset) | (b.at(offset + 1) << 8));
-}
+using test_records::Float_at;
+using test_records::Int16_at;
+using test_records::Temp_folder;
 
 class Record_files : public ::testing::Test {
 protected:

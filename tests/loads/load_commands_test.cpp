@@ -23,18 +23,7 @@ void Set_analysable_beam() {
     // The calculation points as the span input leaves them.
     Init_span_points(nxtot_s, 50, xl_s);
     Init_span_points(nxplot_s, 10, xplot_s);
-    section_type = "Generell";
-    for (int s = 0; s <= 5; ++s) {
-        iyy_generell[s] = 8.0e7f;
-        wyy_generell[s] = 5.0e5f;
-        azz_generell[s] = 2.0e3f;
-        a_generell[s] = 5.0e3f;
-    }
-    same_all_generell = true;
-    emod = 210000.0;
-    density = 7850.0f;
-    annex = "Euc";
-    equation = "610a";
+    Set_steel_general_section();
     env_m_min = {};
     env_m_max = {};
 }

@@ -14,6 +14,7 @@
 #include "analysis/services.h"
 #include "common/number_text.h"
 #include "loads/load_boxes.h"
+#include "tests/support/core/beam_setup.h"
 
 struct Captured_message {
     std::string text;
@@ -31,18 +32,7 @@ struct Load_message_services : Services {
 
 // Everything the readers read or write, back to the state at process start.
 inline void Reset_load_input_state() {
-    feltE_j = {}; qE_j = {}; antE_j = 0;
-    feltE_t = {}; q1E_t = {}; q2E_t = {}; aE_t = {}; bE_t = {}; antE_t = 0;
-    feltE_p = {}; pE = {}; cE = {}; antE_p = 0;
-    feltE_m = {}; mE = {}; dE = {}; antE_m = 0;
-    feltN_j = {}; qN_j = {}; antN_j = 0;
-    feltN_t = {}; q1N_t = {}; q2N_t = {}; aN_t = {}; bN_t = {}; antN_t = 0;
-    feltN_p = {}; pN = {}; cN = {}; antN_p = 0;
-    feltN_m = {}; mN = {}; dN = {}; antN_m = 0;
-    feltN_2_j = {}; qN_2_j = {}; antN_2_j = 0;
-    feltN_2_t = {}; q1N_2_t = {}; q2N_2_t = {}; aN_2_t = {}; bN_2_t = {}; antN_2_t = 0;
-    feltN_2_p = {}; pN_2 = {}; cN_2 = {}; antN_2_p = 0;
-    feltN_2_m = {}; mN_2 = {}; dN_2 = {}; antN_2_m = 0;
+    Clear_load_tables();
     g_point_npos = {}; g_point_pos = {}; q1_point_npos = {}; q1_point_pos = {};
     q2_point_npos = {}; q2_point_pos = {}; g_mom_npos = {}; g_mom_pos = {};
     q1_mom_npos = {}; q1_mom_pos = {}; q2_mom_npos = {}; q2_mom_pos = {};
@@ -71,6 +61,23 @@ inline void Set_test_beam(std::initializer_list<float> lengths, const std::strin
     sup_type[nnodes] = right;
     nsupvenstre_s = left;
     nsuphoyre_s = right;
+}
+
+// A steel general section on every span (Iyy 8e7 mm4) and the Eurocode
+// factors of 6.10a: on the test beam nothing but the loads blocks the analysis.
+inline void Set_steel_general_section() {
+    section_type = "Generell";
+    for (int s = 0; s <= 5; ++s) {
+        iyy_generell[s] = 8.0e7f;
+        wyy_generell[s] = 5.0e5f;
+        azz_generell[s] = 2.0e3f;
+        a_generell[s] = 5.0e3f;
+    }
+    same_all_generell = true;
+    emod = 210000.0;
+    density = 7850.0f;
+    annex = "Euc";
+    equation = "610a";
 }
 
 class Loads_test : public ::testing::Test {

@@ -34,18 +34,7 @@ protected:
         Loads_test::SetUp();
         services = &reading_;
         // A steel beam of a general section, nothing else blocking.
-        section_type = "Generell";
-        for (int s = 0; s <= 5; ++s) {
-            iyy_generell[s] = 8.0e7f;
-            wyy_generell[s] = 5.0e5f;
-            azz_generell[s] = 2.0e3f;
-            a_generell[s] = 5.0e3f;
-        }
-        same_all_generell = true;
-        emod = 210000.0;
-        density = 7850.0f;
-        annex = "Euc";
-        equation = "610a";
+        Set_steel_general_section();
         load_mode = 1;
         geometry_error = unstable = span_input_error = calc_blocked = section_error = false;
         data_loading = false;

@@ -9,20 +9,13 @@
 
 #include "analysis/data_model.h"
 #include "platform/canvas.h"
+#include "tests/support/core/case_name.h"
+#include "tests/support/ui/image_canvas.h"
 #include "report/load_factor_captions.h"
 
 namespace {
 
-struct Image_canvas {
-    QImage image;
-    Canvas canvas;
-    Image_canvas() : image(500, 100, QImage::Format_RGB32), canvas(&image) {
-        image.setDotsPerMeterX(3780);
-        image.setDotsPerMeterY(3780);
-        image.fill(Qt::white);
-        Set_scale(canvas, 0, 100, 100, 0);
-    }
-};
+using test_pictures::Image_canvas;
 
 enum class Group { g, q1, q2 };
 
@@ -106,12 +99,7 @@ TEST_P(Load_factor_caption, LabelFactorsAndTheirPlaces) {
     EXPECT_EQ(pic.canvas.Font_size(), 7);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Load_factor_caption, ::testing::ValuesIn(caption_cases), [](const auto& info) {
-    std::string s = info.param.name;
-    for (char& ch : s)
-        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-    return s;
-});
+INSTANTIATE_TEST_SUITE_P(Cases, Load_factor_caption, ::testing::ValuesIn(caption_cases), test_cases::Case_name);
 
 TEST(Load_factor_caption_flags, NoRaisedFlagWritesNothingButSetsPositionColourAndFont) {
     plotting_g = plotting_q1 = plotting_q2 = false;

@@ -9,6 +9,8 @@
 
 #include "analysis/data_model.h"
 #include "platform/canvas.h"
+#include "tests/support/core/case_name.h"
+#include "tests/support/ui/image_canvas.h"
 #include "views/beam_sketch.h"
 #include "views/load_pictures.h"
 
@@ -16,17 +18,11 @@ namespace {
 
 // A 500 x 100 pixel picture in the user scale (0, 100)-(100, 0), in the
 // sketch's own font (Arial 9): the user point (x, y) is the pixel (5 x, 100 - y).
-struct Image_canvas {
-    QImage image;
-    Canvas canvas;
-    Image_canvas() : image(500, 100, QImage::Format_RGB32), canvas(&image) {
-        image.setDotsPerMeterX(3780);
-        image.setDotsPerMeterY(3780);
-        image.fill(Qt::white);
+struct Image_canvas : test_pictures::Image_canvas {
+    Image_canvas() {
         canvas.Set_font_name("Arial");
         canvas.Set_font_size(9);
         canvas.Set_fore_color(QColor(0, 0, 0));
-        Set_scale(canvas, 0, 100, 100, 0);
     }
 };
 
@@ -173,12 +169,7 @@ TEST_P(Beam_sketch, SpansDimensionSymbolsAndNodeNumbers) {
     EXPECT_EQ(pic.canvas.Scale_top(), 100);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Beam_sketch, ::testing::ValuesIn(sketch_cases), [](const auto& info) {
-    std::string s = info.param.name;
-    for (char& ch : s)
-        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-    return s;
-});
+INSTANTIATE_TEST_SUITE_P(Cases, Beam_sketch, ::testing::ValuesIn(sketch_cases), test_cases::Case_name);
 
 TEST(Span_draw_widths, AFifthOfTheWidthBetweenTheMarginsForTheSpansOnly) {
     Set_beam({1, 2, 3}, "R", "R");

@@ -27,6 +27,7 @@
 #include "analysis/services.h"
 #include "common/number_text.h"
 #include "loads/load_boxes.h"
+#include "tests/support/core/beam_setup.h"
 #include "loads/redraw.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/program_services.h"
@@ -562,18 +563,7 @@ struct Drawing_services : Services {
 // flags, the built-in design code (annex Euc, 6.10a), the start-up steel
 // I-section, load mode 1.
 void Reset_analysis_input() {
-    feltE_j = {}; qE_j = {}; antE_j = 0;
-    feltE_t = {}; q1E_t = {}; q2E_t = {}; aE_t = {}; bE_t = {}; antE_t = 0;
-    feltE_p = {}; pE = {}; cE = {}; antE_p = 0;
-    feltE_m = {}; mE = {}; dE = {}; antE_m = 0;
-    feltN_j = {}; qN_j = {}; antN_j = 0;
-    feltN_t = {}; q1N_t = {}; q2N_t = {}; aN_t = {}; bN_t = {}; antN_t = 0;
-    feltN_p = {}; pN = {}; cN = {}; antN_p = 0;
-    feltN_m = {}; mN = {}; dN = {}; antN_m = 0;
-    feltN_2_j = {}; qN_2_j = {}; antN_2_j = 0;
-    feltN_2_t = {}; q1N_2_t = {}; q2N_2_t = {}; aN_2_t = {}; bN_2_t = {}; antN_2_t = 0;
-    feltN_2_p = {}; pN_2 = {}; cN_2 = {}; antN_2_p = 0;
-    feltN_2_m = {}; mN_2 = {}; dN_2 = {}; antN_2_m = 0;
+    Clear_load_tables();
     g_point_npos = {}; q1_point_npos = {}; q2_point_npos = {};
     g_mom_npos = {}; q1_mom_npos = {}; q2_mom_npos = {};
     overlap_found = double_uniform = duplicate_position = shared_support_moment = false;

@@ -26,6 +26,8 @@
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/canvas.h"
+#include "tests/support/core/case_name.h"
+#include "tests/support/ui/image_canvas.h"
 #include "platform/picture_box.h"
 #include "platform/style.h"
 #include "platform/twips.h"
@@ -33,25 +35,11 @@
 #include "views/beam_sketch.h"
 #include "views/load_diagrams.h"
 #include "views/load_pictures.h"
+#include "tests/support/core/beam_setup.h"
 
 namespace {
 
 // ---- set-up ------------------------------------------------------------------
-
-void Clear_load_tables() {
-    feltE_j = {}; qE_j = {}; antE_j = 0;
-    feltE_t = {}; q1E_t = {}; q2E_t = {}; aE_t = {}; bE_t = {}; antE_t = 0;
-    feltE_p = {}; pE = {}; cE = {}; antE_p = 0;
-    feltE_m = {}; mE = {}; dE = {}; antE_m = 0;
-    feltN_j = {}; qN_j = {}; antN_j = 0;
-    feltN_t = {}; q1N_t = {}; q2N_t = {}; aN_t = {}; bN_t = {}; antN_t = 0;
-    feltN_p = {}; pN = {}; cN = {}; antN_p = 0;
-    feltN_m = {}; mN = {}; dN = {}; antN_m = 0;
-    feltN_2_j = {}; qN_2_j = {}; antN_2_j = 0;
-    feltN_2_t = {}; q1N_2_t = {}; q2N_2_t = {}; aN_2_t = {}; bN_2_t = {}; antN_2_t = 0;
-    feltN_2_p = {}; pN_2 = {}; cN_2 = {}; antN_2_p = 0;
-    feltN_2_m = {}; mN_2 = {}; dN_2 = {}; antN_2_m = 0;
-}
 
 // The start-up project: two 5 m spans on three rollers, G 2.0 and Q1 4.0
 // kN/m on each span, no Q2, the recommended factors, 6.10a, English.
@@ -131,15 +119,8 @@ void Moment(Group g, int16_t span, float M, float x) {
 
 // A 500 x 200 pixel picture in the user scale (0, 100)-(100, 0): the user
 // point (x, y) is the pixel (5 x, 200 - 2 y).
-struct Image_canvas {
-    QImage image;
-    Canvas canvas;
-    Image_canvas() : image(500, 200, QImage::Format_RGB32), canvas(&image) {
-        image.setDotsPerMeterX(3780);
-        image.setDotsPerMeterY(3780);
-        image.fill(Qt::white);
-        Set_scale(canvas, 0, 100, 100, 0);
-    }
+struct Image_canvas : test_pictures::Image_canvas {
+    Image_canvas() : test_pictures::Image_canvas(200) {}
 };
 constexpr double sx = 5, sy = 2, H = 200;
 

@@ -9,22 +9,13 @@
 #include "analysis/data_model.h"
 #include "analysis/points.h"
 #include "platform/canvas.h"
+#include "tests/support/core/case_name.h"
+#include "tests/support/ui/image_canvas.h"
 #include "views/load_pictures.h"
 
 namespace {
 
-// A 500 x 100 pixel picture in the user scale (0, 100)-(100, 0): the user
-// point (x, y) is the pixel (5 x, 100 - y).
-struct Image_canvas {
-    QImage image;
-    Canvas canvas;
-    Image_canvas() : image(500, 100, QImage::Format_RGB32), canvas(&image) {
-        image.setDotsPerMeterX(3780);
-        image.setDotsPerMeterY(3780);
-        image.fill(Qt::white);
-        Set_scale(canvas, 0, 100, 100, 0);
-    }
-};
+using test_pictures::Image_canvas;
 
 void Set_beam(const std::vector<float>& lengths, const std::string& left, const std::string& right) {
     nspans = static_cast<int16_t>(lengths.size());
@@ -154,12 +145,7 @@ TEST_P(Beam_of_the_g_picture, LineLengthsTicksAndSymbols) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Beam_of_the_g_picture, ::testing::ValuesIn(beam_cases),
-                         [](const auto& info) {
-                             std::string s = info.param.name;
-                             for (char& ch : s)
-                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                             return s;
-                         });
+                         test_cases::Case_name);
 
 TEST(Symbol_geometry, TriangleHeightIsSixtyTimesTheSineOfOneDegree) {
     EXPECT_NEAR(Triangle_height(6), 6.2832, 1e-3);

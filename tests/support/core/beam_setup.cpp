@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "analysis/data_model.h"
 #include "analysis/deflections.h"
@@ -37,22 +38,23 @@ bool Set_beam(const std::vector<float>& lengths, const std::string& left, const 
     return Build_stiffness();
 }
 
+void Clear_load_tables() {
+    feltE_j = {}; qE_j = {}; antE_j = 0;
+    feltE_t = {}; q1E_t = {}; q2E_t = {}; aE_t = {}; bE_t = {}; antE_t = 0;
+    feltE_p = {}; pE = {}; cE = {}; antE_p = 0;
+    feltE_m = {}; mE = {}; dE = {}; antE_m = 0;
+    feltN_j = {}; qN_j = {}; antN_j = 0;
+    feltN_t = {}; q1N_t = {}; q2N_t = {}; aN_t = {}; bN_t = {}; antN_t = 0;
+    feltN_p = {}; pN = {}; cN = {}; antN_p = 0;
+    feltN_m = {}; mN = {}; dN = {}; antN_m = 0;
+    feltN_2_j = {}; qN_2_j = {}; antN_2_j = 0;
+    feltN_2_t = {}; q1N_2_t = {}; q2N_2_t = {}; aN_2_t = {}; bN_2_t = {}; antN_2_t = 0;
+    feltN_2_p = {}; pN_2 = {}; cN_2 = {}; antN_2_p = 0;
+    feltN_2_m = {}; mN_2 = {}; dN_2 = {}; antN_2_m = 0;
+}
+
 void Clear_all_load_rows() {
-    antE_j = antE_t = antE_p = antE_m = 0;
-    antN_j = antN_t = antN_p = antN_m = 0;
-    antN_2_j = antN_2_t = antN_2_p = antN_2_m = 0;
-    feltE_j = {}; qE_j = {};
-    feltE_t = {}; q1E_t = {}; q2E_t = {}; aE_t = {}; bE_t = {};
-    feltE_p = {}; pE = {}; cE = {};
-    feltE_m = {}; mE = {}; dE = {};
-    feltN_j = {}; qN_j = {};
-    feltN_t = {}; q1N_t = {}; q2N_t = {}; aN_t = {}; bN_t = {};
-    feltN_p = {}; pN = {}; cN = {};
-    feltN_m = {}; mN = {}; dN = {};
-    feltN_2_j = {}; qN_2_j = {};
-    feltN_2_t = {}; q1N_2_t = {}; q2N_2_t = {}; aN_2_t = {}; bN_2_t = {};
-    feltN_2_p = {}; pN_2 = {}; cN_2 = {};
-    feltN_2_m = {}; mN_2 = {}; dN_2 = {};
+    Clear_load_tables();
     self_weight_on = false;
     selfweight = {};
 }
@@ -68,6 +70,20 @@ void Clear_case_tables() {
     displacements = {};
     reaction_v = {};
     reaction_m = {};
+}
+
+void Build_calculation_points() {
+    for (auto* n : {&g_point_npos, &q1_point_npos, &q2_point_npos, &g_mom_npos, &q1_mom_npos, &q2_mom_npos})
+        n->fill(0);
+    for (int16_t i = 1; i <= antE_p; ++i) Add_load_point(g_point_pos, g_point_npos, feltE_p, cE, i);
+    for (int16_t i = 1; i <= antN_p; ++i) Add_load_point(q1_point_pos, q1_point_npos, feltN_p, cN, i);
+    for (int16_t i = 1; i <= antN_2_p; ++i) Add_load_point(q2_point_pos, q2_point_npos, feltN_2_p, cN_2, i);
+    for (int16_t i = 1; i <= antE_m; ++i) Add_load_point(g_mom_pos, g_mom_npos, feltE_m, dE, i);
+    for (int16_t i = 1; i <= antN_m; ++i) Add_load_point(q1_mom_pos, q1_mom_npos, feltN_m, dN, i);
+    for (int16_t i = 1; i <= antN_2_m; ++i) Add_load_point(q2_mom_pos, q2_mom_npos, feltN_2_m, dN_2, i);
+    Init_span_points(nxtot_s, 50, xl_s);
+    Add_stored_load_points(nxtot_s, xl_s);
+    Sort_unique_span_points(nxtot_s, 50, xl_s);
 }
 
 int Nearest_point(int s, double x) {

@@ -13,12 +13,20 @@
 bool Set_beam(const std::vector<float>& lengths, const std::string& left, const std::string& right,
               double e_nmm2 = 210000.0, float iyy_mm4 = 1.0e8f);
 
-// Row counts of all twelve load tables to 0, their rows to 0, self weight off.
+// Row counts of all twelve load tables to 0 and their rows to 0; nothing else.
+void Clear_load_tables();
+
+// Clear_load_tables, and the self weight off and zero.
 void Clear_all_load_rows();
 
 // Zeroes the tables of one load case (vm_*, defl_*, load_vector,
 // displacements, reactions).
 void Clear_case_tables();
+
+// The calculation points as the load readers leave them: the position tables
+// of every point load and moment rebuilt from the rows, and 50 divisions per
+// span with every such position added.
+void Build_calculation_points();
 
 // Index of the calculation point of span s nearest to x.
 int Nearest_point(int s, double x);

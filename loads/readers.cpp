@@ -345,26 +345,41 @@ void Read_trapezoid(Load_group g) {
 }
 
 // ---- point rows ---------------------------------------------------------------------------
+// The point and moment readers start from an empty table and empty position
+// lists of their group.
+template <class Spans, class Values, class Counts, class Lists>
+void Clear_rows_and_positions(int16_t& count, Spans& felt, Values& value, Values& position, Counts& npos,
+                              Lists& pos) {
+    count = 0;
+    felt.fill(0);
+    value.fill(0.0f);
+    position.fill(0.0f);
+    npos.fill(0);
+    for (auto& list : pos) list.fill(0.0f);
+}
+
+// The span text of box row k of a point or moment frame. A row whose span box
+// is empty is no load: its value and position boxes are emptied.
+std::string Span_text_or_empty_row(Load_group g, Load_kind kind, int k) {
+    std::string span_text = load_boxes->Text(g, kind, load_col::span, k);
+    if (span_text.empty()) {
+        load_boxes->Set_text(g, kind, load_col::value, k, "");
+        load_boxes->Set_text(g, kind, load_col::x, k, "");
+    }
+    return span_text;
+}
+
 void Read_points(Load_group g) {
     using namespace load_col;
     constexpr Load_kind K = Load_kind::point;
     const bool is_g = g == Load_group::G;
     Point_table t = Point_of(g);
 
-    t.count = 0;
-    t.felt.fill(0);
-    t.p.fill(0.0f);
-    t.c.fill(0.0f);
-    t.npos.fill(0);
-    for (auto& list : t.pos) list.fill(0.0f);
+    Clear_rows_and_positions(t.count, t.felt, t.p, t.c, t.npos, t.pos);
 
     for (int k = 0; k < point_rows; ++k) {
-        const std::string span_text = load_boxes->Text(g, K, span, k);
-        if (span_text.empty()) {
-            load_boxes->Set_text(g, K, value, k, "");
-            load_boxes->Set_text(g, K, x, k, "");
-            continue;
-        }
+        const std::string span_text = Span_text_or_empty_row(g, K, k);
+        if (span_text.empty()) continue;
         const int16_t n = ++t.count;
         const std::string p_text = load_boxes->Text(g, K, value, k);
         const std::optional<int16_t> s = Span_number(span_text);
@@ -449,20 +464,11 @@ void Read_moment_rows(Load_group g) {
     const bool is_g = g == Load_group::G;
     Moment_table t = Moment_of(g);
 
-    t.count = 0;
-    t.felt.fill(0);
-    t.m.fill(0.0f);
-    t.d.fill(0.0f);
-    t.npos.fill(0);
-    for (auto& list : t.pos) list.fill(0.0f);
+    Clear_rows_and_positions(t.count, t.felt, t.m, t.d, t.npos, t.pos);
 
     for (int k = 0; k < moment_rows; ++k) {
-        const std::string span_text = load_boxes->Text(g, K, span, k);
-        if (span_text.empty()) {
-            load_boxes->Set_text(g, K, value, k, "");
-            load_boxes->Set_text(g, K, x, k, "");
-            continue;
-        }
+        const std::string span_text = Span_text_or_empty_row(g, K, k);
+        if (span_text.empty()) continue;
         const int16_t n = ++t.count;
         const std::optional<int16_t> s = Span_number(span_text);
         const std::optional<float> mv = Value_of(load_boxes->Text(g, K, value, k));

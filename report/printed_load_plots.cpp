@@ -235,6 +235,9 @@ void Print_load_arrow(Canvas& printer, float x, float y1, float y2, float w, int
 float Load_plots_bottom(float y) { return Plot_layout(y).back().y - 8; }
 
 void Print_load_plots(Canvas& printer, float& x, float& y, int16_t& font_size) {
+    // Arrow heads are outlined with the pen in force: the thinnest, as the
+    // load tables leave it, also when the plots start on a new page.
+    printer.Set_draw_width(1);
     for (const Plot_item& item : Plot_layout(y)) {
         y = item.y;
         if (item.row == Row::beam) {

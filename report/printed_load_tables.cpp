@@ -78,6 +78,9 @@ const Load_table_kind point_table{
 float Print_load_table(Canvas& printer, const Load_table_kind& kind, float X, float Y, int16_t font_size,
                        const Load_group_rows& group) {
     Set_table_font(printer, font_size, false);
+    // The thinnest pen, as the section table leaves it (and not the frame's
+    // pen that a page header leaves on a continuation page).
+    printer.Set_draw_width(1);
     if (kind.recorded_width) *kind.recorded_width = kind.width;
     const float W = kind.width;
     printer.Line(X, Y, X + W, Y);

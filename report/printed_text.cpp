@@ -7,6 +7,14 @@ QString Report_number(double value, std::string_view pattern) {
     return QString::fromStdString(Format(value, pattern, '.'));
 }
 
+QString Report_number(float value, std::string_view pattern) {
+    return QString::fromStdString(Format(value, pattern, '.'));
+}
+
+QString Report_number(int value, std::string_view pattern) {
+    return QString::fromStdString(Format(value, pattern, '.'));
+}
+
 QString Plain_number(int value) {
     return (value < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + QString::number(value < 0 ? -value : value) +
            QStringLiteral(" ");

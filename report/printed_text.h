@@ -9,8 +9,11 @@
 
 class Canvas;
 
-// The number in a format pattern, with "." as the decimal point.
+// The number in a format pattern, with "." as the decimal point. A float (a
+// result or an input of the data model) is rounded on the 6 digits it holds.
 QString Report_number(double value, std::string_view pattern);
+QString Report_number(float value, std::string_view pattern);
+QString Report_number(int value, std::string_view pattern);
 // A whole number printed without a pattern: a blank (a minus when it is
 // negative), the digits and a blank (" 1 ").
 QString Plain_number(int value);

@@ -1,0 +1,259 @@
+// Whole pages on a PDF printer: the start-up beam's detailed report, whose
+// result tables must carry the values worked out by hand, and the heaviest
+// input (five spans, every load table full), whose tables must be complete
+// with nothing below the bottom margin and no text over another. Every page
+// is also rasterised into the build folder to be looked at.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "analysis/data_model.h"
+#include "analysis/driver.h"
+#include "analysis/load_tables.h"
+#include "analysis/record_files.h"
+#include "platform/canvas.h"
+#include "report/page_breaks.h"
+#include "report/report_blocks.h"
+#include "tests/report/report_page.h"
+#include "tests/support/core/fakes.h"
+#include "tests/support/core/reset_model.h"
+#include "tests/support/core/worst_case_beam.h"
+
+namespace {
+
+using namespace report_tests;
+
+QString Output_folder() {
+    const char* env_out = std::getenv("VEXO_TEST_OUTPUT");
+    const QString folder =
+        env_out ? QString::fromLocal8Bit(env_out) : QCoreApplication::applicationDirPath() + "/test-output";
+    QDir().mkpath(folder);
+    return folder;
+}
+
+// The pages of the report that the blocks print, in the order and at the
+// places of the page plan: the load tables and plots, the envelope
+// diagrams, and with detailed the result tables.
+void Print_blocks(Canvas& printer, bool detailed) {
+    Set_scale(printer, 0, 290, 200, 0);
+    Prepare_report_points();
+    float x = 15, y = 211, y_after = 0;
+    int16_t size = 8, step = 3;
+    Print_load_cases(printer, x, y, size, y_after, step);
+    y = y_after;
+    Print_load_plots(printer, x, y, size);
+    printer.New_page();
+    x = 15;
+    y = 253.8f;
+    Print_max_results(printer, x, y, size);
+    if (!detailed) return;
+    printer.New_page();
+    x = 15;
+    y = 258;
+    int16_t first = 1, last = nspans;
+    Print_forces_table(printer, x, y, size, first, last);
+    y = static_cast<float>(printer.Current_y());
+    Print_support_reactions(printer, x, y, size);
+}
+
+// Prints to file on an A4 PDF printer whose printable area is 200 x 290 mm.
+void Print_pdf(const QString& file, bool detailed) {
+    QFile::remove(file);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    printer.setResolution(600);
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(5, 3.5, 5, 3.5),
+                                      QPageLayout::Millimeter));
+    QPainter painter;
+    ASSERT_TRUE(painter.begin(&printer));
+    Canvas canvas(&printer, &painter);
+    Print_blocks(canvas, detailed);
+    painter.end();
+}
+
+QString Run_tool(const QString& program, const QStringList& args) {
+    QProcess p;
+    p.start(program, args);
+    EXPECT_TRUE(p.waitForFinished(60000)) << program.toStdString();
+    EXPECT_EQ(p.exitCode(), 0) << program.toStdString() << " " << args.join(' ').toStdString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+int Page_count(const QString& pdf) {
+    const QRegularExpression pages(QStringLiteral("Pages:\\s+(\\d+)"));
+    return pages.match(Run_tool("pdfinfo", {pdf})).captured(1).toInt();
+}
+
+// Every page as a PNG at 100 dpi beside the PDF.
+void Rasterise(const QString& pdf) {
+    const QString stem = pdf.left(pdf.size() - 4);
+    Run_tool("pdftoppm", {"-r", "100", "-png", pdf, stem});
+}
+
+struct Word {
+    int page;
+    double x_min, y_min, x_max, y_max;  // report units: x from the left, y up
+    QString text;
+};
+
+// The words of the PDF with their boxes, from pdftotext -bbox.
+std::vector<Word> Words(const QString& pdf) {
+    const QString html = Run_tool("pdftotext", {"-bbox", pdf, "-"});
+    std::vector<Word> words;
+    int page = 0;
+    const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    for (const QString& line : html.split('\n')) {
+        if (line.contains(QStringLiteral("<page "))) ++page;
+        const auto m = word.match(line);
+        if (!m.hasMatch()) continue;
+        // Points from the top-left of the sheet; the printable area starts
+        // 5 mm in and 3.5 mm down.
+        const auto mm = [&](int i) { return m.captured(i).toDouble() * 25.4 / 72; };
+        words.push_back({page, mm(1) - 5, 293.5 - mm(4), mm(3) - 5, 293.5 - mm(2), m.captured(5)});
+    }
+    return words;
+}
+
+// No word below the bottom margin on any page; on the pages of tables
+// (table_pages) no word over another.
+void Expect_nothing_below_the_margin_or_overlapping(const std::vector<Word>& words,
+                                                    const std::vector<int>& table_pages) {
+    for (const Word& w : words) EXPECT_GE(w.y_min, report_bottom_margin - 0.5) << w.text.toStdString() << " p" << w.page;
+    const auto table_page = [&](int page) {
+        return std::find(table_pages.begin(), table_pages.end(), page) != table_pages.end();
+    };
+    for (std::size_t i = 0; i < words.size(); ++i)
+        for (std::size_t j = i + 1; j < words.size(); ++j) {
+            const Word &a = words[i], &b = words[j];
+            if (a.page != b.page || !table_page(a.page)) continue;
+            const double dx = std::min(a.x_max, b.x_max) - std::max(a.x_min, b.x_min);
+            const double dy = std::min(a.y_max, b.y_max) - std::max(a.y_min, b.y_min);
+            // Words of neighbouring lines may touch; a text printed over
+            // another overlaps by more than a third of a line.
+            EXPECT_FALSE(dx > 0.3 && dy > 1.0)
+                << a.text.toStdString() << " and " << b.text.toStdString() << " on page " << a.page;
+        }
+}
+
+class Printed_pages : public ::testing::Test {
+protected:
+    void SetUp() override {
+        reset_data_model();
+        record_folder.clear();
+    }
+    Scoped_fakes fakes;
+};
+
+TEST_F(Printed_pages, DetailedStartUpReportCarriesTheHandWorkedResults) {
+    Start_up_beam();
+    Run_calculation();
+    span_loaded[1] = span_loaded[2] = true;  // as the load reading leaves them
+    const QString pdf = Output_folder() + "/report_start_up_detailed.pdf";
+    Print_pdf(pdf, true);
+    EXPECT_EQ(Page_count(pdf), 3);
+    Rasterise(pdf);
+    Expect_nothing_below_the_margin_or_overlapping(Words(pdf), {1, 3});
+
+    // Page 3 in reading order: the rows of span 1 at x = 0.00 ... 5.00.
+    const QString text = Run_tool("pdftotext", {"-layout", "-f", "3", "-l", "3", pdf, "-"});
+    const QStringList lines = text.split('\n');
+    // Two equal spans of 5 m under q = 1.35 x 2 + 1.05 x 4 = 6.9 kN/m: the
+    // outer reaction 3qL/8, V(x) = 3qL/8 - q x, sagging M(x) = 3qLx/8 - q x^2/2
+    // (printed negative, hogging positive), the inner support moment qL^2/8.
+    const double q = 6.9, L = 5, r1 = 3 * q * L / 8;
+    int row = 0;
+    for (const QString& line : lines) {
+        const QStringList cells = line.simplified().split(' ');
+        if (row > 10 || cells.size() < 3) continue;
+        const bool start = row == 0 && cells[0] == "1";
+        const QStringList c = start ? cells.mid(1) : cells;
+        const double x = 0.5 * row;
+        if (c[0] != QString::asprintf("%.2f", x)) continue;
+        SCOPED_TRACE(line.toStdString());
+        const double v = r1 - q * x, m = r1 * x - q * x * x / 2;
+        if (row == 0) {
+            EXPECT_EQ(c.mid(1, 4), QStringList({QString::asprintf("%.2f", v), "0.00", "0.00", "0.00"}));
+        } else if (row == 10) {
+            EXPECT_EQ(c.mid(1, 4), QStringList({"0.00", QString::asprintf("%.2f", v),
+                                                QString::asprintf("%.2f", q * L * L / 8), "0.00"}));
+        } else {
+            // Interior rows: the shear of its sign and the sagging moment.
+            EXPECT_EQ(c[1], QString::asprintf("%.2f", v));
+            EXPECT_EQ(c[2], QString::asprintf("%.2f", -m));
+        }
+        ++row;
+    }
+    EXPECT_EQ(row, 11);
+    // Support reactions 3qL/8, 10qL/8, 3qL/8: 12.9375, 43.125, 12.9375 kN.
+    const QRegularExpression reaction(QStringLiteral("^\\s*(\\d)\\s+(\\S+)\\s+(\\S+)\\s+(\\S+)\\s+(\\S+)\\s*$"));
+    QStringList reactions;
+    bool in_reactions = false;
+    for (const QString& line : lines) {
+        if (line.contains(QStringLiteral("Support Reactions"))) in_reactions = true;
+        const auto m = reaction.match(line);
+        if (in_reactions && m.hasMatch()) reactions << m.captured(1) + " " + m.captured(2) + " " + m.captured(5);
+    }
+    EXPECT_EQ(reactions, QStringList({"1 12.94 0.00", "2 43.13 0.00", "3 12.94 0.00"}));
+}
+
+TEST_F(Printed_pages, WorstCaseReportKeepsEveryTableWhole) {
+    Worst_case_beam(false);
+    Run_calculation();
+    for (int s = 1; s <= 5; ++s) span_loaded[s] = true;
+    ASSERT_EQ(n_arrangements, 17);
+    const QString pdf = Output_folder() + "/report_worst_case.pdf";
+    Print_pdf(pdf, true);
+    Rasterise(pdf);
+    const std::vector<Word> words = Words(pdf);
+    // Page count: the plots move to page 2, the diagrams to page 3; the
+    // forces table fills the pages from 4 on, with its title on each.
+    const int pages = Page_count(pdf);
+    std::vector<int> table_pages{1};
+    for (int p = 4; p <= pages; ++p) table_pages.push_back(p);
+    Expect_nothing_below_the_margin_or_overlapping(words, table_pages);
+    int forces_titles = 0, support_titles = 0;
+    for (const Word& w : words) {
+        // The letter-spaced titles come out letter by letter.
+        forces_titles += w.text == "F" && std::abs(w.x_min - 49) < 0.5;
+        support_titles += w.text == "S" && std::abs(w.x_min - 49) < 0.5;
+    }
+    EXPECT_EQ(support_titles, 1);
+    EXPECT_EQ(forces_titles, pages - 3);
+    EXPECT_GE(pages, 5);
+
+    // Every table complete: the load rows (12 tables, 93 rows) and one
+    // forces row per matching report point of every span.
+    int expected_rows = 0;
+    for (int s = 1; s <= 5; ++s) {
+        expected_rows += 2;
+        for (int j = 3; j <= nxtot_s[s]; ++j)
+            for (int k = 3; k <= nxprint_s[s]; ++k)
+                if (std::fabs(xl_s[s][j] - xprint_s[s][k]) < 0.0001f) {
+                    ++expected_rows;
+                    break;
+                }
+    }
+    int xl_cells = 0;
+    for (const Word& w : words)
+        xl_cells += w.page > 3 && std::abs(w.x_max - 35 + 0.7) < 0.8 && w.text.contains('.');
+    EXPECT_EQ(xl_cells, expected_rows);
+}
+
+}  // namespace

@@ -12,7 +12,15 @@
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrinter>
 #include <memory>
+#include <vector>
+
+#include "platform/canvas.h"
 
 #include "analysis/data_model.h"
 #include "analysis/load_tables.h"
@@ -45,6 +53,54 @@ inline int Pdf_pages(const QString& file) {
     return 0;
 }
 
+// A printer job writing a PDF file, with the report's page and user scale
+// on its canvas; the job ends when the object goes.
+struct Pdf_canvas {
+    QPrinter printer{QPrinter::HighResolution};
+    QPainter painter;
+    std::unique_ptr<Canvas> canvas;
+    explicit Pdf_canvas(const QString& file) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                          QMarginsF(5, 3.5, 5, 3.5), QPageLayout::Millimeter));
+        painter.begin(&printer);
+        canvas = std::make_unique<Canvas>(&printer, &painter);
+        Set_scale(*canvas, 0, 290, 200, 0);
+    }
+    ~Pdf_canvas() {
+        canvas.reset();
+        painter.end();
+    }
+    const std::vector<Draw_call>& Calls() const { return canvas->Calls(); }
+};
+
+// The text calls whose text is text (or, with prefix, starts with it).
+inline std::vector<Draw_call> Texts(const std::vector<Draw_call>& calls, const QString& text, bool prefix = false) {
+    std::vector<Draw_call> found;
+    for (const Draw_call& c : calls)
+        if (c.kind == Draw_call::Kind::text && (prefix ? c.text.startsWith(text) : c.text == text)) found.push_back(c);
+    return found;
+}
+
+// The calls of page (1-based): those between its new-page calls.
+inline std::vector<Draw_call> Page(const std::vector<Draw_call>& calls, int page) {
+    std::vector<Draw_call> found;
+    int current = 1;
+    for (const Draw_call& c : calls) {
+        if (c.kind == Draw_call::Kind::new_page) ++current;
+        else if (current == page) found.push_back(c);
+    }
+    return found;
+}
+
+inline int Page_count(const std::vector<Draw_call>& calls) {
+    int pages = 1;
+    for (const Draw_call& c : calls)
+        if (c.kind == Draw_call::Kind::new_page) ++pages;
+    return pages;
+}
+
 class Started_program : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -63,6 +119,9 @@ protected:
     }
     void TearDown() override {
         form.reset();
+        lang = "Eng";
+        annex = "Euc";
+        equation = "610a";
         report_clock = nullptr;
         report_mode.clear();
     }

@@ -112,6 +112,7 @@ protected:
         report_mode.clear();
         QFile::remove(QString::fromStdString(Program_data_folder() + default_file_name));
         Apply_program_style(*qApp);
+        saved_services_ = services;
         form = std::make_unique<frmMain>();
         Form_Load(*form, services_);
         report_clock = [] { return QDateTime(QDate(2026, 12, 31), QTime(13, 5, 9)); };
@@ -119,6 +120,7 @@ protected:
     }
     void TearDown() override {
         form.reset();
+        services = saved_services_;
         lang = "Eng";
         annex = "Euc";
         equation = "610a";
@@ -129,6 +131,7 @@ protected:
     QString Pdf_path(const QString& name) const { return QDir(folder.path()).filePath(name); }
 
     Program_services services_;
+    Services* saved_services_ = nullptr;
     std::unique_ptr<frmMain> form;
     QTemporaryDir folder;
 };

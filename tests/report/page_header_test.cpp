@@ -3,7 +3,9 @@
 // characters, and long texts kept inside the frame.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QString>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -116,7 +118,10 @@ TEST_F(Page_header, LongTextsStayInsideTheirCells) {
     current_file = path;
     project_name = std::string(60, 'W');
     project_id = std::string(60, 'M');
-    Pdf_canvas pdf(Pdf_path("long.pdf"));
+    // Kept in the test output folder for looking at, when there is one.
+    const char* out = std::getenv("VEXO_TEST_OUTPUT");
+    const QString pdf_file = out && QDir().mkpath(out) ? QDir(out).filePath("report_long_header.pdf") : Pdf_path("long.pdf");
+    Pdf_canvas pdf(pdf_file);
     float x = 15, y = 285;
     int16_t page = 1;
     Print_page_header(*pdf.canvas, x, y, page);

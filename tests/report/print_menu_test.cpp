@@ -60,6 +60,7 @@ TEST_F(Print_menu, PrintsTheStartUpBeamOnTwoOrThreeA4Pages) {
         QDir().mkpath(out);
         QProcess::execute("pdftoppm", {"-r", "100", "-png", "-f", "1", "-l", "1", detailed,
                                        QDir(out).filePath("report_detailed")});
+        QFile::remove(QDir(out).filePath("report_detailed.pdf"));
         QFile::copy(detailed, QDir(out).filePath("report_detailed.pdf"));
     }
 }

@@ -67,7 +67,8 @@ void Print_command(bool detailed, QWidget* parent) {
     Set_report_page(printer);
 
     const QString file = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
-    const QString target = file.isEmpty() ? printer.printerName() : file;
+    QString target = file.isEmpty() ? printer.printerName() : file;
+    if (target.isEmpty()) target = lang == "Nor" ? QStringLiteral("skriveren") : QStringLiteral("the printer");
     // Whatever goes wrong, an unfinished PDF must not look like a report.
     auto fail = [&](const QString& reason) {
         if (!file.isEmpty()) QFile::remove(file);

@@ -13,13 +13,12 @@ void Connect_menus(frmMain& form)
     // question, as its close box does.
     QObject::connect(form.mnuexit, &QAction::triggered, &form, [&form] { form.close(); });
 
-    // The print commands; their items stay disabled until every block of the
-    // report prints.
+    // The print commands.
     QObject::connect(form.mnumax1, &QAction::triggered, &form, [&form] { Run_guarded([&form] { mnumax1_Click(&form); }); });
     QObject::connect(form.mnumax2, &QAction::triggered, &form, [&form] { Run_guarded([&form] { mnumax2_Click(&form); }); });
 
     for (QAction* item : {form.mnufileitem[1], form.mnufileitem[2], form.mnufileitem[3], form.mnudefault,
-                          form.mnumax1, form.mnumax2, form.mnuUpdate, form.mnuman, form.mnuabout})
+                          form.mnuUpdate, form.mnuman, form.mnuabout})
         if (item) item->setEnabled(false);
     for (int k = 1; k <= 4; ++k)
         if (form.mnurecentfile[k]) form.mnurecentfile[k]->setEnabled(false);

@@ -6,7 +6,7 @@
 
 #include "analysis/data_model.h"
 #include "platform/canvas.h"
-#include "report/print_span_widths.h"
+#include "report/report_layout.h"
 #include "report/printed_text.h"
 
 namespace {

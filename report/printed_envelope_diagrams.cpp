@@ -12,7 +12,7 @@
 #include "analysis/helpers.h"
 #include "analysis/load_tables.h"
 #include "platform/canvas.h"
-#include "report/print_span_widths.h"
+#include "report/report_layout.h"
 #include "report/printed_beam_sketch.h"
 #include "report/printed_text.h"
 #include "report/report_blocks.h"

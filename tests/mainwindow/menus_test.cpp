@@ -19,9 +19,12 @@ TEST(Menus, CommandsWithoutTheirWindowsAreDisabled)
 {
     frmMain form;
     for (QAction* item : {form.mnufileitem[1], form.mnufileitem[2], form.mnufileitem[3], form.mnudefault,
-                          form.mnumax1, form.mnumax2, form.mnuman, form.mnuabout})
+                          form.mnuman, form.mnuabout})
         EXPECT_FALSE(item->isEnabled()) << item->objectName().toStdString();
     EXPECT_TRUE(form.mnuexit->isEnabled());
+    // The report prints every block: both print commands are there.
+    EXPECT_TRUE(form.mnumax1->isEnabled());
+    EXPECT_TRUE(form.mnumax2->isEnabled());
 }
 
 }  // namespace

@@ -236,7 +236,14 @@ TEST_F(Load_tables, PlotsThatNoLongerFitStartOnANewPage) {
         EXPECT_GT(c.p1.y() - (c.kind == Draw_call::Kind::text ? lh : 0), report_bottom_margin);
     }
     ASSERT_EQ(Of_kind(page.calls(), Draw_call::Kind::new_page).size(), 1u);
-    EXPECT_EQ(page.calls().back().kind, Draw_call::Kind::new_page);
+    // After the new page only its header, above the y at which section 3.2 starts.
+    bool new_page = false;
+    for (const Draw_call& c : page.calls()) {
+        if (new_page) {
+            EXPECT_GT(c.p1.y(), y_after) << c.text.toStdString();
+        }
+        new_page = new_page || c.kind == Draw_call::Kind::new_page;
+    }
     EXPECT_GT(y_after, 200);
     EXPECT_GE(Load_plots_bottom(y_after), report_bottom_margin);
     EXPECT_LT(Load_plots_bottom(q2 - 4 - 10 - 10 * lh - 4), report_bottom_margin);

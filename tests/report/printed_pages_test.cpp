@@ -27,8 +27,12 @@
 #include "analysis/load_tables.h"
 #include "analysis/record_files.h"
 #include "platform/canvas.h"
+#include "platform/dialogs.h"
 #include "report/page_breaks.h"
+#include "report/page_header.h"
+#include "report/print_menu.h"
 #include "report/report_blocks.h"
+#include "tests/report/report_fixture.h"
 #include "tests/report/report_page.h"
 #include "tests/support/core/fakes.h"
 #include "tests/support/core/reset_model.h"
@@ -46,45 +50,18 @@ QString Output_folder() {
     return folder;
 }
 
-// The pages of the report that the blocks print, in the order and at the
-// places of the page plan: the load tables and plots, the envelope
-// diagrams, and with detailed the result tables.
-void Print_blocks(Canvas& printer, bool detailed) {
-    Set_scale(printer, 0, 290, 200, 0);
-    Prepare_report_points();
-    float x = 15, y = 211, y_after = 0;
-    int16_t size = 8, step = 3;
-    Print_load_cases(printer, x, y, size, y_after, step);
-    y = y_after;
-    Print_load_plots(printer, x, y, size);
-    printer.New_page();
-    x = 15;
-    y = 253.8f;
-    Print_max_results(printer, x, y, size);
-    if (!detailed) return;
-    printer.New_page();
-    x = 15;
-    y = 258;
-    int16_t first = 1, last = nspans;
-    Print_forces_table(printer, x, y, size, first, last);
-    y = static_cast<float>(printer.Current_y());
-    Print_support_reactions(printer, x, y, size);
-}
-
-// Prints to file on an A4 PDF printer whose printable area is 200 x 290 mm.
-void Print_pdf(const QString& file, bool detailed) {
+// The detailed report printed by the print command through the captured
+// printer dialog into file.
+void Print_detailed_pdf(const QString& file) {
     QFile::remove(file);
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(file);
-    printer.setResolution(600);
-    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(5, 3.5, 5, 3.5),
-                                      QPageLayout::Millimeter));
-    QPainter painter;
-    ASSERT_TRUE(painter.begin(&printer));
-    Canvas canvas(&printer, &painter);
-    Print_blocks(canvas, detailed);
-    painter.end();
+    Message_capture messages;
+    Printer_capture dialog;
+    dialog.answers = {true};
+    dialog.output_file = file;
+    mnumax2_Click(nullptr);
+    EXPECT_EQ(dialog.calls, 1);
+    for (const Message_record& m : messages.messages) ADD_FAILURE() << m.text.toStdString();
+    ASSERT_TRUE(QFile::exists(file));
 }
 
 QString Run_tool(const QString& program, const QStringList& args) {
@@ -152,21 +129,13 @@ void Expect_nothing_below_the_margin_or_overlapping(const std::vector<Word>& wor
         }
 }
 
-class Printed_pages : public ::testing::Test {
-protected:
-    void SetUp() override {
-        reset_data_model();
-        record_folder.clear();
-    }
-    Scoped_fakes fakes;
-};
+// The program as it starts: the start-up beam read from its load windows
+// and analysed.
+class Printed_start_up : public report_test::Started_program {};
 
-TEST_F(Printed_pages, DetailedStartUpReportCarriesTheHandWorkedResults) {
-    Start_up_beam();
-    Run_calculation();
-    span_loaded[1] = span_loaded[2] = true;  // as the load reading leaves them
+TEST_F(Printed_start_up, DetailedReportCarriesTheHandWorkedResults) {
     const QString pdf = Output_folder() + "/report_start_up_detailed.pdf";
-    Print_pdf(pdf, true);
+    Print_detailed_pdf(pdf);
     EXPECT_EQ(Page_count(pdf), 3);
     Rasterise(pdf);
     Expect_nothing_below_the_margin_or_overlapping(Words(pdf), {1, 3});
@@ -213,13 +182,29 @@ TEST_F(Printed_pages, DetailedStartUpReportCarriesTheHandWorkedResults) {
     EXPECT_EQ(reactions, QStringList({"1 12.94 0.00", "2 43.13 0.00", "3 12.94 0.00"}));
 }
 
-TEST_F(Printed_pages, WorstCaseReportKeepsEveryTableWhole) {
+// The heaviest input the load windows allow, analysed with the analysis's
+// own fakes of the windows.
+class Printed_worst_case : public ::testing::Test {
+protected:
+    void SetUp() override {
+        reset_data_model();
+        record_folder.clear();
+        report_clock = [] { return QDateTime(QDate(2026, 12, 31), QTime(13, 5, 9)); };
+    }
+    void TearDown() override {
+        report_clock = nullptr;
+        report_mode.clear();
+    }
+    Scoped_fakes fakes;
+};
+
+TEST_F(Printed_worst_case, EveryTableIsWholeAndNothingPassesTheMargin) {
     Worst_case_beam(false);
     Run_calculation();
-    for (int s = 1; s <= 5; ++s) span_loaded[s] = true;
+    for (int s = 1; s <= 5; ++s) span_loaded[s] = true;  // as the load reading leaves them
     ASSERT_EQ(n_arrangements, 17);
     const QString pdf = Output_folder() + "/report_worst_case.pdf";
-    Print_pdf(pdf, true);
+    Print_detailed_pdf(pdf);
     Rasterise(pdf);
     const std::vector<Word> words = Words(pdf);
     // Page count: the plots move to page 2, the diagrams to page 3; the
@@ -252,7 +237,7 @@ TEST_F(Printed_pages, WorstCaseReportKeepsEveryTableWhole) {
     }
     int xl_cells = 0;
     for (const Word& w : words)
-        xl_cells += w.page > 3 && std::abs(w.x_max - 35 + 0.7) < 0.8 && w.text.contains('.');
+        xl_cells += w.page > 3 && w.y_max < 262.5 && std::abs(w.x_max - 35 + 0.7) < 0.8 && w.text.contains('.');
     EXPECT_EQ(xl_cells, expected_rows);
 }
 

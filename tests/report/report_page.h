@@ -11,7 +11,7 @@
 #include "analysis/data_model.h"
 #include "analysis/points.h"
 #include "platform/canvas.h"
-#include "report/print_span_widths.h"
+#include "report/report_layout.h"
 
 namespace report_tests {
 

@@ -236,4 +236,19 @@ TEST_F(Load_plots, FactorLinesTakeTheFactorsOfTheAnnexInUse) {
     EXPECT_TRUE(Texts_equal(p.calls(), "SLS =").empty());
 }
 
+TEST_F(Load_plots, LineLoadsOfZeroIntensityAreDrawnFlatWithoutAScale) {
+    // Rows the load input never stores, but whose table has nothing to scale.
+    Set_beam({5}, "R", "R");
+    Prepare_report_points();
+    no_load_g = false;
+    feltE_j[1] = 1; qE_j[1] = 0; antE_j = 1;
+    feltE_t[1] = 1; q1E_t[1] = 0; q2E_t[1] = 0; aE_t[1] = 1; bE_t[1] = 2; antE_t = 1;
+    const auto calls = Print();
+    ASSERT_FALSE(calls.empty());
+    for (const Draw_call& c : calls)
+        EXPECT_TRUE(std::isfinite(c.p1.x()) && std::isfinite(c.p1.y()) && std::isfinite(c.p2.x()) &&
+                    std::isfinite(c.p2.y()));
+    EXPECT_TRUE(Text_at(calls, "0.00", 100, 113 - 3 - 8 - 8, 1e-3));
+}
+
 }  // namespace

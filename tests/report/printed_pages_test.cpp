@@ -198,12 +198,17 @@ protected:
     Scoped_fakes fakes;
 };
 
-TEST_F(Printed_worst_case, EveryTableIsWholeAndNothingPassesTheMargin) {
-    Worst_case_beam(false);
+// The loads spread two by two over the spans, or all on span 3, whose rows
+// then run over more than a page.
+void Expect_whole_tables(bool concentrated) {
+    reset_data_model();
+    record_folder.clear();
+    Worst_case_beam(concentrated);
     Run_calculation();
     for (int s = 1; s <= 5; ++s) span_loaded[s] = true;  // as the load reading leaves them
     ASSERT_EQ(n_arrangements, 17);
-    const QString pdf = Output_folder() + "/report_worst_case.pdf";
+    const QString pdf =
+        Output_folder() + (concentrated ? "/report_worst_case_concentrated.pdf" : "/report_worst_case.pdf");
     Print_detailed_pdf(pdf);
     Rasterise(pdf);
     const std::vector<Word> words = Words(pdf);
@@ -220,6 +225,13 @@ TEST_F(Printed_worst_case, EveryTableIsWholeAndNothingPassesTheMargin) {
         support_titles += w.text == "S" && std::abs(w.x_min - 49) < 0.5;
     }
     EXPECT_EQ(support_titles, 1);
+    // The header of every page, numbered on: the number under "Page:" at x 174.
+    for (int p = 1; p <= pages; ++p) {
+        int numbers = 0;
+        for (const Word& w : words)
+            numbers += w.page == p && w.text == QString::number(p) && std::abs(w.x_min - 175) < 1.5 && w.y_min > 277;
+        EXPECT_EQ(numbers, 1) << "page " << p;
+    }
     EXPECT_EQ(forces_titles, pages - 3);
     EXPECT_GE(pages, 5);
 
@@ -239,6 +251,15 @@ TEST_F(Printed_worst_case, EveryTableIsWholeAndNothingPassesTheMargin) {
     for (const Word& w : words)
         xl_cells += w.page > 3 && w.y_max < 262.5 && std::abs(w.x_max - 35 + 0.7) < 0.8 && w.text.contains('.');
     EXPECT_EQ(xl_cells, expected_rows);
+}
+
+TEST_F(Printed_worst_case, EveryTableIsWholeAndNothingPassesTheMargin) {
+    {
+        SCOPED_TRACE("spread");
+        Expect_whole_tables(false);
+    }
+    SCOPED_TRACE("concentrated on span 3");
+    Expect_whole_tables(true);
 }
 
 }  // namespace

@@ -113,7 +113,8 @@ float Print_load_table(Canvas& printer, const Load_table_kind& kind, float X, fl
 float Print_load_table_row(Canvas& printer, float x, float Y, int16_t font_size, const Load_group_rows& group) {
     float bottom = Print_load_table(printer, uniform_table, x, Y, font_size, group);
     bottom = std::min(bottom, Print_load_table(printer, trapezoid_table, x + pr_w_uni + 5, Y, font_size, group));
-    bottom = std::min(bottom, Print_load_table(printer, moment_table, x + pr_w_uni + pr_w_trap + 10, Y, font_size, group));
+    bottom = std::min(bottom,
+                      Print_load_table(printer, moment_table, x + pr_w_uni + pr_w_trap + 10, Y, font_size, group));
     bottom = std::min(bottom, Print_load_table(printer, point_table, x + pr_w_uni + pr_w_trap + pr_w_mom + 15, Y,
                                                font_size, group));
     return bottom;
@@ -171,9 +172,11 @@ void Print_load_cases(Canvas& printer, float& x, float& y, int16_t& font_size, f
     }
     printer.Set_font_bold(false);
     if (no_load_g) {
-        const QString note = Norwegian() ? QStringLiteral("Ingen permanent last: ") : QStringLiteral("No permanent load: ");
+        const QString note =
+            Norwegian() ? QStringLiteral("Ingen permanent last: ") : QStringLiteral("No permanent load: ");
+        const QString star = QStringLiteral("*"), star_blank = QStringLiteral("* ");
         printer.Set_current_y(heading_y - 3);
-        for (const QString& line : {QStringLiteral("* "), QStringLiteral("* "), note, QStringLiteral("*"), QStringLiteral("*")}) {
+        for (const QString& line : {star_blank, star_blank, note, star, star}) {
             printer.Set_current_x(x);
             printer.Print(line);
         }

@@ -31,7 +31,8 @@ struct Placed_text {
 // is left one line below the last.
 void Print_forces_titles(Canvas& printer, float x, float y, int16_t font_size) {
     Set_table_font(printer, font_size, true);
-    Print_at(printer, 49, y, In_language("F o r c e s   a n d   M o m e n t s", "K r e f t e r   o g   M o m e n t e r"));
+    Print_at(printer, 49, y,
+             In_language("F o r c e s   a n d   M o m e n t s", "K r e f t e r   o g   M o m e n t e r"));
     Print_at(printer, 111, y, In_language("D e f o r m a t i o n s", "D e f o r m a s j o n e r"));
     printer.Set_font_bold(false);
     const float y2 = static_cast<float>(printer.Current_y());

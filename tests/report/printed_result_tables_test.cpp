@@ -183,6 +183,25 @@ TEST_F(Result_tables, SupportRowsAreLabelledByTheirNodes) {
     }
 }
 
+TEST_F(Result_tables, NorwegianTitles) {
+    lang = "Nor";
+    Set_beam({5}, "R", "R");
+    Prepare_report_points();
+    Report_page page;
+    float x = 15, y = 258;
+    int16_t size = 8, first = 1, last = 1;
+    Print_forces_table(page.canvas, x, y, size, first, last);
+    y = static_cast<float>(page.canvas.Current_y());
+    Print_support_reactions(page.canvas, x, y, size);
+    for (const char* text : {"K r e f t e r   o g   M o m e n t e r", "D e f o r m a s j o n e r", "Felt nr.",
+                             "xl (m)", "Skjærkraft", "Moment", "O p p l e g g s k r e f t e r", "Oppleggs nr.",
+                             "Kraft"})
+        EXPECT_FALSE(Texts_equal(page.calls(), QString::fromUtf8(text)).empty()) << text;
+    EXPECT_EQ(Texts_equal(page.calls(), "Maks.").size(), 5u);
+    EXPECT_EQ(Texts_equal(page.calls(), "Min.").size(), 5u);
+    EXPECT_TRUE(Texts_equal(page.calls(), "Max.").empty());
+}
+
 TEST_F(Result_tables, LongTablesContinueOnNewPagesUnderTheirTitles) {
     // Five spans of 5 m, on every span six point loads and one moment, each
     // off the tenth points: 11 + 2 x 7 = 25 rows per span, 125 rows.

@@ -11,12 +11,6 @@
 
 namespace {
 
-// Numbers on screen with the decimal separator of the system.
-char separator()
-{
-    return decimal_comma ? ',' : '.';
-}
-
 // The four values of one section, in double before they are stored.
 struct Section_values {
     double iyy = 0.0;   // mm4
@@ -251,9 +245,9 @@ void Compute_span_sections()
     }
     for (int index = 0; index < n; ++index) {
         const int span = index + 1;
-        services->Set_section_prop_label("Lbl_iyy_val", index, Format(iyy_span[span], "0.000E+00", separator()));
-        services->Set_section_prop_label("Lbl_wyy_val", index, Format(wyy_span[span], "0.000E+00", separator()));
-        services->Set_section_prop_label("Lbl_azz_val", index, Format(azz_span[span], "0.000E+00", separator()));
+        services->Set_section_prop_label("Lbl_iyy_val", index, Format(iyy_span[span], "0.000E+00", Decimal_separator()));
+        services->Set_section_prop_label("Lbl_wyy_val", index, Format(wyy_span[span], "0.000E+00", Decimal_separator()));
+        services->Set_section_prop_label("Lbl_azz_val", index, Format(azz_span[span], "0.000E+00", Decimal_separator()));
     }
 }
 

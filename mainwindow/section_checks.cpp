@@ -22,7 +22,6 @@ namespace {
 
 const QColor white(255, 255, 255);
 
-char separator() { return decimal_comma ? ',' : '.'; }
 
 // The box whose refusal stands.
 QPointer<Text_box> refused_box;
@@ -39,7 +38,6 @@ struct Checking {
 
 // The span the boxes edit, within the bounds of the section arrays.
 int Edited_span() { return std::clamp<int>(cur_span, 1, max_spans); }
-int Span_count() { return std::clamp<int>(nspans, 0, max_spans); }
 
 void Refuse(Text_box* box) {
     refused_box = box;
@@ -183,7 +181,7 @@ Check_outcome Check_dimension(frmMain& form, int row) {
         break;
     }
 
-    const auto show = [&] { Show_accepted(box, Format(values[s], r.pattern, separator())); };
+    const auto show = [&] { Show_accepted(box, Format(values[s], r.pattern, Decimal_separator())); };
     if (static_cast<double>(values[s]) < 1e-9) {
         Warn(lang == "Eng" ? r.eng : r.nor);
         Focus_back(box);
@@ -236,7 +234,7 @@ Check_outcome Check_density(frmMain& form) {
     case Reading::typed: density = typed; break;
     case Reading::unchanged: break;
     }
-    box->Set_text(QString::fromStdString(Format(density, "0", separator())));
+    box->Set_text(QString::fromStdString(Format(density, "0", Decimal_separator())));
     box->setModified(false);
     if (!(density > 100.0f)) {
         Warn(" Densitet =< 100.0 ");

@@ -21,9 +21,7 @@ namespace {
 
 const QColor green(0, 255, 0);
 
-char separator() { return decimal_comma ? ',' : '.'; }
 
-int Span_count() { return std::clamp<int>(nspans, 0, max_spans); }
 int16_t Edited_span() { return static_cast<int16_t>(std::clamp<int>(cur_span, 1, max_spans)); }
 
 // The section type of the current tab, or nullptr for no tab.
@@ -49,9 +47,9 @@ void Show_section_prop_values() {
     }
     for (int index = 0; index < Span_count(); ++index) {
         const int span = index + 1;
-        services->Set_section_prop_label("Lbl_iyy_val", index, Format(iyy_span[span], "0.000E+00", separator()));
-        services->Set_section_prop_label("Lbl_wyy_val", index, Format(wyy_span[span], "0.000E+00", separator()));
-        services->Set_section_prop_label("Lbl_azz_val", index, Format(azz_span[span], "0.000E+00", separator()));
+        services->Set_section_prop_label("Lbl_iyy_val", index, Format(iyy_span[span], "0.000E+00", Decimal_separator()));
+        services->Set_section_prop_label("Lbl_wyy_val", index, Format(wyy_span[span], "0.000E+00", Decimal_separator()));
+        services->Set_section_prop_label("Lbl_azz_val", index, Format(azz_span[span], "0.000E+00", Decimal_separator()));
     }
 }
 
@@ -157,7 +155,7 @@ void Fill_section_boxes(frmMain& form, int tab, int16_t span) {
     for (int r = type.first_box; r < type.first_box + type.box_count; ++r) {
         const Dimension_box_row& row = rows[static_cast<size_t>(r)];
         Text_box* box = form.*(row.box);
-        box->Set_text(QString::fromStdString(Format((*row.values)[static_cast<size_t>(s)], type.fill_format, separator())));
+        box->Set_text(QString::fromStdString(Format((*row.values)[static_cast<size_t>(s)], type.fill_format, Decimal_separator())));
         box->setModified(false);
     }
 }

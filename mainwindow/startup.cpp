@@ -47,11 +47,6 @@ private:
 
 }  // namespace
 
-char System_decimal_separator()
-{
-    return QLocale().toString(1.1, 'f', 1) == QLatin1String("1.1") ? '.' : ',';
-}
-
 std::string Program_data_folder()
 {
     const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);

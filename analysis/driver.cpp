@@ -118,7 +118,7 @@ void Check_section_data()
     if (!(emod > 1000.0)) section_error = true;
     // The self weight would be computed from a density the input refuses.
     if (self_weight_on && !(density > 100.0f)) section_error = true;
-    const int16_t n = nspans < max_spans ? nspans : max_spans;
+    const int16_t n = Span_count();
     for (int16_t span = 1; span <= n; ++span)
         if (!Section_data_usable(span)) section_error = true;
 }

@@ -200,7 +200,7 @@ void Q2_span_effects(int16_t span) { Variable_group_effects<Shear_moment_effects
 void Add_fixed_end_forces() {
     // What the group procedures put on the nodes, kept for the reactions.
     nodal_load = load_vector;
-    for (int16_t i = 1; i <= std::min(nspans, max_spans); ++i) {
+    for (int16_t i = 1; i <= Span_count(); ++i) {
         const int16_t ns = Start_node(i);
         const int16_t ne = End_node(i);
         load_vector[2 * ns - 1] -= vm_load[i][1];

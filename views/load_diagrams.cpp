@@ -380,15 +380,10 @@ void Draw_load_picture(Load_group group, Canvas& picture) {
         Plot_permanent_loads(picture, plot_x0, plot_g_y0);
         break;
     case Load_group::Q1:
-        plot_x0 = 2.0f;
-        plot_q_y0 = 10.0f;
-        Plot_q1_loads(picture, plot_x0, plot_q_y0);
-        Set_scale(picture, 0, 100, 100, 0);
-        break;
     case Load_group::Q2:
         plot_x0 = 2.0f;
         plot_q_y0 = 10.0f;
-        Plot_q2_loads(picture, plot_x0, plot_q_y0);
+        (group == Load_group::Q1 ? Plot_q1_loads : Plot_q2_loads)(picture, plot_x0, plot_q_y0);
         Set_scale(picture, 0, 100, 100, 0);
         break;
     }

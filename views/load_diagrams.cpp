@@ -182,6 +182,21 @@ void Draw_rows(Canvas& picture, const float& x0, const float& y0, const Load_gro
     }
 }
 
+// An arrow of a line load, 4 pixels wide at the head; the down arrow also
+// leaves the fore colour in the colour of its head.
+void Draw_arrow(Canvas& picture, float length, float x, float y, bool down) {
+    constexpr float s = 4;
+    float sx = 0, sy = 0;
+    Percent_scale_factors(picture, sx, sy);
+    const float px = sx * x, py = Pixel_height(picture) - sy * y, lp = sy * length;
+    std::vector<QPoint> pts = down ? Arrow_head_down_points(s) : Arrow_head_up_points(s);
+    Place(pts, px - s / 2, down ? py - s : py);
+    picture.Set_fill_color(Qb_colour(0));
+    if (down) picture.Set_fore_color(Qb_colour(0));
+    picture.Polygon(pts, Qt::WindingFill);
+    picture.Line(px, py, px, down ? py - lp : py + lp, black);
+}
+
 // What the drivers of the three groups differ in: the flag the load-factor
 // caption reads, the group's factors (annex and user) and the row height.
 struct Group_plot {
@@ -233,30 +248,9 @@ void Compute_load_plot_span_widths(const float& margin) {
     for (int i = 1; i <= Span_count(); ++i) span_w[i] = total > 0.0f ? ffl_s[i] * (x_total / total) : 0.0f;
 }
 
-void Draw_down_arrow(Canvas& picture, float length, float x, float y) {
-    constexpr float s = 4;
-    float sx = 0, sy = 0;
-    Percent_scale_factors(picture, sx, sy);
-    const float px = sx * x, py = Pixel_height(picture) - sy * y, lp = sy * length;
-    std::vector<QPoint> pts = Arrow_head_down_points(s);
-    Place(pts, px - s / 2, py - s);
-    picture.Set_fill_color(Qb_colour(0));
-    picture.Set_fore_color(Qb_colour(0));
-    picture.Polygon(pts, Qt::WindingFill);
-    picture.Line(px, py, px, py - lp, black);
-}
+void Draw_down_arrow(Canvas& picture, float length, float x, float y) { Draw_arrow(picture, length, x, y, true); }
 
-void Draw_up_arrow(Canvas& picture, float length, float x, float y) {
-    constexpr float s = 4;
-    float sx = 0, sy = 0;
-    Percent_scale_factors(picture, sx, sy);
-    const float px = sx * x, py = Pixel_height(picture) - sy * y, lp = sy * length;
-    std::vector<QPoint> pts = Arrow_head_up_points(s);
-    Place(pts, px - s / 2, py);
-    picture.Set_fill_color(Qb_colour(0));
-    picture.Polygon(pts, Qt::WindingFill);
-    picture.Line(px, py, px, py + lp, black);
-}
+void Draw_up_arrow(Canvas& picture, float length, float x, float y) { Draw_arrow(picture, length, x, y, false); }
 
 void Draw_uniform_loads(Canvas& picture, const float& x0, const float& y0, const Uniform_values& q,
                         const Uniform_spans& span, int16_t n) {

@@ -38,6 +38,22 @@ inline constexpr int16_t trapezoid_rows = 10;
 inline constexpr int16_t point_rows = 10;
 inline constexpr int16_t moment_rows = 6;
 
+// Rows and columns of each kind, indexed by Load_kind.
+struct Load_kind_size {
+    int16_t rows;
+    int columns;
+};
+inline constexpr Load_kind_size load_kind_sizes[4] = {
+    {uniform_rows, load_col::q + 1},
+    {trapezoid_rows, load_col::x2 + 1},
+    {point_rows, load_col::x + 1},
+    {moment_rows, load_col::x + 1},
+};
+inline const Load_kind_size* Size_of(Load_kind kind) {
+    const auto k = static_cast<int>(kind);
+    return k >= 0 && k < 4 ? &load_kind_sizes[k] : nullptr;
+}
+
 // Entries per span in the lists of stored point and moment positions: every
 // load stores two positions (x - 0.001 and x), so 10 point loads or 6 moments
 // on one span fill a list exactly.

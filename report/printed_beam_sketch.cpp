@@ -11,8 +11,6 @@
 
 namespace {
 
-int Span_count() { return std::clamp<int>(nspans, 0, max_spans); }
-
 const float sin_60 = static_cast<float>(std::sin(60.0 * 3.1415927 / 180.0));
 
 }  // namespace

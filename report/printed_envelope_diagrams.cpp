@@ -26,8 +26,6 @@ float defl_scale = 0.075f;
 // Below this the band's largest magnitude counts as zero.
 constexpr float smallest_scaled = 1e-12f;
 
-int Span_count() { return std::clamp<int>(nspans, 0, max_spans); }
-
 using Point_list = std::array<float, max_points + 1>;
 
 // One span's analysis points in ascending position: entry 1 the left end,

@@ -35,8 +35,7 @@ struct Group_factors {
 };
 
 struct Plot_group {
-    bool (*empty)();
-    Load_group_rows (*rows)();
+    Load_group group;
     float step;  // from the previous block down to the title
     const char* title_eng;
     const char* title_nor;
@@ -44,19 +43,19 @@ struct Plot_group {
 };
 
 const Plot_group plot_groups[] = {
-    {[] { return no_load_g; }, G_rows, 4, "Permanent load  :", "Permanent last  :",
+    {Load_group::G, 4, "Permanent load  :", "Permanent last  :",
      [](bool a) {
          return annex == "Use" ? Group_factors{a ? user_lf.lfE_bruk_a : user_lf.lfE_bruk_b,
                                                a ? user_lf.lfE_brudd_a : user_lf.lfE_brudd_b}
                                : Group_factors{lf.lf_g_sls, a ? lf.lf_g_610a : lf.lf_g_610b};
      }},
-    {[] { return no_load_q1; }, Q1_rows, 4, "Variable load Q1:", "Variabel last Q1:",
+    {Load_group::Q1, 4, "Variable load Q1:", "Variabel last Q1:",
      [](bool a) {
          return annex == "Use" ? Group_factors{a ? user_lf.lfN_bruk_a : user_lf.lfN_bruk_b,
                                                a ? user_lf.lfN_brudd_a : user_lf.lfN_brudd_b}
                                : Group_factors{lf.lf_q1_sls, a ? lf.lf_q1_610a : lf.lf_q1_610b};
      }},
-    {[] { return no_load_q2; }, Q2_rows, 5, "Variable load (Q2)  :", "Variabel last (Q2)  :",
+    {Load_group::Q2, 5, "Variable load (Q2)  :", "Variabel last (Q2)  :",
      [](bool a) {
          return annex == "Use" ? Group_factors{a ? user_lf.lfN_2_bruk_a : user_lf.lfN_2_bruk_b,
                                                a ? user_lf.lfN_2_brudd_a : user_lf.lfN_2_brudd_b}
@@ -78,11 +77,11 @@ struct Plot_item {
 std::vector<Plot_item> Plot_layout(float y) {
     std::vector<Plot_item> items;
     for (const Plot_group& group : plot_groups) {
-        if (group.empty()) continue;
+        if (Group_load_tables(group.group).no_load) continue;
         y -= group.step;
         items.push_back({Row::title, &group, y});
         y -= 3;
-        const Load_group_rows r = group.rows();
+        const Load_group_rows r = Rows_of(group.group);
         const struct {
             Row row;
             int count;
@@ -243,7 +242,7 @@ void Print_load_plots(Canvas& printer, float& x, float& y, int16_t& font_size) {
             Print_beam_sketch(printer, x, y);
             continue;
         }
-        const Load_group_rows r = item.group->rows();
+        const Load_group_rows r = Rows_of(item.group->group);
         switch (item.row) {
         case Row::title: Print_title(printer, x, item.y, font_size, *item.group); break;
         case Row::moment: Print_moment_load_arcs(printer, x, item.y, r); break;

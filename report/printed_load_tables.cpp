@@ -144,7 +144,7 @@ void Start_group(Canvas& printer, float& y, float height) {
 }
 
 struct Variable_group {
-    Load_group_rows (*rows)();
+    Load_group group;
     const char* heading_eng;
     const char* heading_nor;
 };
@@ -155,7 +155,7 @@ void Print_load_cases(Canvas& printer, float& x, float& y, int16_t& font_size, f
     pr_w_uni = pr_w_trap = pr_w_mom = 0;
 
     // G: the heading, then the tables or, without any G load, a starred note.
-    const Load_group_rows g = G_rows();
+    const Load_group_rows g = Rows_of(Load_group::G);
     float heading_y = y - step;
     Set_table_font(printer, font_size, false);
     const float note_height = 3 + 5 * static_cast<float>(printer.Text_height());
@@ -187,10 +187,10 @@ void Print_load_cases(Canvas& printer, float& x, float& y, int16_t& font_size, f
     }
 
     // Q1 and Q2, printed even when they hold no load.
-    const Variable_group variable[] = {{Q1_rows, "Variable loads Q1: ", "Variabel last Q1: "},
-                                       {Q2_rows, "Variable loads Q2: ", "Variabel last Q2: "}};
+    const Variable_group variable[] = {{Load_group::Q1, "Variable loads Q1: ", "Variabel last Q1: "},
+                                       {Load_group::Q2, "Variable loads Q2: ", "Variabel last Q2: "}};
     for (const Variable_group& group : variable) {
-        const Load_group_rows rows = group.rows();
+        const Load_group_rows rows = Rows_of(group.group);
         Start_group(printer, y, Group_height(printer, 4, font_size, rows));
         Set_table_font(printer, font_size, true);
         Print_at(printer, x, y, In_language(group.heading_eng, group.heading_nor));

@@ -6,8 +6,8 @@
 
 #include "analysis/data_model.h"
 #include "platform/canvas.h"
-#include "report/report_layout.h"
 #include "report/printed_text.h"
+#include "report/report_layout.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 #include "analysis/helpers.h"
 #include "analysis/load_tables.h"
 #include "platform/canvas.h"
-#include "report/report_layout.h"
 #include "report/printed_beam_sketch.h"
 #include "report/printed_text.h"
 #include "report/report_blocks.h"
+#include "report/report_layout.h"
 
 namespace {
 
@@ -151,8 +151,7 @@ void Ratio_label(Canvas& printer, float x, float dx, float y, int c, float v) {
     Print_at(printer, x + dx, y, Report_number(std::fabs(ffl_s[c] * 1000 / v), "0"));
 }
 
-void Print_deflection_curve(Canvas& printer, const Band& band, const Point_array<float>& values,
-                            int16_t font_size) {
+void Print_deflection_curve(Canvas& printer, const Band& band, const Point_array<float>& values, int16_t font_size) {
     Set_table_font(printer, font_size, false);
     const int last = Span_count();
     for (int c = 1; c <= last; ++c) {

@@ -8,10 +8,10 @@
 #include "analysis/data_model.h"
 #include "analysis/span_loads.h"
 #include "platform/canvas.h"
-#include "report/report_layout.h"
 #include "report/printed_beam_sketch.h"
 #include "report/printed_text.h"
 #include "report/report_blocks.h"
+#include "report/report_layout.h"
 
 namespace {
 

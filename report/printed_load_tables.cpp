@@ -45,34 +45,61 @@ struct Load_table_kind {
 };
 
 const Load_table_kind uniform_table{
-    27, 1, "Uniform loads", "Jevnt fordelt last", {{1, "", 1}, {12, "q", 11}}, {9}, &pr_w_uni, true,
+    27,
+    1,
+    "Uniform loads",
+    "Jevnt fordelt last",
+    {{1, "", 1}, {12, "q", 11}},
+    {9},
+    &pr_w_uni,
+    true,
     [](const Load_group_rows& r) { return int{r.n_j}; },
     [](const Load_group_rows& r, int i) {
         return std::vector<QString>{Plain_number(r.felt_j[i]), Report_number(r.q[i], "0.00")};
     }};
-const Load_table_kind trapezoid_table{
-    47, 5, "Trapezoidal loads", "Trapes laster",
-    {{1, "", 1}, {11, "q1", 10}, {20, "q2 ", 19}, {29, "x1", 28}, {39, "x2", 38}}, {9, 18, 27, 37}, &pr_w_trap,
-    false, [](const Load_group_rows& r) { return int{r.n_t}; },
-    [](const Load_group_rows& r, int i) {
-        return std::vector<QString>{Plain_number(r.felt_t[i]), Report_number(r.q1[i], "0.00"),
-                                    Report_number(r.q2[i], "0.00"), Report_number(r.a[i], "0.000"),
-                                    Report_number(r.b[i], "0.00")};
-    }};
-const Load_table_kind moment_table{
-    36, 5, "Moment loads", "Moment laster", {{1, "", 1}, {14, "M", 13}, {26, "x ", 25}}, {12, 24}, &pr_w_mom, false,
-    [](const Load_group_rows& r) { return int{r.n_m}; },
-    [](const Load_group_rows& r, int i) {
-        return std::vector<QString>{Plain_number(r.felt_m[i]), Report_number(r.M[i], "#0.00"),
-                                    Report_number(r.d[i], "0.00")};
-    }};
-const Load_table_kind point_table{
-    36, 5, "Point loads", "Punkt laster", {{1, "", 1}, {14, "P", 13}, {26, "x ", 25}}, {12, 24}, nullptr, false,
-    [](const Load_group_rows& r) { return int{r.n_p}; },
-    [](const Load_group_rows& r, int i) {
-        return std::vector<QString>{Plain_number(r.felt_p[i]), Report_number(r.P[i], "0.00"),
-                                    Report_number(r.c[i], "0.00")};
-    }};
+const Load_table_kind trapezoid_table{47,
+                                      5,
+                                      "Trapezoidal loads",
+                                      "Trapes laster",
+                                      {{1, "", 1}, {11, "q1", 10}, {20, "q2 ", 19}, {29, "x1", 28}, {39, "x2", 38}},
+                                      {9, 18, 27, 37},
+                                      &pr_w_trap,
+                                      false,
+                                      [](const Load_group_rows& r) { return int{r.n_t}; },
+                                      [](const Load_group_rows& r, int i) {
+                                          return std::vector<QString>{
+                                              Plain_number(r.felt_t[i]), Report_number(r.q1[i], "0.00"),
+                                              Report_number(r.q2[i], "0.00"), Report_number(r.a[i], "0.000"),
+                                              Report_number(r.b[i], "0.00")};
+                                      }};
+const Load_table_kind moment_table{36,
+                                   5,
+                                   "Moment loads",
+                                   "Moment laster",
+                                   {{1, "", 1}, {14, "M", 13}, {26, "x ", 25}},
+                                   {12, 24},
+                                   &pr_w_mom,
+                                   false,
+                                   [](const Load_group_rows& r) { return int{r.n_m}; },
+                                   [](const Load_group_rows& r, int i) {
+                                       return std::vector<QString>{Plain_number(r.felt_m[i]),
+                                                                   Report_number(r.M[i], "#0.00"),
+                                                                   Report_number(r.d[i], "0.00")};
+                                   }};
+const Load_table_kind point_table{36,
+                                  5,
+                                  "Point loads",
+                                  "Punkt laster",
+                                  {{1, "", 1}, {14, "P", 13}, {26, "x ", 25}},
+                                  {12, 24},
+                                  nullptr,
+                                  false,
+                                  [](const Load_group_rows& r) { return int{r.n_p}; },
+                                  [](const Load_group_rows& r, int i) {
+                                      return std::vector<QString>{Plain_number(r.felt_p[i]),
+                                                                  Report_number(r.P[i], "0.00"),
+                                                                  Report_number(r.c[i], "0.00")};
+                                  }};
 
 // One table with its top-left corner at (X, Y); returns its bottom.
 float Print_load_table(Canvas& printer, const Load_table_kind& kind, float X, float Y, int16_t font_size,
@@ -113,16 +140,14 @@ float Print_load_table(Canvas& printer, const Load_table_kind& kind, float X, fl
 float Print_load_table_row(Canvas& printer, float x, float Y, int16_t font_size, const Load_group_rows& group) {
     float bottom = Print_load_table(printer, uniform_table, x, Y, font_size, group);
     bottom = std::min(bottom, Print_load_table(printer, trapezoid_table, x + pr_w_uni + 5, Y, font_size, group));
-    bottom = std::min(bottom,
-                      Print_load_table(printer, moment_table, x + pr_w_uni + pr_w_trap + 10, Y, font_size, group));
-    bottom = std::min(bottom, Print_load_table(printer, point_table, x + pr_w_uni + pr_w_trap + pr_w_mom + 15, Y,
-                                               font_size, group));
+    bottom =
+        std::min(bottom, Print_load_table(printer, moment_table, x + pr_w_uni + pr_w_trap + 10, Y, font_size, group));
+    bottom = std::min(
+        bottom, Print_load_table(printer, point_table, x + pr_w_uni + pr_w_trap + pr_w_mom + 15, Y, font_size, group));
     return bottom;
 }
 
-int Longest_table(const Load_group_rows& r) {
-    return std::max({int{r.n_j}, int{r.n_t}, int{r.n_m}, int{r.n_p}});
-}
+int Longest_table(const Load_group_rows& r) { return std::max({int{r.n_j}, int{r.n_t}, int{r.n_m}, int{r.n_p}}); }
 
 // Height from a group's heading down to the bottom of its tables.
 float Group_height(Canvas& printer, float heading_to_tables, int16_t font_size, const Load_group_rows& group) {

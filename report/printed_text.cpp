@@ -25,8 +25,7 @@ void Print_at(Canvas& printer, double x, double y, const QString& text) {
     printer.Print(text);
 }
 
-void Print_right_aligned(Canvas& printer, double edge, double y, const QString& text,
-                         const QString& measured) {
+void Print_right_aligned(Canvas& printer, double edge, double y, const QString& text, const QString& measured) {
     Print_at(printer, edge - printer.Text_width(measured), y, text);
 }
 

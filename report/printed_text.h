@@ -23,8 +23,7 @@ QString Plain_number(int value);
 void Print_at(Canvas& printer, double x, double y, const QString& text);
 // Prints text at y so that measured (in the current font) ends at the edge:
 // text starts at edge minus the width of measured.
-void Print_right_aligned(Canvas& printer, double edge, double y, const QString& text,
-                         const QString& measured);
+void Print_right_aligned(Canvas& printer, double edge, double y, const QString& text, const QString& measured);
 
 // The report's table font: "Times New Roman" at size, bold as asked and the
 // further heading style off.

@@ -40,8 +40,8 @@ int Lines_of_width(const std::vector<Draw_call>& calls, double x1, double y1, do
 
 TEST(Printed_beam_sketch, OneSpanOnRollers) {
     const auto calls = Sketch({5}, "R", "R");
-    EXPECT_EQ(Lines_of_width(calls, 15, beam_y, 185, beam_y, 3), 1);   // beam line
-    EXPECT_EQ(Lines_of_width(calls, 15, 75, 185, 75, 1), 1);           // dimension line
+    EXPECT_EQ(Lines_of_width(calls, 15, beam_y, 185, beam_y, 3), 1);  // beam line
+    EXPECT_EQ(Lines_of_width(calls, 15, 75, 185, 75, 1), 1);          // dimension line
     for (double xk : {15.0, 185.0}) {
         EXPECT_EQ(Lines_of_width(calls, xk, 74, xk, 76, 3), 1);
         EXPECT_EQ(Lines_of_width(calls, xk - 1, 74, xk + 1, 76, 3), 1);

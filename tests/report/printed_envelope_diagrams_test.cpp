@@ -67,7 +67,8 @@ TEST_F(Envelope_bands, SimpleBeamIsLabelledAtItsPeaksAndShearEnds) {
     for (float yb : {moment_line, shear_line, deflection_line}) {
         int axis = 0;
         for (const Draw_call& c : Of_kind(calls, Draw_call::Kind::line))
-            axis += c.width == 3 && Near(c.p1.y(), yb) && Near(c.p2.y(), yb) && Near(c.p1.x(), 15) && Near(c.p2.x(), 185);
+            axis +=
+                c.width == 3 && Near(c.p1.y(), yb) && Near(c.p2.y(), yb) && Near(c.p1.x(), 15) && Near(c.p2.x(), 185);
         EXPECT_EQ(axis, 1) << yb;
     }
     // Moment: -69.0 at mid-span 7.5 under its line, with a line up to it.
@@ -89,8 +90,10 @@ TEST_F(Envelope_bands, SimpleBeamIsLabelledAtItsPeaksAndShearEnds) {
     for (std::size_t i = 0; i < calls.size(); ++i) {
         const Draw_call& c = calls[i];
         if (c.kind != Draw_call::Kind::line) continue;
-        if (c.width == 3 && Near(c.p1.y(), moment_line) && Near(c.p2.y(), moment_line)) axis = i;
-        else if (c.p1.y() < moment_line + 8 && c.p1.y() > moment_line - 8 && axis == 0) last_curve = i;
+        if (c.width == 3 && Near(c.p1.y(), moment_line) && Near(c.p2.y(), moment_line))
+            axis = i;
+        else if (c.p1.y() < moment_line + 8 && c.p1.y() > moment_line - 8 && axis == 0)
+            last_curve = i;
     }
     EXPECT_GT(axis, last_curve);
 }

@@ -60,14 +60,27 @@ TEST_F(Load_plots, TheSimpleBeamShowsTwoUniformBlocksOverItsSketch) {
     // One span of 4 m, G 10 and Q1 20 kN/m.
     Set_beam({4}, "R", "R");
     Prepare_report_points();
-    feltE_j[1] = 1; qE_j[1] = 10; antE_j = 1;
-    feltN_j[1] = 1; qN_j[1] = 20; antN_j = 1;
+    feltE_j[1] = 1;
+    qE_j[1] = 10;
+    antE_j = 1;
+    feltN_j[1] = 1;
+    qN_j[1] = 20;
+    antN_j = 1;
     no_load_g = no_load_q1 = false;
     const auto calls = Print();
     const std::pair<const char*, std::pair<double, double>> texts[] = {
-        {"Permanent load  :", {15, 113}}, {"SLS =", {80, 113}}, {"1.00", {90, 113}}, {"ULS =", {100, 113}},
-        {"1.35", {110, 113}}, {"10.00", {100, 102}}, {"Variable load Q1:", {15, 98}}, {"1.05", {110, 98}},
-        {"20.00", {100, 87}}, {"4.000", {100, 78}}, {" 1 ", {15, 79}}, {" 2 ", {185, 79}},
+        {"Permanent load  :", {15, 113}},
+        {"SLS =", {80, 113}},
+        {"1.00", {90, 113}},
+        {"ULS =", {100, 113}},
+        {"1.35", {110, 113}},
+        {"10.00", {100, 102}},
+        {"Variable load Q1:", {15, 98}},
+        {"1.05", {110, 98}},
+        {"20.00", {100, 87}},
+        {"4.000", {100, 78}},
+        {" 1 ", {15, 79}},
+        {" 2 ", {185, 79}},
     };
     for (const auto& [text, at] : texts) EXPECT_TRUE(Text_at(calls, text, at.first, at.second, 1e-3)) << text;
     // Each block 3 high over its whole span, base and top thin, sides thick.
@@ -103,12 +116,29 @@ TEST_F(Load_plots, RowsStandAtTheirStepsAndEmptyGroupsTakeNoRoom) {
         no_load_g = !c.g;
         no_load_q1 = !c.q1;
         no_load_q2 = !c.q2;
-        if (c.q2) { feltN_2_j[1] = 1; qN_2_j[1] = 1; antN_2_j = 1; }
+        if (c.q2) {
+            feltN_2_j[1] = 1;
+            qN_2_j[1] = 1;
+            antN_2_j = 1;
+        }
         if (c.q1) {
-            feltN_m[1] = 1; mN[1] = 1; dN[1] = 1; antN_m = 1;
-            feltN_p[1] = 1; pN[1] = 1; cN[1] = 1; antN_p = 1;
-            feltN_t[1] = 1; q1N_t[1] = 1; q2N_t[1] = 1; aN_t[1] = 0; bN_t[1] = 1; antN_t = 1;
-            feltN_j[1] = 1; qN_j[1] = 1; antN_j = 1;
+            feltN_m[1] = 1;
+            mN[1] = 1;
+            dN[1] = 1;
+            antN_m = 1;
+            feltN_p[1] = 1;
+            pN[1] = 1;
+            cN[1] = 1;
+            antN_p = 1;
+            feltN_t[1] = 1;
+            q1N_t[1] = 1;
+            q2N_t[1] = 1;
+            aN_t[1] = 0;
+            bN_t[1] = 1;
+            antN_t = 1;
+            feltN_j[1] = 1;
+            qN_j[1] = 1;
+            antN_j = 1;
         }
         Report_page p;
         float x = 15, y = 117;
@@ -130,20 +160,38 @@ TEST_F(Load_plots, EveryKindOfLoadIsDrawnToTheBeamScale) {
     Set_beam({5, 5}, "R", "R");
     Prepare_report_points();
     no_load_q1 = false;
-    feltN_m[1] = 2; mN[1] = 12.5f; dN[1] = 1;     // at x 117
-    feltN_m[2] = 1; mN[2] = -3; dN[2] = 2;        // at x 49
+    feltN_m[1] = 2;
+    mN[1] = 12.5f;
+    dN[1] = 1;  // at x 117
+    feltN_m[2] = 1;
+    mN[2] = -3;
+    dN[2] = 2;  // at x 49
     antN_m = 2;
-    feltN_p[1] = 2; pN[1] = 20; cN[1] = 2;        // at x 134
-    feltN_p[2] = 1; pN[2] = -5; cN[2] = 4;        // at x 83
+    feltN_p[1] = 2;
+    pN[1] = 20;
+    cN[1] = 2;  // at x 134
+    feltN_p[2] = 1;
+    pN[2] = -5;
+    cN[2] = 4;  // at x 83
     antN_p = 2;
-    feltN_t[1] = 1; q1N_t[1] = 0; q2N_t[1] = 6; aN_t[1] = 1; bN_t[1] = 3;     // downward, from zero: x 32..66
-    feltN_t[2] = 2; q1N_t[2] = -3; q2N_t[2] = -1.5f; aN_t[2] = 0; bN_t[2] = 4;  // upward: x 100..168
+    feltN_t[1] = 1;
+    q1N_t[1] = 0;
+    q2N_t[1] = 6;
+    aN_t[1] = 1;
+    bN_t[1] = 3;  // downward, from zero: x 32..66
+    feltN_t[2] = 2;
+    q1N_t[2] = -3;
+    q2N_t[2] = -1.5f;
+    aN_t[2] = 0;
+    bN_t[2] = 4;  // upward: x 100..168
     antN_t = 2;
-    feltN_j[1] = 1; qN_j[1] = 4; feltN_j[2] = 2; qN_j[2] = -2;
+    feltN_j[1] = 1;
+    qN_j[1] = 4;
+    feltN_j[2] = 2;
+    qN_j[2] = -2;
     antN_j = 2;
     const auto calls = Print();
-    const float title = 113, moment = title - 3 - 6, point = moment - 4, trapezoid = point - 8,
-                uniform = trapezoid - 8;
+    const float title = 113, moment = title - 3 - 6, point = moment - 4, trapezoid = point - 8, uniform = trapezoid - 8;
     EXPECT_TRUE(Text_at(calls, "Variable load Q1:", 15, title));
 
     // Moments: heads 4 right of a positive, 4 left of a negative one; the
@@ -196,8 +244,12 @@ TEST_F(Load_plots, EveryKindOfLoadIsDrawnToTheBeamScale) {
 TEST_F(Load_plots, FactorLinesTakeTheFactorsOfTheAnnexInUse) {
     Set_beam({5}, "R", "R");
     Prepare_report_points();
-    user_lf.lfE_bruk_a = 1.1f; user_lf.lfE_bruk_b = 0.95f; user_lf.lfE_brudd_a = 1.25f; user_lf.lfE_brudd_b = 1.5f;
-    user_lf.lfN_2_bruk_b = 0.8f; user_lf.lfN_2_brudd_b = 1.6f;
+    user_lf.lfE_bruk_a = 1.1f;
+    user_lf.lfE_bruk_b = 0.95f;
+    user_lf.lfE_brudd_a = 1.25f;
+    user_lf.lfE_brudd_b = 1.5f;
+    user_lf.lfN_2_bruk_b = 0.8f;
+    user_lf.lfN_2_brudd_b = 1.6f;
     no_load_g = no_load_q2 = false;
     struct Case {
         const char *annex, *equation, *lang;
@@ -241,8 +293,15 @@ TEST_F(Load_plots, LineLoadsOfZeroIntensityAreDrawnFlatWithoutAScale) {
     Set_beam({5}, "R", "R");
     Prepare_report_points();
     no_load_g = false;
-    feltE_j[1] = 1; qE_j[1] = 0; antE_j = 1;
-    feltE_t[1] = 1; q1E_t[1] = 0; q2E_t[1] = 0; aE_t[1] = 1; bE_t[1] = 2; antE_t = 1;
+    feltE_j[1] = 1;
+    qE_j[1] = 0;
+    antE_j = 1;
+    feltE_t[1] = 1;
+    q1E_t[1] = 0;
+    q2E_t[1] = 0;
+    aE_t[1] = 1;
+    bE_t[1] = 2;
+    antE_t = 1;
     const auto calls = Print();
     ASSERT_FALSE(calls.empty());
     for (const Draw_call& c : calls)

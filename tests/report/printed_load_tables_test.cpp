@@ -62,24 +62,61 @@ TEST_F(Load_tables, GroupBlocksKeepTheirFixedPlaces) {
         std::vector<double> table_tops;
     };
     const Case cases[] = {
-        {"G with rows", "Eng", false, false, 117,
-         {{"Permanent loads G: ", {15, 208}}, {"Variable loads Q1: ", {15, 177}}, {"Variable loads Q2: ", {15, 147}},
-          {"Uniform loads", {16, 202.5}}, {"Trapezoidal loads", {52, 202.5}}, {"Moment loads", {104, 202.5}},
-          {"Point loads", {145, 202.5}}, {"Span", {16, 198.5}}, {"q", {27, 198.5}}, {"q1", {58, 198.5}},
-          {"q2 ", {67, 198.5}}, {"x1", {76, 198.5}}, {"x2", {86, 198.5}}, {"M", {113, 198.5}},
-          {"x ", {125, 198.5}}, {"P", {154, 198.5}}, {"x ", {166, 198.5}}},
+        {"G with rows",
+         "Eng",
+         false,
+         false,
+         117,
+         {{"Permanent loads G: ", {15, 208}},
+          {"Variable loads Q1: ", {15, 177}},
+          {"Variable loads Q2: ", {15, 147}},
+          {"Uniform loads", {16, 202.5}},
+          {"Trapezoidal loads", {52, 202.5}},
+          {"Moment loads", {104, 202.5}},
+          {"Point loads", {145, 202.5}},
+          {"Span", {16, 198.5}},
+          {"q", {27, 198.5}},
+          {"q1", {58, 198.5}},
+          {"q2 ", {67, 198.5}},
+          {"x1", {76, 198.5}},
+          {"x2", {86, 198.5}},
+          {"M", {113, 198.5}},
+          {"x ", {125, 198.5}},
+          {"P", {154, 198.5}},
+          {"x ", {166, 198.5}}},
          {203, 173, 143}},
-        {"no G load", "Eng", true, false, 131,
-         {{"Permanent loads G: ", {15, 208}}, {"* ", {15, 205}}, {"Variable loads Q1: ", {15, 191}},
+        {"no G load",
+         "Eng",
+         true,
+         false,
+         131,
+         {{"Permanent loads G: ", {15, 208}},
+          {"* ", {15, 205}},
+          {"Variable loads Q1: ", {15, 191}},
           {"Variable loads Q2: ", {15, 161}}},
          {187, 157}},
-        {"self weight without rows", "Eng", false, true, 117,
+        {"self weight without rows",
+         "Eng",
+         false,
+         true,
+         117,
          {{"Permanent loads G:", {15, 208}}, {"(Selfweight of beam included as permanent load)", {40, 208}}},
          {203, 173, 143}},
-        {"Norwegian", "Nor", false, false, 117,
-         {{"Permanent last G: ", {15, 208}}, {"Variabel last Q1: ", {15, 177}}, {"Variabel last Q2: ", {15, 147}},
-          {"Jevnt fordelt last", {16, 202.5}}, {"Trapes laster", {52, 202.5}}, {"Moment laster", {104, 202.5}},
-          {"Punkt laster", {145, 202.5}}, {"Felt", {16, 198.5}}, {"Felt", {141, 198.5}}, {"q2 ", {67, 198.5}}},
+        {"Norwegian",
+         "Nor",
+         false,
+         false,
+         117,
+         {{"Permanent last G: ", {15, 208}},
+          {"Variabel last Q1: ", {15, 177}},
+          {"Variabel last Q2: ", {15, 147}},
+          {"Jevnt fordelt last", {16, 202.5}},
+          {"Trapes laster", {52, 202.5}},
+          {"Moment laster", {104, 202.5}},
+          {"Punkt laster", {145, 202.5}},
+          {"Felt", {16, 198.5}},
+          {"Felt", {141, 198.5}},
+          {"q2 ", {67, 198.5}}},
          {203, 173, 143}},
         {"Norwegian without G", "Nor", true, false, 131, {{"Ingen permanent last: ", {15, 0}}}, {187}},
     };
@@ -110,12 +147,20 @@ TEST_F(Load_tables, GroupBlocksKeepTheirFixedPlaces) {
 
 TEST_F(Load_tables, CellsUseTheirFormatsAndEmptyTablesKeepTheirBody) {
     // Q1: two uniform rows, one trapezoid 1.25 .. 3.5 m, one moment -12.5.
-    feltN_j[1] = 1; qN_j[1] = 2.5f;
-    feltN_j[2] = 2; qN_j[2] = 1234.567f;
+    feltN_j[1] = 1;
+    qN_j[1] = 2.5f;
+    feltN_j[2] = 2;
+    qN_j[2] = 1234.567f;
     antN_j = 2;
-    feltN_t[1] = 2; q1N_t[1] = 0.004f; q2N_t[1] = -3; aN_t[1] = 1.25f; bN_t[1] = 3.5f;
+    feltN_t[1] = 2;
+    q1N_t[1] = 0.004f;
+    q2N_t[1] = -3;
+    aN_t[1] = 1.25f;
+    bN_t[1] = 3.5f;
     antN_t = 1;
-    feltN_m[1] = 1; mN[1] = -12.5f; dN[1] = 2;
+    feltN_m[1] = 1;
+    mN[1] = -12.5f;
+    dN[1] = 2;
     antN_m = 1;
     Report_page page;
     Print(page);
@@ -123,10 +168,10 @@ TEST_F(Load_tables, CellsUseTheirFormatsAndEmptyTablesKeepTheirBody) {
     const double lh = page.canvas.Text_height();  // Times New Roman 8, as the tables leave it
     const double first_row = 173 - 9;
     const Placed cells[] = {
-        {" 1 ", {16, first_row}},       {"2.50", {26, first_row}},     {" 2 ", {16, first_row - lh}},
-        {"1234.57", {26, first_row - lh}}, {" 2 ", {48, first_row}},   {"0.00", {57, first_row}},
-        {"-3.00", {66, first_row}},     {"1.250", {75, first_row}},    {"3.50", {85, first_row}},
-        {" 1 ", {100, first_row}},      {"-12.50", {112, first_row}},  {"2.00", {124, first_row}},
+        {" 1 ", {16, first_row}},          {"2.50", {26, first_row}},    {" 2 ", {16, first_row - lh}},
+        {"1234.57", {26, first_row - lh}}, {" 2 ", {48, first_row}},     {"0.00", {57, first_row}},
+        {"-3.00", {66, first_row}},        {"1.250", {75, first_row}},   {"3.50", {85, first_row}},
+        {" 1 ", {100, first_row}},         {"-12.50", {112, first_row}}, {"2.00", {124, first_row}},
     };
     for (const auto& [text, at] : cells)
         EXPECT_TRUE(Text_at(calls, text, at.first, at.second, 1e-3)) << text << " at " << at.second;
@@ -160,7 +205,8 @@ TEST_F(Load_tables, LongTablesPushTheNextGroupDownInsteadOfPrintingOverIt) {
         cE[i] = 0.5f * i;
     }
     antE_p = 8;
-    feltN_2_j[1] = 1; qN_2_j[1] = 1;
+    feltN_2_j[1] = 1;
+    qN_2_j[1] = 1;
     antN_2_j = 1;
     no_load_q2 = false;
     no_load_q1 = true;
@@ -189,8 +235,8 @@ TEST_F(Load_tables, PlotsThatNoLongerFitStartOnANewPage) {
     // Every table of every group full: the tables flow down to about 55, and
     // the plots below them would pass the bottom margin.
     const auto fill = [](auto& felt_j, auto& q, int16_t& n_j, auto& felt_t, auto& q1, auto& q2, auto& a, auto& b,
-                         int16_t& n_t, auto& felt_p, auto& p, auto& c, int16_t& n_p, auto& felt_m, auto& m,
-                         auto& d, int16_t& n_m) {
+                         int16_t& n_t, auto& felt_p, auto& p, auto& c, int16_t& n_p, auto& felt_m, auto& m, auto& d,
+                         int16_t& n_m) {
         for (int i = 1; i <= 5; ++i) {
             felt_j[i] = 1 + i % 2;
             q[i] = 1;
@@ -217,8 +263,10 @@ TEST_F(Load_tables, PlotsThatNoLongerFitStartOnANewPage) {
         }
         n_m = 6;
     };
-    fill(feltE_j, qE_j, antE_j, feltE_t, q1E_t, q2E_t, aE_t, bE_t, antE_t, feltE_p, pE, cE, antE_p, feltE_m, mE, dE, antE_m);
-    fill(feltN_j, qN_j, antN_j, feltN_t, q1N_t, q2N_t, aN_t, bN_t, antN_t, feltN_p, pN, cN, antN_p, feltN_m, mN, dN, antN_m);
+    fill(feltE_j, qE_j, antE_j, feltE_t, q1E_t, q2E_t, aE_t, bE_t, antE_t, feltE_p, pE, cE, antE_p, feltE_m, mE, dE,
+         antE_m);
+    fill(feltN_j, qN_j, antN_j, feltN_t, q1N_t, q2N_t, aN_t, bN_t, antN_t, feltN_p, pN, cN, antN_p, feltN_m, mN, dN,
+         antN_m);
     fill(feltN_2_j, qN_2_j, antN_2_j, feltN_2_t, q1N_2_t, q2N_2_t, aN_2_t, bN_2_t, antN_2_t, feltN_2_p, pN_2, cN_2,
          antN_2_p, feltN_2_m, mN_2, dN_2, antN_2_m);
     no_load_q2 = false;

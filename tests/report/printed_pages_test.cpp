@@ -94,8 +94,8 @@ std::vector<Word> Words(const QString& pdf) {
     const QString html = Run_tool("pdftotext", {"-bbox", pdf, "-"});
     std::vector<Word> words;
     int page = 0;
-    const QRegularExpression word(
-        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
     for (const QString& line : html.split('\n')) {
         if (line.contains(QStringLiteral("<page "))) ++page;
         const auto m = word.match(line);
@@ -112,7 +112,8 @@ std::vector<Word> Words(const QString& pdf) {
 // (table_pages) no word over another.
 void Expect_nothing_below_the_margin_or_overlapping(const std::vector<Word>& words,
                                                     const std::vector<int>& table_pages) {
-    for (const Word& w : words) EXPECT_GE(w.y_min, report_bottom_margin - 0.5) << w.text.toStdString() << " p" << w.page;
+    for (const Word& w : words)
+        EXPECT_GE(w.y_min, report_bottom_margin - 0.5) << w.text.toStdString() << " p" << w.page;
     const auto table_page = [&](int page) {
         return std::find(table_pages.begin(), table_pages.end(), page) != table_pages.end();
     };

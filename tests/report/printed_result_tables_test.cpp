@@ -102,11 +102,15 @@ TEST_F(Result_tables, TwoPlainSpansGiveElevenRowsEachWithTheCellsOfTheirSigns) {
 
     struct Row_case {
         int row;
-        const char* v_max; const char* v_min; const char* m_max; const char* m_min;
-        const char* d_max; const char* d_min;
+        const char* v_max;
+        const char* v_min;
+        const char* m_max;
+        const char* m_min;
+        const char* d_max;
+        const char* d_min;
     };
     const Row_case cases[] = {
-        {0, "25.00 ", "0.00 ", "0.00 ", "0.00 ", "0.0", "0.0"},   // start row: every cell, zeros too
+        {0, "25.00 ", "0.00 ", "0.00 ", "0.00 ", "0.0", "0.0"},    // start row: every cell, zeros too
         {1, "20.00 ", "", "", "-2.25 ", "", "-0.2"},               // 0.50: only the cells of their sign
         {5, "", "", "", "-6.25 ", "", "-0.6"},                     // 2.50: no shear of either sign
         {9, "", "-20.00 ", "", "-2.25 ", "", "-0.2"},              // 4.50
@@ -128,7 +132,9 @@ TEST_F(Result_tables, TwoPlainSpansGiveElevenRowsEachWithTheCellsOfTheirSigns) {
 
 TEST_F(Result_tables, APointLoadAddsItsTwoRows) {
     Set_beam({5}, "R", "R");
-    feltE_p[1] = 1; pE[1] = 10; cE[1] = 2.2f;
+    feltE_p[1] = 1;
+    pE[1] = 10;
+    cE[1] = 2.2f;
     antE_p = 1;
     Build_calculation_points();
     Prepare_report_points();
@@ -193,9 +199,8 @@ TEST_F(Result_tables, NorwegianTitles) {
     Print_forces_table(page.canvas, x, y, size, first, last);
     y = static_cast<float>(page.canvas.Current_y());
     Print_support_reactions(page.canvas, x, y, size);
-    for (const char* text : {"K r e f t e r   o g   M o m e n t e r", "D e f o r m a s j o n e r", "Felt nr.",
-                             "xl (m)", "Skjærkraft", "Moment", "O p p l e g g s k r e f t e r", "Oppleggs nr.",
-                             "Kraft"})
+    for (const char* text : {"K r e f t e r   o g   M o m e n t e r", "D e f o r m a s j o n e r", "Felt nr.", "xl (m)",
+                             "Skjærkraft", "Moment", "O p p l e g g s k r e f t e r", "Oppleggs nr.", "Kraft"})
         EXPECT_FALSE(Texts_equal(page.calls(), QString::fromUtf8(text)).empty()) << text;
     EXPECT_EQ(Texts_equal(page.calls(), "Maks.").size(), 5u);
     EXPECT_EQ(Texts_equal(page.calls(), "Min.").size(), 5u);
@@ -209,9 +214,15 @@ TEST_F(Result_tables, LongTablesContinueOnNewPagesUnderTheirTitles) {
     for (int i = 1; i <= 10; ++i) {
         const int16_t span = static_cast<int16_t>(1 + (i - 1) % 5);
         const float second = (i - 1) / 5 * 1.0f;
-        feltE_p[i] = span; pE[i] = 1; cE[i] = 0.25f + second;
-        feltN_p[i] = span; pN[i] = 1; cN[i] = 2.25f + second;
-        feltN_2_p[i] = span; pN_2[i] = 1; cN_2[i] = 3.75f + second;
+        feltE_p[i] = span;
+        pE[i] = 1;
+        cE[i] = 0.25f + second;
+        feltN_p[i] = span;
+        pN[i] = 1;
+        cN[i] = 2.25f + second;
+        feltN_2_p[i] = span;
+        pN_2[i] = 1;
+        cN_2[i] = 3.75f + second;
     }
     antE_p = antN_p = antN_2_p = 10;
     for (int i = 1; i <= 5; ++i) {
@@ -242,7 +253,8 @@ TEST_F(Result_tables, LongTablesContinueOnNewPagesUnderTheirTitles) {
     // The titles repeated on every page, no text below the bottom margin.
     EXPECT_EQ(Texts_equal(calls, "F o r c e s   a n d   M o m e n t s").size(), pages + 1);
     EXPECT_EQ(Texts_equal(calls, "Span no.").size(), pages + 1);
-    for (const Draw_call& c : Texts(calls)) EXPECT_GE(c.p1.y() - lh, report_bottom_margin - 1e-3) << c.text.toStdString();
+    for (const Draw_call& c : Texts(calls))
+        EXPECT_GE(c.p1.y() - lh, report_bottom_margin - 1e-3) << c.text.toStdString();
 
     // Every row is there: the xl cells, page by page.
     int rows = 0, spans_numbered = 0;
@@ -256,8 +268,10 @@ TEST_F(Result_tables, LongTablesContinueOnNewPagesUnderTheirTitles) {
         on_page.clear();
     };
     for (const Draw_call& c : calls) {
-        if (c.kind == Draw_call::Kind::new_page) count_page();
-        else on_page.push_back(c);
+        if (c.kind == Draw_call::Kind::new_page)
+            count_page();
+        else
+            on_page.push_back(c);
     }
     count_page();
     EXPECT_EQ(rows, 125);

@@ -197,18 +197,21 @@ TEST_F(Combination_info_test, OkUnloadsTheWindow) {
     EXPECT_EQ(w.result(), QDialog::Accepted);
 }
 
-TEST_F(Combination_info_test, GrabOfTheNorwegianWindow) {
+TEST_F(Combination_info_test, GrabsOfTheNorwegianAndTheUserWindow) {
     lang = "Nor";
-    Combination_info_window w(Kind("Nor"), 15360);
-    w.Form_Activate();
-    w.show();
-    QApplication::processEvents();
-    const QByteArray out = qgetenv("VEXO_TEST_OUTPUT");
-    if (!out.isEmpty()) {
-        QDir().mkpath(QString::fromLocal8Bit(out));
-        EXPECT_TRUE(w.grab().save(QString::fromLocal8Bit(out) + "/combination_window_no.png"));
+    for (const auto& [code, file] : {std::pair{"Nor", "combination_window_no.png"},
+                                     std::pair{"Use", "combination_window_user.png"}}) {
+        Combination_info_window w(Kind(code), 15360);
+        w.Form_Activate();
+        w.show();
+        QApplication::processEvents();
+        const QByteArray out = qgetenv("VEXO_TEST_OUTPUT");
+        if (!out.isEmpty()) {
+            QDir().mkpath(QString::fromLocal8Bit(out));
+            EXPECT_TRUE(w.grab().save(QString::fromLocal8Bit(out) + "/" + file));
+        }
+        w.close();
     }
-    w.close();
 }
 
 }  // namespace

@@ -39,7 +39,8 @@ QPixmap Program_picture(int size, const QColor& colour) {
     p.setPen(QPen(colour, 1.0));
     p.setBrush(colour);
     for (double x : {x0, x1, x2}) {
-        const QPointF tri[] = {{x, beam_y + s / 40.0}, {x - s / 14.0, beam_y + s / 8.0}, {x + s / 14.0, beam_y + s / 8.0}};
+        const QPointF tri[] = {
+            {x, beam_y + s / 40.0}, {x - s / 14.0, beam_y + s / 8.0}, {x + s / 14.0, beam_y + s / 8.0}};
         p.drawPolygon(tri, 3);
     }
     // Sagging in the spans, hogging over the inner support.
@@ -138,8 +139,10 @@ void frmAbout::Form_Load() {
     setWindowTitle(norwegian ? QStringLiteral("Om Vexo EC3") : QStringLiteral("About Vexo EC3"));
     about_lines.about_title = program_title;
     about_lines.about_version = (norwegian ? "Versjon:  " : "Version:  ") + version_text;
-    if (user) about_lines.about_text = norwegian ? "Bjelkeprogram ifølge EC3" : "Beam program according to EC";
-    else about_lines.about_text = norwegian ? "Bjelkeprogram ifølge EC3 + NA " : "Beam program according to EC3 + NA ";
+    if (user)
+        about_lines.about_text = norwegian ? "Bjelkeprogram ifølge EC3" : "Beam program according to EC";
+    else
+        about_lines.about_text = norwegian ? "Bjelkeprogram ifølge EC3 + NA " : "Beam program according to EC3 + NA ";
     about_lines.about_copyright = about_copyright_line;
 
     // 4. The captions.
@@ -182,9 +185,12 @@ bool frmAbout::eventFilter(QObject* watched, QEvent* event) {
         // Each control handles its own moves: moving from a link onto
         // another label leaves the link underlined until the mouse reaches
         // the window's free area.
-        if (watched == ab5) Run_guarded([this] { ab5_MouseMove(); });
-        else if (watched == ab6) Run_guarded([this] { ab6_MouseMove(); });
-        else if (watched == this) Run_guarded([this] { Form_MouseMove(); });
+        if (watched == ab5)
+            Run_guarded([this] { ab5_MouseMove(); });
+        else if (watched == ab6)
+            Run_guarded([this] { ab6_MouseMove(); });
+        else if (watched == this)
+            Run_guarded([this] { Form_MouseMove(); });
         return watched != this;
     }
     if (event->type() == QEvent::MouseButtonRelease && watched != this) {

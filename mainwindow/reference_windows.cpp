@@ -15,9 +15,10 @@ bool Open_manual(const QString& file_name) {
     const QString path = QString::fromStdString(help_path) + file_name;
     const bool norwegian = lang == "Nor";
     if (!QFileInfo(path).isFile()) {
-        Message_box((norwegian ? QStringLiteral("Finner ikke manualen:\n") : QStringLiteral("The manual was not found:\n")) +
-                        path,
-                    QString(), msgbox::ok_only + msgbox::exclamation);
+        Message_box(
+            (norwegian ? QStringLiteral("Finner ikke manualen:\n") : QStringLiteral("The manual was not found:\n")) +
+                path,
+            QString(), msgbox::ok_only + msgbox::exclamation);
         return false;
     }
     if (!Open_document(path)) {

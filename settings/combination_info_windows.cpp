@@ -1,11 +1,11 @@
 #include "settings/combination_info_windows.h"
 
 #include <QEvent>
-#include <cmath>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
+#include <cmath>
 
 #include "analysis/data_model.h"
 #include "analysis/main_form.h"
@@ -28,58 +28,179 @@ std::vector<Combination_info_kind> Make_kinds() {
     // annex, name, user, client, Frame3, Frame1, ULS, SLS, OK, Label9, Label10,
     // 6.10a label left, 6.10a expression left and top, 6.14b label left,
     // the three expressions, then the texts.
-    k.push_back({"Euc", "frm_V_loadcomb_ec", false, 5412, 5796,
-                 {120, 120, 5175, 5415}, {240, 1320, 4695, 3135}, {120, 240, 4335, 1335}, {120, 1800, 4335, 975},
-                 {2040, 4680, 855, 495}, {360, 240, 4215, 375}, {360, 240, 4215, 975},
-                 120, 960, 240, 120,
-                 "1.35*G + 1.5*psi0_1*Q1 +1.5*psi0_2*Q2", "0.85*1.35*G + 1.5*Q1 +1.5*psi0_2*Q2", sls_expr,
-                 "Loadcombination 6.10a og 6.10.b - EC", following,
-                 "are used to establish design situasjon 6.10a og 6.10.b", nullptr, nullptr, nullptr});
-    k.push_back({"Nor", "frm_V_loadcomb_no", false, 6504, 5484,
-                 {135, 0, 6300, 5295}, {120, 1080, 6075, 2895}, {120, 240, 5790, 1335}, {120, 1800, 4935, 855},
-                 {2400, 4440, 855, 495}, {360, 240, 4455, 255}, {480, 480, 5145, 255},
-                 120, 945, 270, 120,
-                 " Kfi*1.35*G + Kfi*1.5*psi0_1*Q1 + Kfi*1.5*psi0_2*Q2",
-                 " Kfi*0.89*1.35*G +  Kfi*1.5*Q1 +1.5*psi0_2*Q2", sls_expr,
-                 "Design situation 6.10a og 6.10.b - Norway", following,
-                 "are used to establish design situation 6.10a and 6.10b",
-                 "Design situasjon 6.10a og 6.10.b - Norge", "Følgende kombinasjoner av basis laster og lastfaktorer",
-                 "er brukt for å etablere design situasjon 6.10a og 6.10b"});
-    k.push_back({"Swe", "frm_V_loadcomb_sw", false, 6888, 5556,
-                 {0, 0, 6810, 5415}, {120, 1200, 6585, 2895}, {120, 240, 6300, 1335}, {120, 1800, 4815, 855},
-                 {2280, 4440, 855, 495}, {360, 240, 5652, 252}, {360, 720, 4620, 255},
-                 90, 960, 240, 120,
-                 "Sk*1.35*G", "Sk*0.89*1.35*G +Sk*1.5*Q1 +Sk*1.5*psi0_2*Q2", sls_expr,
-                 "Loadcombination 6.10a og 6.10b - Sweden", following, establish_og, nullptr, nullptr, nullptr});
-    k.push_back({"Den", "frm_V_loadcomb_den", false, 5520, 5172,
-                 {45, 0, 5415, 5055}, {240, 960, 5055, 2895}, {120, 240, 4695, 1335}, {120, 1800, 4695, 855},
-                 {2160, 4320, 855, 495}, {240, 360, 4812, 252}, {180, 765, 5100, 255},
-                 120, 960, 240, 120,
-                 "Kfi*1.2*G ", "Kfi*1.0*G +Kfi*1.5*Q1 + Kfi*1.5*psi0_2*Q2", sls_expr,
-                 "Loadcombination 6.10a og 6.10b - Denmark", following, establish_og, nullptr, nullptr, nullptr});
-    k.push_back({"Uk ", "frm_V_loadcomb_uk", false, 6012, 5112,
-                 {90, 0, 5850, 4935}, {240, 960, 5460, 2895}, {120, 240, 5145, 1335}, {120, 1800, 4335, 855},
-                 {2340, 4095, 855, 495}, {360, 240, 4575, 250}, {480, 480, 4800, 255},
-                 120, 960, 240, 135,
-                 "1.35*G + 1.5*psi0_1*Q1 +1.5*psi0_2*Q2", "0.925*1.35*G + 1.5*Q1 +1.5*psi0_2*Q2", sls_expr,
-                 "Loadcombination 6.10a og 6.10b - United Kingdom",
-                 "The following combinations of basic loads and loadfactors ", establish_og, nullptr, nullptr,
+    k.push_back({"Euc",
+                 "frm_V_loadcomb_ec",
+                 false,
+                 5412,
+                 5796,
+                 {120, 120, 5175, 5415},
+                 {240, 1320, 4695, 3135},
+                 {120, 240, 4335, 1335},
+                 {120, 1800, 4335, 975},
+                 {2040, 4680, 855, 495},
+                 {360, 240, 4215, 375},
+                 {360, 240, 4215, 975},
+                 120,
+                 960,
+                 240,
+                 120,
+                 "1.35*G + 1.5*psi0_1*Q1 +1.5*psi0_2*Q2",
+                 "0.85*1.35*G + 1.5*Q1 +1.5*psi0_2*Q2",
+                 sls_expr,
+                 "Loadcombination 6.10a og 6.10.b - EC",
+                 following,
+                 "are used to establish design situasjon 6.10a og 6.10.b",
+                 nullptr,
+                 nullptr,
                  nullptr});
-    k.push_back({"Fin", "frm_V_loadcomb_fin", false, 5640, 5676,
-                 {0, 0, 5550, 5415}, {240, 1080, 5145, 2895}, {120, 240, 4875, 1335}, {120, 1800, 4695, 855},
-                 {2160, 4320, 855, 495}, {360, 240, 4215, 250}, {360, 600, 4710, 255},
-                 120, 960, 240, 120,
-                 "Kfi*1.35*G ", "Kfi*1.15*G + Kfi*1.5*Q1 + Kfi*1.5*psi0_2*Q2", "G + V1 + psi0_2*Q2",
-                 "Loadcombination 6.10a og 6.10b - Finland", following,
-                 "are used to establish design situasjon 6.10a and 6.10b", nullptr, nullptr, nullptr});
+    k.push_back({"Nor",
+                 "frm_V_loadcomb_no",
+                 false,
+                 6504,
+                 5484,
+                 {135, 0, 6300, 5295},
+                 {120, 1080, 6075, 2895},
+                 {120, 240, 5790, 1335},
+                 {120, 1800, 4935, 855},
+                 {2400, 4440, 855, 495},
+                 {360, 240, 4455, 255},
+                 {480, 480, 5145, 255},
+                 120,
+                 945,
+                 270,
+                 120,
+                 " Kfi*1.35*G + Kfi*1.5*psi0_1*Q1 + Kfi*1.5*psi0_2*Q2",
+                 " Kfi*0.89*1.35*G +  Kfi*1.5*Q1 +1.5*psi0_2*Q2",
+                 sls_expr,
+                 "Design situation 6.10a og 6.10.b - Norway",
+                 following,
+                 "are used to establish design situation 6.10a and 6.10b",
+                 "Design situasjon 6.10a og 6.10.b - Norge",
+                 "Følgende kombinasjoner av basis laster og lastfaktorer",
+                 "er brukt for å etablere design situasjon 6.10a og 6.10b"});
+    k.push_back({"Swe",
+                 "frm_V_loadcomb_sw",
+                 false,
+                 6888,
+                 5556,
+                 {0, 0, 6810, 5415},
+                 {120, 1200, 6585, 2895},
+                 {120, 240, 6300, 1335},
+                 {120, 1800, 4815, 855},
+                 {2280, 4440, 855, 495},
+                 {360, 240, 5652, 252},
+                 {360, 720, 4620, 255},
+                 90,
+                 960,
+                 240,
+                 120,
+                 "Sk*1.35*G",
+                 "Sk*0.89*1.35*G +Sk*1.5*Q1 +Sk*1.5*psi0_2*Q2",
+                 sls_expr,
+                 "Loadcombination 6.10a og 6.10b - Sweden",
+                 following,
+                 establish_og,
+                 nullptr,
+                 nullptr,
+                 nullptr});
+    k.push_back({"Den",
+                 "frm_V_loadcomb_den",
+                 false,
+                 5520,
+                 5172,
+                 {45, 0, 5415, 5055},
+                 {240, 960, 5055, 2895},
+                 {120, 240, 4695, 1335},
+                 {120, 1800, 4695, 855},
+                 {2160, 4320, 855, 495},
+                 {240, 360, 4812, 252},
+                 {180, 765, 5100, 255},
+                 120,
+                 960,
+                 240,
+                 120,
+                 "Kfi*1.2*G ",
+                 "Kfi*1.0*G +Kfi*1.5*Q1 + Kfi*1.5*psi0_2*Q2",
+                 sls_expr,
+                 "Loadcombination 6.10a og 6.10b - Denmark",
+                 following,
+                 establish_og,
+                 nullptr,
+                 nullptr,
+                 nullptr});
+    k.push_back({"Uk ",
+                 "frm_V_loadcomb_uk",
+                 false,
+                 6012,
+                 5112,
+                 {90, 0, 5850, 4935},
+                 {240, 960, 5460, 2895},
+                 {120, 240, 5145, 1335},
+                 {120, 1800, 4335, 855},
+                 {2340, 4095, 855, 495},
+                 {360, 240, 4575, 250},
+                 {480, 480, 4800, 255},
+                 120,
+                 960,
+                 240,
+                 135,
+                 "1.35*G + 1.5*psi0_1*Q1 +1.5*psi0_2*Q2",
+                 "0.925*1.35*G + 1.5*Q1 +1.5*psi0_2*Q2",
+                 sls_expr,
+                 "Loadcombination 6.10a og 6.10b - United Kingdom",
+                 "The following combinations of basic loads and loadfactors ",
+                 establish_og,
+                 nullptr,
+                 nullptr,
+                 nullptr});
+    k.push_back({"Fin",
+                 "frm_V_loadcomb_fin",
+                 false,
+                 5640,
+                 5676,
+                 {0, 0, 5550, 5415},
+                 {240, 1080, 5145, 2895},
+                 {120, 240, 4875, 1335},
+                 {120, 1800, 4695, 855},
+                 {2160, 4320, 855, 495},
+                 {360, 240, 4215, 250},
+                 {360, 600, 4710, 255},
+                 120,
+                 960,
+                 240,
+                 120,
+                 "Kfi*1.35*G ",
+                 "Kfi*1.15*G + Kfi*1.5*Q1 + Kfi*1.5*psi0_2*Q2",
+                 "G + V1 + psi0_2*Q2",
+                 "Loadcombination 6.10a og 6.10b - Finland",
+                 following,
+                 "are used to establish design situasjon 6.10a and 6.10b",
+                 nullptr,
+                 nullptr,
+                 nullptr});
     // The user window: Frame3, its ULS and SLS frames, OK and the first two
     // explanation lines; the rest is its own (Create_user_controls).
-    k.push_back({"Use", "frm_V_loadcomb_user", true, 5748, 5016,
-                 {120, 0, 5535, 4815}, {}, {120, 1440, 3495, 2055}, {120, 3600, 3495, 855},
-                 {4080, 3360, 855, 495}, {120, 360, 5175, 255}, {120, 720, 5175, 255},
-                 120, 120, 360, 120,
-                 nullptr, nullptr, "LF_sls*G + LF_sls*Q1 +LF_sls*Q2",
-                 "Design situation a og b", "For loadcombination a and b , the user must define the loadfactors",
+    k.push_back({"Use",
+                 "frm_V_loadcomb_user",
+                 true,
+                 5748,
+                 5016,
+                 {120, 0, 5535, 4815},
+                 {},
+                 {120, 1440, 3495, 2055},
+                 {120, 3600, 3495, 855},
+                 {4080, 3360, 855, 495},
+                 {120, 360, 5175, 255},
+                 {120, 720, 5175, 255},
+                 120,
+                 120,
+                 360,
+                 120,
+                 nullptr,
+                 nullptr,
+                 "LF_sls*G + LF_sls*Q1 +LF_sls*Q2",
+                 "Design situation a og b",
+                 "For loadcombination a and b , the user must define the loadfactors",
                  "in the load form for permanent load G and the two variable",
                  "Design situasjon a og b - User defined",
                  "For lastkombinasjon a og b må brukeren definere lastfaktorer i",
@@ -93,9 +214,8 @@ struct Two_texts {
     const char* norwegian;
 };
 const Two_texts user_label11 = {"loads Q1 and Q2", "laster Q1 og Q2"};
-const Two_texts user_label17 = {
-    "LF_uls og LF_sls represent user defined loadfactors for repektive ULS og SLS. ",
-    "LF_uls og LF_sls representerer valgte lastfakatorer for repektive ULS og SLS. "};
+const Two_texts user_label17 = {"LF_uls og LF_sls represent user defined loadfactors for repektive ULS og SLS. ",
+                                "LF_uls og LF_sls representerer valgte lastfakatorer for repektive ULS og SLS. "};
 const Two_texts user_loads_heading = {"      Loads", "      Laster"};
 const Two_texts user_combination_heading = {"Load-    combination ", "Last-    kombinasjon"};
 
@@ -126,8 +246,7 @@ const Combination_info_kind* Combination_info_kind_of(std::string_view annex_cod
     return nullptr;
 }
 
-Combination_info_window::Combination_info_window(const Combination_info_kind& kind, double main_width,
-                                                 QWidget* owner)
+Combination_info_window::Combination_info_window(const Combination_info_kind& kind, double main_width, QWidget* owner)
     : QDialog(owner), kind_(kind) {
     setObjectName(QString::fromLatin1(kind.window_name));
     setModal(true);
@@ -135,8 +254,10 @@ Combination_info_window::Combination_info_window(const Combination_info_kind& ki
 
     Frame3 = Add_frame(this, "Frame3", "");
     layout_.Place(Frame3, kind.frame3);
-    if (kind.user) Create_user_controls();
-    else Create_annex_controls();
+    if (kind.user)
+        Create_user_controls();
+    else
+        Create_annex_controls();
 
     Command1 = new QPushButton(QStringLiteral("OK"), Frame3);
     Command1->setObjectName(QStringLiteral("Command1"));
@@ -149,8 +270,7 @@ Combination_info_window::Combination_info_window(const Combination_info_kind& ki
     Form_Load(main_width);
 }
 
-QLabel* Combination_info_window::Add_label(QWidget* parent, const char* name, const char* text,
-                                           const Twips_rect& r) {
+QLabel* Combination_info_window::Add_label(QWidget* parent, const char* name, const char* text, const Twips_rect& r) {
     auto* label = new QLabel(text ? Text(text) : QString(), parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -175,8 +295,8 @@ void Combination_info_window::Create_annex_controls() {
     const double uls_expr_w = k.uls.width - expr_left - expr_right_margin;
     const double sls_expr_w = k.sls.width - expr_left - expr_right_margin;
     Lbl_610a = Add_label(Fra_uls, "Lbl_610a", "6.10a :", {k.label_610a_left, 240, row_label_width, row_height});
-    Lbl_610a_expr = Add_label(Fra_uls, "Lbl_610a_expr", k.expr_610a,
-                              {k.expr_610a_left, k.expr_610a_top, uls_expr_w, row_height});
+    Lbl_610a_expr =
+        Add_label(Fra_uls, "Lbl_610a_expr", k.expr_610a, {k.expr_610a_left, k.expr_610a_top, uls_expr_w, row_height});
     Lbl_610b = Add_label(Fra_uls, "Lbl_610b", "6.10b :", {120, 720, row_label_width, row_height});
     Lbl_610b_expr = Add_label(Fra_uls, "Lbl_610b_expr", k.expr_610b, {expr_left, 720, uls_expr_w, row_height});
     Lbl_614b = Add_label(Fra_sls, "Lbl_614b", "6.14b :", {k.label_614b_left, 360, row_label_width, row_height});
@@ -225,8 +345,8 @@ void Combination_info_window::Form_Load(double main_width) {
         layout_.Place(this, 0, 0, win_w, k.client_height);
     }
     // The Swedish, Danish and UK windows keep Frame3 where it is.
-    const bool moves_frame3 = sized_from_main || k.annex == std::string_view("Nor") ||
-                              k.annex == std::string_view("Fin");
+    const bool moves_frame3 =
+        sized_from_main || k.annex == std::string_view("Nor") || k.annex == std::string_view("Fin");
     if (moves_frame3) layout_.Place(Frame3, 0.019 * win_w, NAN, NAN, NAN);
     if (sized_from_main) layout_.Place(Frame3, NAN, NAN, 0.95 * win_w, NAN);
 

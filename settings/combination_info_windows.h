@@ -26,10 +26,10 @@ struct Combination_info_kind {
     bool user;                // the window of the user factors
     double client_width, client_height;
     Twips_rect frame3, frame1, uls, sls, ok, label9, label10;
-    double label_610a_left;   // 120 (90 in the Swedish window)
-    double expr_610a_left;    // 960 (945 in the Norwegian window)
-    double expr_610a_top;     // 240 (270 in the Norwegian window)
-    double label_614b_left;   // 120 (135 in the UK window)
+    double label_610a_left;  // 120 (90 in the Swedish window)
+    double expr_610a_left;   // 960 (945 in the Norwegian window)
+    double expr_610a_top;    // 240 (270 in the Norwegian window)
+    double label_614b_left;  // 120 (135 in the UK window)
     const char* expr_610a;
     const char* expr_610b;
     const char* expr_614b;

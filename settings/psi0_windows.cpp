@@ -38,17 +38,33 @@ const std::array<Category, 7>& Categories() {
     static const char* const v0_8 = "psi0 = 0.8";
     static const char* const v1_0 = "psi0 = 1.0";
     static const std::array<Category, 7> rows = {{
-        {"Lbl_a", "Lbl_a_psi0", "A : Domestic, residential areas", "A : Boliger",
-         {v0_7, v0_7, v0_7, v0_7, v0_5, v0_7}, 300},
+        {"Lbl_a",
+         "Lbl_a_psi0",
+         "A : Domestic, residential areas",
+         "A : Boliger",
+         {v0_7, v0_7, v0_7, v0_7, v0_5, v0_7},
+         300},
         {"Lbl_b", "Lbl_b_psi0", "B : Office areas", "B : Kontorer", {v0_7, v0_7, v0_7, v0_7, v0_6, v0_7}, 300},
-        {"Lbl_c", "Lbl_c_psi0", "C : Congregation areas", "C : Forsamlingslokaler",
-         {v0_7, v0_7, v0_7, v0_7, v0_6, v0_7}, 300},
+        {"Lbl_c",
+         "Lbl_c_psi0",
+         "C : Congregation areas",
+         "C : Forsamlingslokaler",
+         {v0_7, v0_7, v0_7, v0_7, v0_6, v0_7},
+         300},
         {"Lbl_d", "Lbl_d_psi0", "D : Shopping areas", "D : Butikker", {v0_7, v0_7, v0_7, v0_7, v0_6, v0_7}, 300},
         {"Lbl_e", "Lbl_e_psi0", "E : Storage areas", "E : Lager", {v1_0, v1_0, v1_0, v1_0, v0_8, v1_0}, 300},
-        {"Lbl_f", "Lbl_f_psi0", "F : Traffic areas, vechicle weight < 30kN",
-         "F : Trafikk arealer, kjøretøyvekt < 30kN", {v0_7, v0_7, v0_7, v0_7, v0_6, v0_7}, 345},
-        {"Lbl_g", "Lbl_g_psi0", "G : Traffic areas, vechicle weight > 30kN",
-         "G :  Trafikk arealer, kjøretøyvekt > 30kN", {v0_7, v0_7, v0_7, v0_7, v0_6, v0_7}, 300},
+        {"Lbl_f",
+         "Lbl_f_psi0",
+         "F : Traffic areas, vechicle weight < 30kN",
+         "F : Trafikk arealer, kjøretøyvekt < 30kN",
+         {v0_7, v0_7, v0_7, v0_7, v0_6, v0_7},
+         345},
+        {"Lbl_g",
+         "Lbl_g_psi0",
+         "G : Traffic areas, vechicle weight > 30kN",
+         "G :  Trafikk arealer, kjøretøyvekt > 30kN",
+         {v0_7, v0_7, v0_7, v0_7, v0_6, v0_7},
+         300},
     }};
     return rows;
 }
@@ -58,8 +74,8 @@ const std::array<Category, 7>& Categories() {
 std::vector<Psi0_row> Rows(std::size_t column, bool norwegian, std::vector<Psi0_row> after_g) {
     std::vector<Psi0_row> rows;
     for (const Category& c : Categories())
-        rows.push_back({c.text_label, c.value_label, c.english, norwegian ? c.norwegian : nullptr,
-                        c.value[column], c.height, 100});
+        rows.push_back({c.text_label, c.value_label, c.english, norwegian ? c.norwegian : nullptr, c.value[column],
+                        c.height, 100});
     rows.insert(rows.end(), after_g.begin(), after_g.end());
     return rows;
 }
@@ -99,8 +115,8 @@ std::vector<Psi0_window_kind> Make_kinds() {
         {"Den", "frm_V_build_cat_den", 0.5, 0.7, 0.92, 0.05, "Comd_ok", 735, false,
          "Recommended values of psi0 factors, Denmark ", imposed, nullptr, nullptr,
          Rows(4, false,
-              {Row("Lbl_h1", "Lbl_h1_psi0", "H, Roof : Snow , for combination with loads category E", "psi0 = 0.6",
-                   420, 200),
+              {Row("Lbl_h1", "Lbl_h1_psi0", "H, Roof : Snow , for combination with loads category E", "psi0 = 0.6", 420,
+                   200),
                Row("Lbl_h2", "Lbl_h2_psi0", "H, Roof : Snow , for combination with wind", "psi0 = 0.0"),
                Row("Lbl_h3", "Lbl_h3_psi0", "H, Roof : Snow, otherwise", "psi0 = 0.3"),
                Row("Lbl_w1", "Lbl_w1_psi0", "Wind loads: for combination with loads category E", "psi0 = 0.6", 420),
@@ -161,7 +177,8 @@ Psi0_window::Psi0_window(const Psi0_window_kind& kind, double main_width, double
     if (kind.narrow_rows) Pic_build_cat->setFont(Program_font(QStringLiteral("Arial Narrow"), 9));
 
     for (const Psi0_row& row : kind.rows)
-        rows.push_back({Row_label(Pic_build_cat, row.text_label, true), Row_label(Pic_build_cat, row.value_label, false)});
+        rows.push_back(
+            {Row_label(Pic_build_cat, row.text_label, true), Row_label(Pic_build_cat, row.value_label, false)});
 
     ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QString::fromLatin1(kind.ok_name));

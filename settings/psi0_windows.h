@@ -27,10 +27,10 @@ struct Psi0_row {
     const char* text_label;   // "Lbl_a"
     const char* value_label;  // "Lbl_a_psi0"
     const char* english;
-    const char* norwegian;    // nullptr where the window has English only
-    const char* value;        // "psi0 = 0.7"
-    double height = 300;      // of the text label, twips
-    double gap_above = 100;   // between this row and the one above, twips
+    const char* norwegian;   // nullptr where the window has English only
+    const char* value;       // "psi0 = 0.7"
+    double height = 300;     // of the text label, twips
+    double gap_above = 100;  // between this row and the one above, twips
 };
 
 // What one annex's window is made of.
@@ -40,10 +40,10 @@ struct Psi0_window_kind {
     double w, h, p, t;        // window, picture box height and top factors
     const char* ok_name;      // "Cmd_ok" ("Comd_ok" in the Danish window)
     double ok_width;
-    bool narrow_rows;         // rows in Arial Narrow (Finland)
+    bool narrow_rows;  // rows in Arial Narrow (Finland)
     const char* caption;
     const char* frame_caption;
-    const char* caption_no;        // nullptr: English only
+    const char* caption_no;  // nullptr: English only
     const char* frame_caption_no;
     std::vector<Psi0_row> rows;
 };

@@ -128,7 +128,7 @@ TEST_F(Reference_windows_test, AboutItemShowsTheAboutBoxModal) {
 
 TEST_F(Reference_windows_test, DesignSituationButtonOpensTheWindowOfTheAnnex) {
     const std::vector<std::pair<const char*, const char*>> cases = {
-        {"Euc", "frm_V_loadcomb_ec"}, {"Swe", "frm_V_loadcomb_sw"}, {"Nor", "frm_V_loadcomb_no"},
+        {"Euc", "frm_V_loadcomb_ec"},  {"Swe", "frm_V_loadcomb_sw"}, {"Nor", "frm_V_loadcomb_no"},
         {"Den", "frm_V_loadcomb_den"}, {"Uk ", "frm_V_loadcomb_uk"}, {"Fin", "frm_V_loadcomb_fin"},
         {"Use", "frm_V_loadcomb_user"}};
     for (const auto& [code, window] : cases) {

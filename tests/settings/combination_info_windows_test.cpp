@@ -68,8 +68,8 @@ TEST_F(Combination_info_test, EachAnnexWindowShowsItsExpressionsAndTextsInBothLa
          "er brukt for å etablere design situasjon 6.10a og 6.10b"},
         {"Swe", "frm_V_loadcomb_sw", "Sk*1.35*G", "Sk*0.89*1.35*G +Sk*1.5*Q1 +Sk*1.5*psi0_2*Q2", "G + Q1 + psi0_2*Q2",
          "Loadcombination 6.10a og 6.10b - Sweden", following, "are used to establish design situasjon 6.10a og 6.10b"},
-        {"Den", "frm_V_loadcomb_den", "Kfi*1.2*G ", "Kfi*1.0*G +Kfi*1.5*Q1 + Kfi*1.5*psi0_2*Q2",
-         "G + Q1 + psi0_2*Q2", "Loadcombination 6.10a og 6.10b - Denmark", following,
+        {"Den", "frm_V_loadcomb_den", "Kfi*1.2*G ", "Kfi*1.0*G +Kfi*1.5*Q1 + Kfi*1.5*psi0_2*Q2", "G + Q1 + psi0_2*Q2",
+         "Loadcombination 6.10a og 6.10b - Denmark", following,
          "are used to establish design situasjon 6.10a og 6.10b"},
         {"Uk ", "frm_V_loadcomb_uk", "1.35*G + 1.5*psi0_1*Q1 +1.5*psi0_2*Q2", "0.925*1.35*G + 1.5*Q1 +1.5*psi0_2*Q2",
          "G + Q1 + psi0_2*Q2", "Loadcombination 6.10a og 6.10b - United Kingdom",
@@ -122,7 +122,8 @@ TEST_F(Combination_info_test, TheUserWindowExplainsTheUserFactorsInBothLanguages
          "in the load form for permanent load G and the two variable", "loads Q1 and Q2",
          "LF_uls og LF_sls represent user defined loadfactors for repektive ULS og SLS. ", "      Loads",
          "Load-    combination "},
-        {"Nor", "Design situasjon a og b - User defined", "For lastkombinasjon a og b må brukeren definere lastfaktorer i",
+        {"Nor", "Design situasjon a og b - User defined",
+         "For lastkombinasjon a og b må brukeren definere lastfaktorer i",
          "lastformene for permanent last G og de to variable ", "laster Q1 og Q2",
          "LF_uls og LF_sls representerer valgte lastfakatorer for repektive ULS og SLS. ", "      Laster",
          "Last-    kombinasjon"},
@@ -199,8 +200,8 @@ TEST_F(Combination_info_test, OkUnloadsTheWindow) {
 
 TEST_F(Combination_info_test, GrabsOfTheNorwegianAndTheUserWindow) {
     lang = "Nor";
-    for (const auto& [code, file] : {std::pair{"Nor", "combination_window_no.png"},
-                                     std::pair{"Use", "combination_window_user.png"}}) {
+    for (const auto& [code, file] :
+         {std::pair{"Nor", "combination_window_no.png"}, std::pair{"Use", "combination_window_user.png"}}) {
         Combination_info_window w(Kind(code), 15360);
         w.Form_Activate();
         w.show();

@@ -279,7 +279,7 @@ Shown Show_and_close() {
 
 TEST_F(Psi0_windows_test, TheButtonOpensTheWindowOfTheAnnexSizedFromTheMainWindowAsItIsNow) {
     const std::vector<std::pair<const char*, const char*>> cases = {
-        {"Euc", "frm_V_build_cat_ec"}, {"Swe", "frm_V_build_cat_sw"}, {"Nor", "frm_V_build_cat_no"},
+        {"Euc", "frm_V_build_cat_ec"},  {"Swe", "frm_V_build_cat_sw"},  {"Nor", "frm_V_build_cat_no"},
         {"Fin", "frm_V_build_cat_fin"}, {"Den", "frm_V_build_cat_den"}, {"Uk ", "frm_V_build_cat_uk"}};
     for (const auto& [code, name] : cases) {
         annex = code;

@@ -244,16 +244,30 @@ void Compute_span_sections()
         azz_span[span] = sec_azz;
         area_span[span] = sec_area;
     }
+    Write_section_prop_labels(Services_section_prop_writer(), true);
+}
+
+Section_prop_writer Services_section_prop_writer()
+{
+    return [](const std::string& name, int index, const std::string& text) {
+        services->Set_section_prop_label(name, index, text);
+    };
+}
+
+void Write_section_prop_labels(const Section_prop_writer& write, bool with_values)
+{
     for (int index = 0; index <= 4; ++index) {
-        services->Set_section_prop_label("Lbl_iyy_val", index, "");
-        services->Set_section_prop_label("Lbl_wyy_val", index, "");
-        services->Set_section_prop_label("Lbl_azz_val", index, "");
+        write("Lbl_iyy_val", index, "");
+        write("Lbl_wyy_val", index, "");
+        write("Lbl_azz_val", index, "");
     }
+    if (!with_values) return;
+    const int n = nspans < max_spans ? nspans : max_spans;
     for (int index = 0; index < n; ++index) {
         const int span = index + 1;
-        services->Set_section_prop_label("Lbl_iyy_val", index, Format(iyy_span[span], "0.000E+00", separator()));
-        services->Set_section_prop_label("Lbl_wyy_val", index, Format(wyy_span[span], "0.000E+00", separator()));
-        services->Set_section_prop_label("Lbl_azz_val", index, Format(azz_span[span], "0.000E+00", separator()));
+        write("Lbl_iyy_val", index, Format(iyy_span[span], "0.000E+00", separator()));
+        write("Lbl_wyy_val", index, Format(wyy_span[span], "0.000E+00", separator()));
+        write("Lbl_azz_val", index, Format(azz_span[span], "0.000E+00", separator()));
     }
 }
 

@@ -78,6 +78,7 @@ Grid::Grid(QWidget* parent, const QString& name) : QFrame(parent) {
     body_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     body_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     body_->setSelectionBehavior(QAbstractItemView::SelectItems);
+    body_->verticalHeader()->setDefaultSectionSize(Twips_to_pixels(300));
 
     // The fixed rows end where the scroll bar of the rows below begins, so
     // that both tables have the same columns.
@@ -250,6 +251,8 @@ void Grid::Fit_fixed_height() {
     int h = 0;
     for (int r = 0; r < fixed_table_->rowCount(); ++r) h += fixed_table_->rowHeight(r);
     fixed_table_->setFixedHeight(h + 1);
+    // The rows below move at once, not at the next turn of the event loop.
+    if (layout()) layout()->activate();
 }
 
 void Grid::resizeEvent(QResizeEvent* event) {

@@ -74,15 +74,17 @@ void Section_props_window::Form_Load() {
     Place(Cmd_ok, 0.42 * w, 0.7 * h, Pixels_to_twips(button.width()), Pixels_to_twips(button.height()));
 
     // Neighbouring cells overlap by 10 twips, so that their borders fall on
-    // one line: columns 1020 apart, rows 300.
-    const double left = 0.027 * fw, top = 0.15 * fh;
+    // one line: columns 1020 twips apart, rows 300. In whole pixels a cell
+    // is one pixel wider and higher than the pitch.
+    const int left = Twips_to_pixels(0.027 * fw), top = Twips_to_pixels(0.15 * fh);
+    const int pitch_x = Twips_to_pixels(cell_width - 10), pitch_y = Twips_to_pixels(cell_height - 10);
     const std::array<QLabel*, 4> row_labels = {Lblfeltprop, Lbl_iyy, Lbl_wyy, Lbl_azz};
     const std::array<const std::array<QLabel*, 5>*, 4> rows = {&Lblfelt_prop, &Lbl_iyy_val, &Lbl_wyy_val,
                                                                &Lbl_azz_val};
     for (int r = 0; r < 4; ++r) {
-        const double y = top + r * (cell_height - 10);
-        Place(row_labels[r], left, y, cell_width, cell_height);
-        for (int c = 0; c < 5; ++c) Place((*rows[r])[c], left + (c + 1) * (cell_width - 10), y, cell_width, cell_height);
+        const int y = top + r * pitch_y;
+        row_labels[r]->setGeometry(left, y, pitch_x + 1, pitch_y + 1);
+        for (int c = 0; c < 5; ++c) (*rows[r])[c]->setGeometry(left + (c + 1) * pitch_x, y, pitch_x + 1, pitch_y + 1);
     }
 }
 

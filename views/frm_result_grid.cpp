@@ -20,8 +20,6 @@ void Place(QWidget* widget, double left, double top, double width, double height
     widget->setGeometry(x, y, Twips_to_pixels(left + width) - x, Twips_to_pixels(top + height) - y);
 }
 
-int Span_count() { return std::clamp<int>(nspans, 0, max_spans); }
-
 }  // namespace
 
 Result_grid_window::Result_grid_window(QWidget* owner) : QDialog(owner) {

@@ -24,10 +24,6 @@ const QColor grey(192, 192, 192);
 const QColor white(255, 255, 255);
 const QColor black(0, 0, 0);
 
-char Separator() { return decimal_comma ? ',' : '.'; }
-
-int Span_count() { return std::clamp<int>(nspans, 0, max_spans); }
-
 bool Norwegian() { return lang == "Nor"; }
 
 QString Utf8(const char* text) { return QString::fromUtf8(text); }
@@ -56,7 +52,7 @@ void Draw_beam_sketch(Canvas& picture, float x0, float y, int n, float w, float 
         picture.Set_current(middle - 1.5f, y + number_dy);
         picture.Set_font_name("Arial");
         picture.Set_font_size(7);
-        picture.Print(QString::fromStdString(Format(i, " 0 ", Separator())));
+        picture.Print(QString::fromStdString(Format(i, " 0 ", Decimal_separator())));
     }
     for (int i = 1; i <= n + 1; ++i) {
         const float x = x0 + static_cast<float>(i - 1) * w;

@@ -18,16 +18,12 @@ constexpr int fixed_rows = 4;
 // x = 0, the nine tenths and x = L.
 constexpr int rows_per_span = 11;
 
-char Separator() { return decimal_comma ? ',' : '.'; }
-
-int Span_count() { return std::clamp<int>(nspans, 0, max_spans); }
-
 // Results are floats: they are rounded on their own shortest decimal form.
 QString Text(float value, const char* pattern) {
-    return QString::fromStdString(Format(value, pattern, Separator()));
+    return QString::fromStdString(Format(value, pattern, Decimal_separator()));
 }
 QString Text(int value, const char* pattern) {
-    return QString::fromStdString(Format(value, pattern, Separator()));
+    return QString::fromStdString(Format(value, pattern, Decimal_separator()));
 }
 
 // A heading: one cell, or a group of count merged cells each carrying it.

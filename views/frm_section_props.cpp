@@ -79,8 +79,7 @@ void Section_props_window::Form_Load() {
     const int left = Twips_to_pixels(0.027 * fw), top = Twips_to_pixels(0.15 * fh);
     const int pitch_x = Twips_to_pixels(cell_width - 10), pitch_y = Twips_to_pixels(cell_height - 10);
     const std::array<QLabel*, 4> row_labels = {Lblfeltprop, Lbl_iyy, Lbl_wyy, Lbl_azz};
-    const std::array<const std::array<QLabel*, 5>*, 4> rows = {&Lblfelt_prop, &Lbl_iyy_val, &Lbl_wyy_val,
-                                                               &Lbl_azz_val};
+    const std::array<const std::array<QLabel*, 5>*, 4> rows = {&Lblfelt_prop, &Lbl_iyy_val, &Lbl_wyy_val, &Lbl_azz_val};
     for (int r = 0; r < 4; ++r) {
         const int y = top + r * pitch_y;
         row_labels[r]->setGeometry(left, y, pitch_x + 1, pitch_y + 1);

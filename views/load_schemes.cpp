@@ -160,19 +160,21 @@ void Draw_load_pattern_scheme(Canvas& picture) {
     picture.Set_current_x(1);
     Write_pattern_header(picture);
 
-    const char* g_label = n == 2 ? (nor ? "Permanent last, G" : "Permanent load, G")
-                                 : (nor ? "Permanent last G" : "Permanent load G");
+    const char* g_label =
+        n == 2 ? (nor ? "Permanent last, G" : "Permanent load, G") : (nor ? "Permanent last G" : "Permanent load G");
     Print_at(picture, y + h, 7, Utf8(g_label));
     Fill_with(picture, blue);
     Draw_load_boxes(picture, x0, y, n, w, h);
 
     for (int k = 1; k <= arrangements - 1; ++k) {
         const float bottom = y - pitch * static_cast<float>(k);
-        Print_at(picture, bottom + h, 7, (nor ? Utf8("Variabel last Q1 nr.") : Utf8("Variable load Q1 no.")) + QString::number(k));
+        Print_at(picture, bottom + h, 7,
+                 (nor ? Utf8("Variabel last Q1 nr.") : Utf8("Variable load Q1 no.")) + QString::number(k));
         Fill_with(picture, green);
         const Q1_arrangement loaded = Q1_spans_of_arrangement(static_cast<int16_t>(n), static_cast<int16_t>(k + 1));
         for (int i = 0; i < loaded.nloaded; ++i)
-            Draw_load_boxes(picture, x0 + static_cast<float>(loaded.spans[static_cast<size_t>(i)] - 1) * w, bottom, 1, w, h);
+            Draw_load_boxes(picture, x0 + static_cast<float>(loaded.spans[static_cast<size_t>(i)] - 1) * w, bottom, 1,
+                            w, h);
     }
 
     const float q2 = y - pitch * static_cast<float>(arrangements);
@@ -184,12 +186,12 @@ void Draw_load_pattern_scheme(Canvas& picture) {
 }
 
 QString Pattern_window_caption() {
-    static const char* const eng[] = {"Loadcombinations for a two span beam.", "Loadcombinations for a three span beam.",
-                                      "Loadcombinations for a four span beam.", "Loadcombinations for a five span beam."};
-    static const char* const nor[] = {"Lastkombinasjoner for en bjelke med to felt.",
-                                      "Lastkombinasjoner for en bjelke med tre felt.",
-                                      "Lastkombinasjoner for en bjelke med fire felt.",
-                                      "Lastkombinasjoner for en bjelke med fem felt."};
+    static const char* const eng[] = {
+        "Loadcombinations for a two span beam.", "Loadcombinations for a three span beam.",
+        "Loadcombinations for a four span beam.", "Loadcombinations for a five span beam."};
+    static const char* const nor[] = {
+        "Lastkombinasjoner for en bjelke med to felt.", "Lastkombinasjoner for en bjelke med tre felt.",
+        "Lastkombinasjoner for en bjelke med fire felt.", "Lastkombinasjoner for en bjelke med fem felt."};
     const int n = Span_count();
     if (n < 2) return {};
     return Utf8(Norwegian() ? nor[n - 2] : eng[n - 2]);
@@ -290,8 +292,7 @@ void Load_pattern_scheme_window::Form_Load() {
 }
 
 void Load_pattern_scheme_window::Layout_pattern_window(double window_height, double frame_height, double frame_top,
-                                                       double picture_height, double picture_top,
-                                                       double button_gap) {
+                                                       double picture_height, double picture_top, double button_gap) {
     const QString caption = Pattern_window_caption();
     if (!caption.isEmpty()) setWindowTitle(caption);
     double mw = 0, mh = 0;

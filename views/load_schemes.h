@@ -80,8 +80,8 @@ protected:
 private:
     void Form_Load();
     // Caption and sizes from the factors of the span count.
-    void Layout_pattern_window(double window_height, double frame_height, double frame_top,
-                               double picture_height, double picture_top, double button_gap);
+    void Layout_pattern_window(double window_height, double frame_height, double frame_top, double picture_height,
+                               double picture_top, double button_gap);
 };
 
 // load_mode 1: the total-load scheme, else the pattern scheme; modal over

@@ -147,7 +147,8 @@ void Fill_result_grid(Grid& grid, const Point_array<float>& v_max, const Point_a
         // The span ends show every value, a zero as "0.0".
         for (const auto& [row, point] : {std::pair{r0, 1}, std::pair{r_end, 2}}) {
             grid.Set_text(row, 1, Text(xl_s[s][point], "##0.000"));
-            for (int a = 0; a < 6; ++a) grid.Set_text(row, value_cols[a], Text((*span_arrays.arrays[a])[s][point], "##0.0"));
+            for (int a = 0; a < 6; ++a)
+                grid.Set_text(row, value_cols[a], Text((*span_arrays.arrays[a])[s][point], "##0.0"));
         }
         // A tenth shows a max only where it is above 0 and a min only where
         // it is below 0. Its row is fixed by the tenth, its values come from
@@ -182,6 +183,6 @@ void Fill_result_grid(Grid& grid, const Point_array<float>& v_max, const Point_a
 }
 
 void Fill_result_grid(Grid& grid) {
-    Fill_result_grid(grid, env_v_max, env_v_min, env_m_max, env_m_min, env_defl_max, env_defl_min,
-                     env_reaction_v_max, env_reaction_v_min, env_reaction_m_max, env_reaction_m_min);
+    Fill_result_grid(grid, env_v_max, env_v_min, env_m_max, env_m_min, env_defl_max, env_defl_min, env_reaction_v_max,
+                     env_reaction_v_min, env_reaction_m_max, env_reaction_m_min);
 }

@@ -78,7 +78,7 @@ TEST_F(Result_grid_window_test, StartUpBeamShowsTheClosedFormResults) {
 
     ASSERT_EQ(window->grid->Rows(), 27);
     // Reactions in grey: node 1 row 4, node 2 the separating row 15, node 3 row 26.
-    EXPECT_EQ(Cell(4, 6), f(3 * q * L / 8));  // 12.9
+    EXPECT_EQ(Cell(4, 6), f(3 * q * L / 8));    // 12.9
     EXPECT_EQ(Cell(15, 6), f(10 * q * L / 8));  // 43.1
     EXPECT_EQ(Cell(26, 6), f(3 * q * L / 8));
     for (int r : {4, 15, 26}) {
@@ -127,9 +127,9 @@ TEST_F(Result_grid_window_test, StartUpBeamShowsTheClosedFormResults) {
 struct Scroll_case {
     const char* name;
     int spans;
-    std::vector<int> tops;      // scrolled to, in this order
-    std::set<int> numbered;     // rows with a number in column 0 afterwards
-    int top_row_number;         // the number at the last top row, 0: none
+    std::vector<int> tops;   // scrolled to, in this order
+    std::set<int> numbered;  // rows with a number in column 0 afterwards
+    int top_row_number;      // the number at the last top row, 0: none
 };
 
 const Scroll_case scroll_cases[] = {

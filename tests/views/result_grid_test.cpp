@@ -233,7 +233,7 @@ TEST_F(Grid_fixture, SizesFollowTheGridWidth) {
     Fill_result_grid(grid);
     // w = width / 13 + 40 twips; the widths are w - 10 with each column's change.
     const double w = std::round(Pixels_to_twips(grid.width()) / 13.0 + 40.0);
-    const double widths[13] = {w - 150, w - 45, w - 10, w + 100, w - 10, w + 100, w - 10,
+    const double widths[13] = {w - 150, w - 45, w - 10, w + 100, w - 10,  w + 100, w - 10,
                                w + 40,  w - 10, w + 40, w - 100, w - 120, 100};
     for (int c = 0; c < 13; ++c) EXPECT_EQ(grid.Col_width_pixels(c), Twips_to_pixels(widths[c])) << c;
     for (int r = 0; r <= 2; ++r) EXPECT_EQ(grid.Row_height_pixels(r), 20) << r;
@@ -256,7 +256,7 @@ TEST_F(Grid_fixture, ARefillLeavesNothingBehind) {
     EXPECT_FALSE(Grey(4, 6));
     EXPECT_TRUE(Grey(15, 6));
     EXPECT_EQ(Text(15, 6), "101.0");  // node 2 is the first support now
-    EXPECT_FALSE(Grey(26, 1));         // no longer the last row
+    EXPECT_FALSE(Grey(26, 1));        // no longer the last row
 
     // The analysis stopped: the layout stays, no value is shown.
     n_arrangements = 0;

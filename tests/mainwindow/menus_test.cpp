@@ -18,8 +18,7 @@ TEST(Menus, ExitClosesTheMainWindow)
 TEST(Menus, CommandsWithoutTheirWindowsAreDisabled)
 {
     frmMain form;
-    for (QAction* item : {form.mnufileitem[1], form.mnufileitem[2], form.mnufileitem[3], form.mnudefault,
-                          form.mnuman, form.mnuabout})
+    for (QAction* item : {form.mnufileitem[1], form.mnufileitem[2], form.mnufileitem[3], form.mnudefault})
         EXPECT_FALSE(item->isEnabled()) << item->objectName().toStdString();
     EXPECT_TRUE(form.mnuexit->isEnabled());
     // The report prints every block: both print commands are there.

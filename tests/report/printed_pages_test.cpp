@@ -28,6 +28,7 @@
 #include "analysis/record_files.h"
 #include "platform/canvas.h"
 #include "platform/dialogs.h"
+#include "platform/grid.h"
 #include "report/page_breaks.h"
 #include "report/page_header.h"
 #include "report/print_menu.h"
@@ -37,6 +38,7 @@
 #include "tests/support/core/fakes.h"
 #include "tests/support/core/reset_model.h"
 #include "tests/support/core/worst_case_beam.h"
+#include "views/result_grid.h"
 
 namespace {
 
@@ -141,13 +143,24 @@ TEST_F(Printed_start_up, DetailedReportCarriesTheHandWorkedResults) {
     Rasterise(pdf);
     Expect_nothing_below_the_margin_or_overlapping(Words(pdf), {1, 3});
 
-    // Page 3 in reading order: the rows of span 1 at x = 0.00 ... 5.00.
+    // Page 3 in reading order: the rows of span 1 at x = 0.00 ... 5.00, as
+    // worked out by hand and as the result grid shows them.
     const QString text = Run_tool("pdftotext", {"-layout", "-f", "3", "-l", "3", pdf, "-"});
     const QStringList lines = text.split('\n');
     // Two equal spans of 5 m under q = 1.35 x 2 + 1.05 x 4 = 6.9 kN/m: the
     // outer reaction 3qL/8, V(x) = 3qL/8 - q x, sagging M(x) = 3qLx/8 - q x^2/2
     // (printed negative, hogging positive), the inner support moment qL^2/8.
     const double q = 6.9, L = 5, r1 = 3 * q * L / 8;
+    // The result grid of the same results: span 1 from its first row, one
+    // row per tenth, V max/min in columns 2/3, M max/min in 4/5 ("##0.0").
+    Grid grid;
+    Fill_result_grid(grid);
+    const auto expect_as_grid = [&](int k, int col, const QString& printed) {
+        QString shown = grid.Text(grid_first_row[1] + k, col);
+        shown.replace(',', '.');
+        EXPECT_FALSE(shown.isEmpty()) << "grid row " << k << " col " << col;
+        EXPECT_NEAR(printed.toDouble(), shown.toDouble(), 0.05 + 1e-9) << "grid row " << k << " col " << col;
+    };
     int row = 0;
     for (const QString& line : lines) {
         const QStringList cells = line.simplified().split(' ');
@@ -160,13 +173,17 @@ TEST_F(Printed_start_up, DetailedReportCarriesTheHandWorkedResults) {
         const double v = r1 - q * x, m = r1 * x - q * x * x / 2;
         if (row == 0) {
             EXPECT_EQ(c.mid(1, 4), QStringList({QString::asprintf("%.2f", v), "0.00", "0.00", "0.00"}));
+            for (int col = 2; col <= 5; ++col) expect_as_grid(row, col, c[col - 1]);
         } else if (row == 10) {
             EXPECT_EQ(c.mid(1, 4), QStringList({"0.00", QString::asprintf("%.2f", v),
                                                 QString::asprintf("%.2f", q * L * L / 8), "0.00"}));
+            for (int col = 2; col <= 5; ++col) expect_as_grid(row, col, c[col - 1]);
         } else {
             // Interior rows: the shear of its sign and the sagging moment.
             EXPECT_EQ(c[1], QString::asprintf("%.2f", v));
             EXPECT_EQ(c[2], QString::asprintf("%.2f", -m));
+            expect_as_grid(row, v > 0 ? 2 : 3, c[1]);
+            expect_as_grid(row, -m > 0 ? 4 : 5, c[2]);
         }
         ++row;
     }

@@ -144,7 +144,9 @@ void Run_calculation()
     Any_input_error(calc_blocked);
     if (calc_blocked || load_input_error) {
         Stop_without_results();
-        Show_data_missing_message();
+        // A refused load row or entry has been reported where it was refused
+        // (one refusal, one message).
+        if (calc_blocked) Show_data_missing_message();
         return;
     }
 

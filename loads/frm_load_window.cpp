@@ -18,6 +18,7 @@
 #include "loads/load_sketches.h"
 #include "loads/redraw.h"
 #include "platform/controls.h"
+#include "platform/dialogs.h"
 #include "platform/picture_box.h"
 #include "platform/run_guarded.h"
 #include "platform/style.h"
@@ -409,9 +410,13 @@ void Load_window::Show_for_correction() {
 
 void Load_window::reject() {
     Run_guarded([this] {
-        // As a click on OK: the box being edited is left first.
+        // As a click on OK: the box being edited is left first. A box that
+        // refuses its entry has said so and keeps the focus; the rows are
+        // not read again over it (one refusal, one message).
+        const int shown = Message_boxes_shown();
         Cmdok->setFocus(Qt::OtherFocusReason);
         Focus_events::Flush();
+        if (Message_boxes_shown() != shown || focusWidget() != Cmdok) return;
         if (isVisible()) Cmdok_Click();
     });
 }

@@ -64,4 +64,16 @@ TEST_F(Refused_row_results, ARefusalInAnyGroupClearsEveryResultDisplay) {
     }
 }
 
+// A main-window change whose reading of the rows refuses one: the row's
+// message alone, not a second one from the recalculation that follows.
+TEST_F(Refused_row_results, ARowRefusedAfterAMainWindowChangeGivesOneMessage) {
+    Set_row(Load_group::G, Load_kind::uniform, 2, {"1", "0.00"});  // no load
+    form->Check_profilvekt->click();
+    Settle();
+    EXPECT_TRUE(load_input_error);
+    ASSERT_EQ(Message_texts().size(), 1u);
+    EXPECT_TRUE(Blank(form->Picresult));
+    Load_window_of(Load_group::G).hide();
+}
+
 }  // namespace

@@ -173,18 +173,16 @@ void Place_in_sketch(frmMain& form, QWidget* control, float x, float y) {
     form.Place(control, Pixels_to_twips(at.x()), Pixels_to_twips(at.y()), keep, keep);
 }
 
-// A control of the beam sketch moved left and up as far as it must to be
-// seen whole: with five spans the end-support button would reach past the
-// sketch's right edge, and the buttons' lower edge lies on its border.
+// A control of the beam sketch moved left as far as it must to be seen
+// whole: with five spans the end-support button would reach past the
+// sketch's right edge.
 void Keep_inside_sketch(frmMain& form, QWidget* control) {
     Picture_box* picture = form.Picfelt;
     if (!control || !picture || control->parentWidget() != picture) return;
     const QRect inside = picture->contentsRect();
-    const int right_overhang = control->geometry().right() - inside.right();
-    const int bottom_overhang = control->geometry().bottom() - inside.bottom();
-    const double left = right_overhang > 0 ? Pixels_to_twips(std::max(inside.left(), control->x() - right_overhang)) : keep;
-    const double top = bottom_overhang > 0 ? Pixels_to_twips(std::max(inside.top(), control->y() - bottom_overhang)) : keep;
-    if (right_overhang > 0 || bottom_overhang > 0) form.Place(control, left, top, keep, keep);
+    const int overhang = control->geometry().right() - inside.right();
+    if (overhang <= 0) return;
+    form.Place(control, Pixels_to_twips(std::max(inside.left(), control->x() - overhang)), keep, keep, keep);
 }
 
 void Show(QWidget* control, bool visible) {

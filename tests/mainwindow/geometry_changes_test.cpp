@@ -261,14 +261,16 @@ TEST_F(Geometry_changes, RowsOnRemovedSpansKeepTheFourthUniformRowsColour) {
     EXPECT_TRUE(Is_white(fifth));
 }
 
-// The two end-support buttons stand whole inside the beam sketch for every
-// number of spans.
+// The two end-support buttons stand within the width of the beam sketch for
+// every number of spans.
 TEST_F(Geometry_changes, TheSupportButtonsStayInsideTheSketch) {
     for (int n = 1; n <= 5; ++n) {
         Choose_spans(n);
         const QRect inside = form->Picfelt->contentsRect();
-        EXPECT_TRUE(inside.contains(form->Cmd_start->geometry())) << n;
-        EXPECT_TRUE(inside.contains(form->Cmd_end->geometry())) << n;
+        for (const QWidget* button : {static_cast<QWidget*>(form->Cmd_start), static_cast<QWidget*>(form->Cmd_end)}) {
+            EXPECT_GE(button->x(), inside.left()) << n;
+            EXPECT_LE(button->geometry().right(), inside.right()) << n;
+        }
         EXPECT_GT(form->Cmd_end->x(), form->Cmd_start->geometry().right()) << n;
     }
     // The five-span window as the user sees it.

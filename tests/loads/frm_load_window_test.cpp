@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QGroupBox>
 #include <QMouseEvent>
+#include <cstdlib>
+#include <string>
+#include <utility>
 
 #include "tests/loads/load_window_fixture.h"
 
@@ -76,6 +80,41 @@ TEST_F(Load_window_whole, ARefusedEntryLeftForOkGivesOneMessage) {
         EXPECT_FALSE(load_input_error);
         Empty_windows();
     }
+}
+
+// Every row of every frame lies whole inside its frame, above the frame's
+// lower border, and every frame inside the window; the window with ten
+// trapezoidal and ten point rows is written as a picture.
+TEST_F(Load_window_whole, EveryRowLiesInsideItsFrame) {
+    for (G g : {G::G, G::Q1, G::Q2}) {
+        Load_window& w = Load_window_of(g);
+        SCOPED_TRACE(w.objectName().toStdString());
+        const std::pair<K, QGroupBox*> frames[] = {
+            {K::uniform, w.Fra_jevn}, {K::trapezoid, w.Fra_trap}, {K::moment, w.Fra_mom}, {K::point, w.Fra_punkt}};
+        for (const auto& [kind, frame] : frames) {
+            EXPECT_LE(frame->geometry().bottom(), w.height() - 1) << frame->objectName().toStdString();
+            for (int column = 0; column < Load_box_columns(kind); ++column)
+                for (int row = 0; row < Load_box_rows(kind); ++row) {
+                    const QRect box = w.Box(kind, column, row)->geometry();
+                    // Two pixels of the frame's border below the last row.
+                    EXPECT_LE(box.bottom(), frame->height() - 3) << frame->objectName().toStdString() << " " << row;
+                    EXPECT_LE(box.right(), frame->width() - 3) << frame->objectName().toStdString() << " " << column;
+                }
+        }
+    }
+    Load_window& w = frm_V_egenlast();
+    for (int row = 0; row < 10; ++row) {
+        const std::string span = std::to_string(row % 2 + 1);
+        const std::string at = std::to_string(row % 5) + ".00";
+        Put_row(G::G, K::trapezoid, row, {span.c_str(), "2.00", "4.50", at.c_str(), "5.00"});
+        Put_row(G::G, K::point, row, {span.c_str(), "10.00", at.c_str()});
+    }
+    Show_active(w);
+    QApplication::processEvents();
+    const char* folder = std::getenv("VEXO_TEST_OUTPUT");
+    const QString path = folder && *folder ? QString::fromLocal8Bit(folder) : QDir::current().filePath("test-output");
+    QDir().mkpath(path);
+    EXPECT_TRUE(w.grab().save(QDir(path).filePath("load_window_ten_rows.png")));
 }
 
 }  // namespace

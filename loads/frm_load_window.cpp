@@ -76,7 +76,7 @@ constexpr double uniform_box_pitch = 300;
 constexpr double ok_width = 855, ok_height = 495;
 constexpr double clear_width = 2040, clear_height = 495;
 // Room under the last row of a frame, for the frame's own border.
-constexpr double frame_bottom_margin = 90;
+constexpr double frame_bottom_margin = 30;
 
 // The installed boxes once the windows exist.
 struct Window_load_boxes : Load_boxes {

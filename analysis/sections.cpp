@@ -1,6 +1,7 @@
 #include "analysis/sections.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <string>
 
 #include "analysis/data_model.h"
@@ -201,37 +202,91 @@ void Calc_section_general(int16_t span)
     if (valid_span(span)) store(span, general(span));
 }
 
-bool Section_data_usable(int16_t span)
+Section_fault Section_fault_of(int16_t span)
 {
-    if (!valid_span(span)) return false;
+    using K = Section_fault_kind;
+    Section_fault fault;
+    fault.span = span;
+    if (!valid_span(span)) {
+        fault.kind = K::values;
+        return fault;
+    }
     const int s = span;
-    bool dims = false;
-    if (section_type == "Firk    ")
-        dims = dimension_ok(b1_firk[s]) && dimension_ok(h_firk[s]);
-    else if (section_type == "Tube    ")
-        dims = dimension_ok(d_tube[s]) && dimension_ok(t_tube[s])
-               && static_cast<double>(t_tube[s]) <= static_cast<double>(d_tube[s]) / 2.0;
-    else if (section_type == "Te      ")
-        dims = dimension_ok(b1_te[s]) && dimension_ok(h_te[s]) && dimension_ok(tf_te[s]) && dimension_ok(tw_te[s])
-               && tf_te[s] < h_te[s];
-    else if (section_type == "H       ")
-        dims = dimension_ok(b1_h[s]) && dimension_ok(b2_h[s]) && dimension_ok(h_h[s]) && dimension_ok(tf1_h[s])
-               && dimension_ok(tf2_h[s]) && dimension_ok(tw_h[s])
-               && static_cast<double>(tf1_h[s]) + tf2_h[s] < h_h[s];
-    else if (section_type == "Box     ")
-        dims = dimension_ok(b1_box[s]) && dimension_ok(b2_box[s]) && dimension_ok(h_box[s])
-               && dimension_ok(tf1_box[s]) && dimension_ok(tf2_box[s]) && dimension_ok(tw_box[s])
-               && static_cast<double>(tf1_box[s]) + tf2_box[s] < h_box[s];
-    else if (section_type == "Generell")
-        dims = dimension_ok(iyy_generell[s]) && dimension_ok(wyy_generell[s]) && dimension_ok(azz_generell[s])
-               && dimension_ok(a_generell[s]);
-    if (!dims) return false;
+    // The first dimension of the section type below the smallest accepted.
+    const auto missing = [&](std::initializer_list<Section_array*> arrays) {
+        for (Section_array* a : arrays)
+            if (!dimension_ok((*a)[s])) {
+                fault.kind = K::dimension;
+                fault.values = a;
+                return true;
+            }
+        return false;
+    };
+    if (section_type == "Firk    ") {
+        if (missing({&b1_firk, &h_firk})) return fault;
+    } else if (section_type == "Tube    ") {
+        if (missing({&d_tube, &t_tube})) return fault;
+        if (static_cast<double>(t_tube[s]) > static_cast<double>(d_tube[s]) / 2.0) {
+            fault.kind = K::tube_wall;
+            return fault;
+        }
+    } else if (section_type == "Te      ") {
+        if (missing({&b1_te, &h_te, &tf_te, &tw_te})) return fault;
+        if (!(tf_te[s] < h_te[s])) {
+            fault.kind = K::no_web;
+            return fault;
+        }
+    } else if (section_type == "H       ") {
+        if (missing({&b1_h, &b2_h, &h_h, &tf1_h, &tf2_h, &tw_h})) return fault;
+        if (!(static_cast<double>(tf1_h[s]) + tf2_h[s] < h_h[s])) {
+            fault.kind = K::no_web;
+            return fault;
+        }
+    } else if (section_type == "Box     ") {
+        if (missing({&b1_box, &b2_box, &h_box, &tf1_box, &tf2_box, &tw_box})) return fault;
+        if (!(static_cast<double>(tf1_box[s]) + tf2_box[s] < h_box[s])) {
+            fault.kind = K::no_web;
+            return fault;
+        }
+    } else if (section_type == "Generell") {
+        if (missing({&iyy_generell, &wyy_generell, &azz_generell, &a_generell})) return fault;
+    } else {
+        fault.kind = K::values;
+        return fault;
+    }
 
     Section_values v;
     span_values(span, v);
     // The values as they are stored and used.
-    return positive(static_cast<float>(v.iyy)) && positive(static_cast<float>(v.wyy))
-           && positive(static_cast<float>(v.azz)) && positive(static_cast<float>(v.area));
+    if (!(positive(static_cast<float>(v.iyy)) && positive(static_cast<float>(v.wyy))
+          && positive(static_cast<float>(v.azz)) && positive(static_cast<float>(v.area))))
+        fault.kind = K::values;
+    return fault;
+}
+
+bool Section_data_usable(int16_t span)
+{
+    return Section_fault_of(span).kind == Section_fault_kind::none;
+}
+
+Section_fault First_section_fault()
+{
+    Section_fault fault;
+    if (!(emod > 1000.0)) {
+        fault.kind = Section_fault_kind::emod;
+        return fault;
+    }
+    // The self weight would be computed from a density the input refuses.
+    if (self_weight_on && !(density > 100.0f)) {
+        fault.kind = Section_fault_kind::density;
+        return fault;
+    }
+    const int16_t n = nspans < max_spans ? nspans : max_spans;
+    for (int16_t span = 1; span <= n; ++span) {
+        fault = Section_fault_of(span);
+        if (fault.kind != Section_fault_kind::none) return fault;
+    }
+    return Section_fault{};
 }
 
 void Compute_span_sections()

@@ -180,6 +180,7 @@ void Canvas::Clear_device() {
 void Canvas::Cls() {
     Clear_device();
     calls_.clear();
+    label_areas_.clear();
     ++cls_count_;
     current_ = To_device(0, 0);
 }

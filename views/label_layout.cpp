@@ -37,7 +37,7 @@ QRectF Inside(QRectF r, double width, double height) {
 }  // namespace
 
 std::optional<QRectF> Free_label_place(const QRectF& wanted, const std::vector<QRectF>& taken, double width,
-                                       double height, double max_shift) {
+                                       double height, double max_shift, Label_move move) {
     const QRectF first = Inside(wanted, width, height);
     if (!Overlaps(first, taken)) return first;
     // Beside each label already there, on either side, one pixel apart.
@@ -47,22 +47,32 @@ std::optional<QRectF> Free_label_place(const QRectF& wanted, const std::vector<Q
         right.moveLeft(t.right() + 1.0);
         left.moveRight(t.left() - 1.0);
         candidates.push_back(Inside(right, width, height));
-        candidates.push_back(Inside(left, width, height));
+        if (move == Label_move::either) candidates.push_back(Inside(left, width, height));
     }
     std::sort(candidates.begin(), candidates.end(), [&](const QRectF& a, const QRectF& b) {
         return std::fabs(a.left() - first.left()) < std::fabs(b.left() - first.left());
     });
     for (const QRectF& c : candidates) {
         if (std::fabs(c.left() - first.left()) > max_shift) break;
+        if (move == Label_move::rightward && c.left() < first.left()) continue;
         if (!Overlaps(c, taken)) return c;
     }
     return std::nullopt;
 }
 
 bool Print_label_parts_at(Canvas& picture, double x, double y, const std::vector<Label_part>& parts,
-                          double max_shift) {
+                          double max_shift, Label_move move) {
     if (parts.empty()) return false;
     const QPointF per_unit = Device_per_unit(picture);
+    // A picture without a size has no room to keep labels apart in.
+    if (per_unit.x() == 0.0 || per_unit.y() == 0.0) {
+        for (const Label_part& part : parts) {
+            picture.Set_font_size(part.font_size);
+            picture.Set_current(x + part.dx, y + part.dy);
+            picture.Print(part.text);
+        }
+        return true;
+    }
     const QPointF at = picture.To_device(x, y);
     const double saved_size = picture.Font_size();
     // The rectangle of every part, on the device.
@@ -78,21 +88,21 @@ bool Print_label_parts_at(Canvas& picture, double x, double y, const std::vector
     }
     const QPointF extent = Device_extent(picture);
     const std::optional<QRectF> place =
-        Free_label_place(whole, picture.Label_areas(), extent.x(), extent.y(), max_shift);
+        Free_label_place(whole, picture.Label_areas(), extent.x(), extent.y(), max_shift, move);
     if (!place) {
         picture.Set_font_size(saved_size);
         return false;
     }
-    const QPointF move = place->topLeft() - whole.topLeft();
+    const QPointF shift = place->topLeft() - whole.topLeft();
     for (size_t i = 0; i < parts.size(); ++i) {
         picture.Set_font_size(parts[i].font_size);
-        picture.Set_current(x + parts[i].dx + move.x() / per_unit.x(), y + parts[i].dy + move.y() / per_unit.y());
+        picture.Set_current(x + parts[i].dx + shift.x() / per_unit.x(), y + parts[i].dy + shift.y() / per_unit.y());
         picture.Print(parts[i].text);
     }
     picture.Label_areas().push_back(*place);
     return true;
 }
 
-bool Print_label_at(Canvas& picture, double x, double y, const QString& text, double max_shift) {
-    return Print_label_parts_at(picture, x, y, {{text, picture.Font_size(), 0.0, 0.0}}, max_shift);
+bool Print_label_at(Canvas& picture, double x, double y, const QString& text, double max_shift, Label_move move) {
+    return Print_label_parts_at(picture, x, y, {{text, picture.Font_size(), 0.0, 0.0}}, max_shift, move);
 }

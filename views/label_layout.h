@@ -19,18 +19,24 @@ class Canvas;
 // How far a label may move from where it is wanted, in device pixels.
 inline constexpr double label_max_shift = 40.0;
 
+// Which way a label may move past the labels already there: either way, or
+// only to the right (the second label of a pair keeps its order).
+enum class Label_move { either, rightward };
+
 // The free place for a rectangle (device units) wanted at `wanted`: inside
 // the device of size (width, height), not over any of `taken`, moved along x
 // by at most max_shift (and into the device), the least move first; nullopt
 // when there is none. Pure geometry, without a picture.
 std::optional<QRectF> Free_label_place(const QRectF& wanted, const std::vector<QRectF>& taken, double width,
-                                       double height, double max_shift = label_max_shift);
+                                       double height, double max_shift = label_max_shift,
+                                       Label_move move = Label_move::either);
 
 // Prints text in the current font and fore colour with its top-left corner
 // at (x, y) of the current scale, or where Free_label_place moves it; the
 // place is taken for the labels that follow. Returns false when the label is
 // left out. The current position is left after the text, as Print leaves it.
-bool Print_label_at(Canvas& picture, double x, double y, const QString& text, double max_shift = label_max_shift);
+bool Print_label_at(Canvas& picture, double x, double y, const QString& text, double max_shift = label_max_shift,
+                    Label_move move = Label_move::either);
 
 // One label made of several texts side by side, each in its own font size
 // and placed at its own offset from the first (in units of the current
@@ -41,4 +47,4 @@ struct Label_part {
     double dx, dy;  // from (x, y), in units of the current scale
 };
 bool Print_label_parts_at(Canvas& picture, double x, double y, const std::vector<Label_part>& parts,
-                          double max_shift = label_max_shift);
+                          double max_shift = label_max_shift, Label_move move = Label_move::either);

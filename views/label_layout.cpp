@@ -40,12 +40,12 @@ std::optional<QRectF> Free_label_place(const QRectF& wanted, const std::vector<Q
                                        double height, double max_shift, Label_move move) {
     const QRectF first = Inside(wanted, width, height);
     if (!Overlaps(first, taken)) return first;
-    // Beside each label already there, on either side, one pixel apart.
+    // Beside each label already there, on either side, label_gap apart.
     std::vector<QRectF> candidates;
     for (const QRectF& t : taken) {
         QRectF right = first, left = first;
-        right.moveLeft(t.right() + 1.0);
-        left.moveRight(t.left() - 1.0);
+        right.moveLeft(t.right() + label_gap);
+        left.moveRight(t.left() - label_gap);
         candidates.push_back(Inside(right, width, height));
         if (move == Label_move::either) candidates.push_back(Inside(left, width, height));
     }
@@ -105,4 +105,17 @@ bool Print_label_parts_at(Canvas& picture, double x, double y, const std::vector
 
 bool Print_label_at(Canvas& picture, double x, double y, const QString& text, double max_shift, Label_move move) {
     return Print_label_parts_at(picture, x, y, {{text, picture.Font_size(), 0.0, 0.0}}, max_shift, move);
+}
+
+bool Print_label_pair_at(Canvas& picture, double x1, double x2, double y, const QString& first,
+                         const QString& second, double max_shift) {
+    const double size = picture.Font_size();
+    const double width = picture.Text_width(first);
+    if (x2 >= x1 + width) {
+        const bool shown = Print_label_at(picture, x1, y, first, max_shift);
+        return Print_label_at(picture, x2, y, second, max_shift, Label_move::rightward) && shown;
+    }
+    const QPointF per_unit = Device_per_unit(picture);
+    const double gap = per_unit.x() == 0.0 ? 0.0 : label_gap / std::fabs(per_unit.x());
+    return Print_label_parts_at(picture, x1, y, {{first, size, 0, 0}, {second, size, width + gap, 0}}, max_shift);
 }

@@ -16,8 +16,10 @@
 
 class Canvas;
 
-// How far a label may move from where it is wanted, in device pixels.
+// How far a label may move from where it is wanted, and the room left
+// between two labels side by side, in device pixels.
 inline constexpr double label_max_shift = 40.0;
+inline constexpr double label_gap = 3.0;
 
 // Which way a label may move past the labels already there: either way, or
 // only to the right (the second label of a pair keeps its order).
@@ -48,3 +50,10 @@ struct Label_part {
 };
 bool Print_label_parts_at(Canvas& picture, double x, double y, const std::vector<Label_part>& parts,
                           double max_shift = label_max_shift, Label_move move = Label_move::either);
+
+// Two labels of one thing that keep their order, wanted at (x1, y) and
+// (x2, y) in the current font: printed where they are wanted when the first
+// ends before the second begins, otherwise side by side as one label (the
+// second right after the first), moved or left out together.
+bool Print_label_pair_at(Canvas& picture, double x1, double x2, double y, const QString& first,
+                         const QString& second, double max_shift = label_max_shift);

@@ -24,11 +24,11 @@ TEST(Label_layout, AFreePlaceIsTheNearestOneBesideTheLabelsAlreadyThere) {
         {"across the left edge", {-12, 10, 30, 10}, {}, true, 0, 10},
         {"across the right edge", {480, 10, 30, 10}, {}, true, 470, 10},
         {"across the bottom edge", {100, 95, 30, 10}, {}, true, 100, 90},
-        {"over a label, moved right", {105, 10, 30, 10}, {{100, 10, 20, 10}}, true, 121, 10},
-        {"over a label, moved left", {95, 10, 30, 10}, {{110, 10, 40, 10}}, true, 79, 10},
+        {"over a label, moved right", {105, 10, 30, 10}, {{100, 10, 20, 10}}, true, 123, 10},
+        {"over a label, moved left", {95, 10, 30, 10}, {{110, 10, 40, 10}}, true, 77, 10},
         {"another line is free", {100, 21, 30, 10}, {{100, 10, 30, 10}}, true, 100, 21},
         {"no place near enough", {100, 10, 30, 10}, {{40, 10, 150, 10}}, false, 0, 0},
-        {"between two, moved past both", {100, 10, 30, 10}, {{90, 10, 20, 10}, {111, 10, 20, 10}}, true, 132, 10},
+        {"between two, moved past both", {100, 10, 30, 10}, {{90, 10, 20, 10}, {111, 10, 20, 10}}, true, 134, 10},
     };
     for (const Case& c : cases) {
         const auto place = Free_label_place(c.wanted, c.taken, 500, 100, 40);
@@ -45,7 +45,7 @@ TEST(Label_layout, ALabelThatKeepsItsOrderOnlyMovesRight) {
     // Nearer to the left of the label there, but kept to its right.
     const auto place = Free_label_place({95, 10, 30, 10}, {{110, 10, 40, 10}}, 500, 100, 60, Label_move::rightward);
     ASSERT_TRUE(place.has_value());
-    EXPECT_DOUBLE_EQ(place->left(), 151);
+    EXPECT_DOUBLE_EQ(place->left(), 153);
     EXPECT_FALSE(Free_label_place({95, 10, 30, 10}, {{110, 10, 40, 10}}, 500, 100, 40, Label_move::rightward));
 }
 
@@ -78,6 +78,25 @@ TEST(Label_layout, APartOfALabelMovesWithTheRest) {
     EXPECT_GE(calls[0].p1.x(), 0.0);
     EXPECT_NEAR(calls[1].p1.x() - calls[0].p1.x(), 3.0, 1e-9);
     EXPECT_EQ(calls[1].font_size, 6);
+}
+
+TEST(Label_layout, APairThatWouldMeetIsPrintedSideBySideInsideThePicture) {
+    test_pictures::Image_canvas picture;
+    Canvas& c = picture.canvas;
+    c.Set_font_name("Arial");
+    c.Set_font_size(7);
+    // Wanted apart: printed where wanted.
+    ASSERT_TRUE(Print_label_pair_at(c, 10, 30, 50, " 2.00 ", " 3.00 "));
+    ASSERT_EQ(c.Calls().size(), 2u);
+    EXPECT_DOUBLE_EQ(c.Calls()[0].p1.x(), 10);
+    EXPECT_DOUBLE_EQ(c.Calls()[1].p1.x(), 30);
+    // Wanted over each other at the right edge: side by side, both inside.
+    c.Cls();
+    ASSERT_TRUE(Print_label_pair_at(c, 97, 96, 50, " 2.00 ", " 3.00 "));
+    ASSERT_EQ(c.Calls().size(), 2u);
+    const double w = c.Text_width(" 2.00 ");
+    EXPECT_GE(c.Calls()[1].p1.x(), c.Calls()[0].p1.x() + w);
+    EXPECT_LE(c.Calls()[1].p1.x() + c.Text_width(" 3.00 "), 100.0 + 1e-9);
 }
 
 }  // namespace

@@ -183,8 +183,8 @@ public:
     const std::vector<Draw_call>& Calls() const { return calls_; }
     int Cls_count() const { return cls_count_; }
 
-    // The device rectangles of the labels placed since the last Cls, so that
-    // a drawing keeps its labels apart (views/label_layout.h).
+    // The device rectangles of the labels placed since the last Cls or new
+    // page, so that a drawing keeps its labels apart (views/label_layout.h).
     std::vector<QRectF>& Label_areas() { return label_areas_; }
 
 protected:

@@ -60,7 +60,10 @@ TEST(Label_layout, LabelsOfOneDrawingAreNeverPrintedOverEachOther) {
     EXPECT_FALSE(c.Label_areas()[0].intersects(c.Label_areas()[1]));
     // Drawn where the areas say: the second moved right of the first.
     EXPECT_GT(c.Calls().back().p1.x(), 40.5);
-    // A new drawing starts without labels.
+    // A new page, and a new drawing, start without labels.
+    c.New_page();
+    EXPECT_TRUE(c.Label_areas().empty());
+    ASSERT_TRUE(Print_label_at(c, 40, 50, "2.00"));
     c.Cls();
     EXPECT_TRUE(c.Label_areas().empty());
     ASSERT_TRUE(Print_label_at(c, 40.5, 50, "3.00"));

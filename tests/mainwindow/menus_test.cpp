@@ -18,10 +18,17 @@ TEST(Menus, ExitClosesTheMainWindow)
 TEST(Menus, CommandsWithoutTheirWindowsAreDisabled)
 {
     frmMain form;
-    for (QAction* item : {form.mnufileitem[1], form.mnufileitem[2], form.mnufileitem[3], form.mnudefault,
-                          form.mnumax1, form.mnumax2, form.mnuman, form.mnuabout})
+    for (QAction* item : {form.mnudefault, form.mnumax1, form.mnumax2, form.mnuman, form.mnuabout})
         EXPECT_FALSE(item->isEnabled()) << item->objectName().toStdString();
     EXPECT_TRUE(form.mnuexit->isEnabled());
+}
+
+TEST(Menus, TheFileCommandsAndRecentFilesAreAvailable)
+{
+    frmMain form;
+    for (QAction* item : {form.mnufileitem[1], form.mnufileitem[2], form.mnufileitem[3], form.mnurecentfile[1],
+                          form.mnurecentfile[4]})
+        EXPECT_TRUE(item->isEnabled()) << item->objectName().toStdString();
 }
 
 }  // namespace

@@ -67,6 +67,11 @@ struct Reader {
     bool take(size_t n)
     {
         if (status != Unpack_status::ok) return false;
+        // Longer strings push the fields after them past the slot.
+        if (at + n > static_cast<size_t>(project_slot_len)) {
+            status = Unpack_status::past_slot;
+            return false;
+        }
         if (at + n > size) {
             status = Unpack_status::truncated;
             return false;
@@ -106,11 +111,6 @@ struct Reader {
     {
         const uint16_t n = get_u16();
         if (status != Unpack_status::ok) return;
-        // The only test the layout itself allows: the record must fit its slot.
-        if (at + n > static_cast<size_t>(project_slot_len)) {
-            status = Unpack_status::past_slot;
-            return;
-        }
         const unsigned char* p = here(n);
         s = p ? std::string(reinterpret_cast<const char*>(p), n) : std::string();
     }
@@ -434,6 +434,21 @@ void Restore_record_table(const Project_record& r, int g, int k)
         for (int c = 0; c < Record_value_columns(k); ++c)
             m.value[static_cast<size_t>(c)][i] = t.value[static_cast<size_t>(c)][static_cast<size_t>(i)];
     }
+}
+
+void Restore_record_factors(const Project_record& r, int g)
+{
+    float* annex_factors[3][3] = {{&lf.lf_g_sls, &lf.lf_g_610a, &lf.lf_g_610b},
+                                  {&lf.lf_q1_sls, &lf.lf_q1_610a, &lf.lf_q1_610b},
+                                  {&lf.lf_q2_sls, &lf.lf_q2_610a, &lf.lf_q2_610b}};
+    User_load_factors& u = user_lf;
+    float* user_factors[3][4] = {{&u.lfE_bruk_a, &u.lfE_bruk_b, &u.lfE_brudd_a, &u.lfE_brudd_b},
+                                 {&u.lfN_bruk_a, &u.lfN_bruk_b, &u.lfN_brudd_a, &u.lfN_brudd_b},
+                                 {&u.lfN_2_bruk_a, &u.lfN_2_bruk_b, &u.lfN_2_brudd_a, &u.lfN_2_brudd_b}};
+    g &= 3;
+    if (g > 2) return;
+    for (int i = 0; i < 3; ++i) *annex_factors[g][i] = r.lf[static_cast<size_t>(3 * g + i)];
+    for (int i = 0; i < 4; ++i) *user_factors[g][i] = r.user_lf[static_cast<size_t>(4 * g + i)];
 }
 
 void Restore_record_section(const Project_record& r)

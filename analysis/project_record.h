@@ -144,6 +144,9 @@ Fill_status Fill_project_record(Project_record& record);
 // rounded with Record_span_number) and values. group 0..2 (G, Q1, Q2),
 // kind 0..3 (uniform, trapezoid, point, moment).
 void Restore_record_table(const Project_record& record, int group, int kind);
+// The factors of a group: its three annex factors (lf) and its four user
+// factors (user_lf).
+void Restore_record_factors(const Project_record& record, int group);
 // For spans 1..nspans the arrays of the record's section type, and that
 // type's same-section flag; the other types' arrays keep their values.
 void Restore_record_section(const Project_record& record);

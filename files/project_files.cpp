@@ -284,18 +284,10 @@ void Open_bjelk(const Project_record& r)
     services->Clear_q2_loads();
     self_weight_on = r.self_weight_on == -1;
     main_form->Set_value("Check_profilvekt", -1, self_weight_on);
-    const auto& f = r.lf;
-    const auto& u = r.user_lf;
-    lf.lf_g_sls = f[0], lf.lf_g_610a = f[1], lf.lf_g_610b = f[2];
-    user_lf.lfE_bruk_a = u[0], user_lf.lfE_bruk_b = u[1], user_lf.lfE_brudd_a = u[2], user_lf.lfE_brudd_b = u[3];
-    for (int k = 0; k < 4; ++k) Restore_table(r, 0, k);
-    lf.lf_q1_sls = f[3], lf.lf_q1_610a = f[4], lf.lf_q1_610b = f[5];
-    user_lf.lfN_bruk_a = u[4], user_lf.lfN_bruk_b = u[5], user_lf.lfN_brudd_a = u[6], user_lf.lfN_brudd_b = u[7];
-    for (int k = 0; k < 4; ++k) Restore_table(r, 1, k);
-    lf.lf_q2_sls = f[6], lf.lf_q2_610a = f[7], lf.lf_q2_610b = f[8];
-    user_lf.lfN_2_bruk_a = u[8], user_lf.lfN_2_bruk_b = u[9];
-    user_lf.lfN_2_brudd_a = u[10], user_lf.lfN_2_brudd_b = u[11];
-    for (int k = 0; k < 4; ++k) Restore_table(r, 2, k);
+    for (int g = 0; g < 3; ++g) {
+        Restore_record_factors(r, g);
+        for (int k = 0; k < 4; ++k) Restore_table(r, g, k);
+    }
 
     // 21. The rows pass through the load readers, which refuse a row on a
     // span outside the beam with its own message. One reading: a second

@@ -161,10 +161,7 @@ void Open_file()
         Message(English() ? " File is allready open" : " Filen er  åpen", "", msgbox::ok_only);
         return;
     }
-    if (!Read_project_file(path)) {
-        project_form->Set_caption(saved_caption);
-        return;
-    }
+    if (!Read_project_file(path)) return;
     Add_recent_file(current_file);
     Show_recent_files();
     Set_project_caption();
@@ -417,7 +414,6 @@ bool Read_project_file(const std::string& path)
                                            problem.kind == Record_problem::Kind::row_count)
                                  ? msgbox::exclamation
                                  : msgbox::ok_only);
-        project_form->Set_caption(saved_caption);
         return false;
     }
 
@@ -456,7 +452,9 @@ bool Save_project_file(const std::string& path, bool save_as)
         return false;
     }
     QSaveFile file(QString::fromStdString(path));
-    bool ok = file.open(QIODevice::WriteOnly);
+    // Unbuffered, so that a short write shows in the count: a buffered
+    // QSaveFile can commit a file its flush only partly wrote.
+    bool ok = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     ok = ok && file.write(reinterpret_cast<const char*>(bytes->data()), static_cast<qint64>(bytes->size())) ==
                    static_cast<qint64>(bytes->size());
     // Only a complete record replaces the old file.
@@ -493,10 +491,7 @@ void Open_recent_file(int16_t& k)
         Message(" File er allerede open", "", msgbox::ok_only);
         return;
     }
-    if (!Read_project_file(path)) {
-        project_form->Set_caption(saved_caption);
-        return;
-    }
+    if (!Read_project_file(path)) return;
     Promote_recent_file(path, k);
     Show_recent_files();
     Set_project_caption();

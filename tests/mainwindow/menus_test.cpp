@@ -26,6 +26,9 @@ TEST(Menus, CommandsWithoutTheirWindowsAreDisabled)
 TEST(Menus, TheFileCommandsAndRecentFilesAreAvailable)
 {
     frmMain form;
+    // The recent entries are hidden until the list shows them; shown, they work.
+    form.mnurecentfile[1]->setVisible(true);
+    form.mnurecentfile[4]->setVisible(true);
     for (QAction* item : {form.mnufileitem[1], form.mnufileitem[2], form.mnufileitem[3], form.mnurecentfile[1],
                           form.mnurecentfile[4]})
         EXPECT_TRUE(item->isEnabled()) << item->objectName().toStdString();

@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <cmath>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -898,6 +900,23 @@ TEST_F(Project_files, RecentEntriesOpenTheirFileAndMoveToTheTop)
     EXPECT_EQ(First_message_line(), "Cannot find file : -" + b);
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(b)));
     EXPECT_EQ(Recent_list(), (std::vector<std::string>{a, c, b, ""}));
+}
+
+TEST_F(Project_files, TheOpenedProjectShowsInTheWindow)
+{
+    const std::string path = Path("golden.vxc");
+    Write_file(path, golden::Record());
+    form_->show();
+    Open(path);
+    QApplication::processEvents();
+    EXPECT_TRUE(messages_.messages.empty()) << All_messages();
+    EXPECT_EQ(form_->windowTitle().toStdString(), "Vexo EC+NA/Norway: " + path);
+    // A grab for looking at the restored window and its load picture.
+    const char* env_out = std::getenv("VEXO_TEST_OUTPUT");
+    const QString folder =
+        env_out ? QString::fromLocal8Bit(env_out) : QCoreApplication::applicationDirPath() + "/test-output";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    EXPECT_TRUE(form_->grab().save(folder + "/main_window_opened_project.png", "PNG"));
 }
 
 TEST_F(Project_files, TheMenuSavesAndOpensThroughItsItems)

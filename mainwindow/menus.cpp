@@ -6,6 +6,7 @@
 #include "files/project_files.h"
 #include "mainwindow/frm_main.h"
 #include "platform/run_guarded.h"
+#include "report/print_menu.h"
 
 void Connect_menus(frmMain& form)
 {
@@ -20,6 +21,11 @@ void Connect_menus(frmMain& form)
     for (int16_t k = 1; k <= 4; ++k)
         if (QAction* item = form.mnurecentfile[static_cast<size_t>(k)])
             QObject::connect(item, &QAction::triggered, &form, [k] { Run_guarded([k] { mnurecentfile_Click(k); }); });
+
+    // The print commands; their items stay disabled until every block of the
+    // report prints.
+    QObject::connect(form.mnumax1, &QAction::triggered, &form, [&form] { Run_guarded([&form] { mnumax1_Click(&form); }); });
+    QObject::connect(form.mnumax2, &QAction::triggered, &form, [&form] { Run_guarded([&form] { mnumax2_Click(&form); }); });
 
     for (QAction* item : {form.mnudefault, form.mnumax1, form.mnumax2, form.mnuUpdate, form.mnuman, form.mnuabout})
         if (item) item->setEnabled(false);

@@ -122,6 +122,14 @@ std::string Reason(const Record_problem& p, int16_t nspans, Unpack_status status
     return {};
 }
 
+// A span count or row count the arrays cannot take: the beam-and-load
+// restore's own refusal.
+bool Beam_half_refused(Unpack_status status, const Record_problem& p)
+{
+    using K = Record_problem::Kind;
+    return status == Unpack_status::ok && (p.kind == K::span_count || p.kind == K::row_count);
+}
+
 std::string Incompatible_text()
 {
     return "Input file not compatible with Vexo " + std::string("Version   ") + version_text;
@@ -203,9 +211,9 @@ std::string Open_refusal_message(Unpack_status status, const Record_problem& pro
 {
     if (status == Unpack_status::ok && problem.ok()) return {};
     const bool english = language == "Eng";
-    using K = Record_problem::Kind;
-    const bool beam_half = status == Unpack_status::ok && (problem.kind == K::span_count || problem.kind == K::row_count);
-    const std::string head = beam_half ? "Error occurred trying to Use Open_bjelk  , please retry." : Incompatible_text();
+    const std::string head = Beam_half_refused(status, problem)
+                                 ? "Error occurred trying to Use Open_bjelk  , please retry."
+                                 : Incompatible_text();
     return head + "\n" + Reason(problem, spans, status, english);
 }
 
@@ -409,11 +417,7 @@ bool Read_project_file(const std::string& path)
     const Record_problem problem = status == Unpack_status::ok ? Check_project_record(record) : Record_problem{};
     const std::string refusal = Open_refusal_message(status, problem, record.nspans, lang.str());
     if (!refusal.empty()) {
-        const bool beam_half = status == Unpack_status::ok;
-        Message(refusal, "", beam_half && (problem.kind == Record_problem::Kind::span_count ||
-                                           problem.kind == Record_problem::Kind::row_count)
-                                 ? msgbox::exclamation
-                                 : msgbox::ok_only);
+        Message(refusal, "", Beam_half_refused(status, problem) ? msgbox::exclamation : msgbox::ok_only);
         return false;
     }
 

@@ -917,6 +917,9 @@ TEST_F(Project_files, TheOpenedProjectShowsInTheWindow)
         env_out ? QString::fromLocal8Bit(env_out) : QCoreApplication::applicationDirPath() + "/test-output";
     ASSERT_TRUE(QDir().mkpath(folder));
     EXPECT_TRUE(form_->grab().save(folder + "/main_window_opened_project.png", "PNG"));
+    EXPECT_EQ(form_->mnurecentfile[1]->text().toStdString(), "1. " + path);
+    form_->mnufile->adjustSize();
+    EXPECT_TRUE(form_->mnufile->grab().save(folder + "/file_menu_recent_files.png", "PNG"));
 }
 
 TEST_F(Project_files, TheMenuSavesAndOpensThroughItsItems)

@@ -677,6 +677,11 @@ TEST_F(Project_files, OpeningNeverCreatesAFile)
     EXPECT_EQ(current_file, "New File");
     EXPECT_EQ(form_->windowTitle().toStdString(), caption);
     EXPECT_EQ(Recent_list()[0], "");
+    lang = "Nor";
+    Open(path);
+    EXPECT_EQ(messages_.messages.back().text.toStdString(), "Følgende fil finnes ikke : -" + path);
+    EXPECT_EQ(messages_.messages.back().title, "Open file");
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(path)));
 }
 
 TEST_F(Project_files, AfterAnOpenStabilityAndSpanLengthsAreDerivedAgain)

@@ -32,12 +32,30 @@ struct Record_load_table {
 
 // The 24 section-dimension arrays in file order (element i = span i).
 enum class Record_dim : int {
-    d_tube, t_tube,
-    b1_te, h_te, tf_te, tw_te,
-    b1_firk, h_firk,
-    b1_h, b2_h, h_h, tf1_h, tf2_h, tw_h,
-    b1_box, b2_box, h_box, tf1_box, tf2_box, tw_box,
-    a_gen, iyy_gen, wyy_gen, azz_gen,
+    d_tube,
+    t_tube,
+    b1_te,
+    h_te,
+    tf_te,
+    tw_te,
+    b1_firk,
+    h_firk,
+    b1_h,
+    b2_h,
+    h_h,
+    tf1_h,
+    tf2_h,
+    tw_h,
+    b1_box,
+    b2_box,
+    h_box,
+    tf1_box,
+    tf2_box,
+    tw_box,
+    a_gen,
+    iyy_gen,
+    wyy_gen,
+    azz_gen,
 };
 inline constexpr int record_dim_count = 24;
 // The six same-section flags in file order.

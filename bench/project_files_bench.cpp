@@ -20,8 +20,7 @@
 namespace {
 
 // Emptying a group's boxes (the load windows' clearing would make the windows).
-void Clear_boxes(Load_group group)
-{
+void Clear_boxes(Load_group group) {
     for (Load_kind kind : {Load_kind::uniform, Load_kind::trapezoid, Load_kind::point, Load_kind::moment})
         for (int c = 0; c < Load_box_columns(kind); ++c)
             for (int r = 0; r < Load_box_rows(kind); ++r) memory_load_boxes.Set_text(group, kind, c, r, "");
@@ -36,31 +35,25 @@ struct Bench_services : Services {
 };
 
 // The benchmarks' heaviest beam, as a project of its own.
-void Worst_case_project()
-{
+void Worst_case_project() {
     Worst_case_beam(false);
     project_name = "Worst case";
     project_id = "Five spans, full tables";
 }
 
-std::string Bench_file()
-{
-    return (std::filesystem::temp_directory_path() / "vexo_bench_worst_case.vxc").string();
-}
+std::string Bench_file() { return (std::filesystem::temp_directory_path() / "vexo_bench_worst_case.vxc").string(); }
 
 Bench_services bench_services;
 
-void Prepare()
-{
+void Prepare() {
     services = &bench_services;
     load_boxes = &memory_load_boxes;
-    record_folder.clear();  // the record files are not part of what is measured
+    record_folder.clear();                                      // the record files are not part of what is measured
     draw_load_picture = [](Load_group, const std::string&) {};  // no windows to draw in
     Worst_case_project();
 }
 
-void BM_save_worst_case_project(benchmark::State& state)
-{
+void BM_save_worst_case_project(benchmark::State& state) {
     Prepare();
     const std::string path = Bench_file();
     for (auto _ : state) {
@@ -71,8 +64,7 @@ void BM_save_worst_case_project(benchmark::State& state)
 }
 BENCHMARK(BM_save_worst_case_project)->Unit(benchmark::kMillisecond);
 
-void BM_open_worst_case_project(benchmark::State& state)
-{
+void BM_open_worst_case_project(benchmark::State& state) {
     Prepare();
     const std::string path = Bench_file();
     if (!Save_project_file(path, true)) state.SkipWithError("save failed");

@@ -28,52 +28,42 @@ namespace {
 constexpr uint32_t white = 0xFFFFFF;
 constexpr uint32_t green = 0x00FF00;
 
-char Separator() { return decimal_comma ? ',' : '.'; }
-
 bool English() { return lang == "Eng"; }
 
-void Message(const std::string& text, const std::string& title, int style)
-{
+void Message(const std::string& text, const std::string& title, int style) {
     services->Message_box(text, title, style);
 }
 
-std::string Folder_of(const std::string& path)
-{
+std::string Folder_of(const std::string& path) {
     return QFileInfo(QString::fromStdString(path)).absolutePath().toStdString();
 }
 
 // A load value as its box shows it: "0.00", unless that would read back as
 // another value (a position of 1.125 m is no 1.13 m); then the shortest
 // text that reads back the same.
-std::string Load_value_text(float value)
-{
-    std::string text = Format(value, "0.00", Separator());
+std::string Load_value_text(float value) {
+    std::string text = Format(value, "0.00", Decimal_separator());
     std::string check = text;
     const std::optional<float> back = Text_to_number(check);
     if (back && *back == value) return text;
-    return Format(value, "", Separator());
+    return Format(value, "", Decimal_separator());
 }
 
-const Load_group groups[3] = {Load_group::G, Load_group::Q1, Load_group::Q2};
-const Load_kind kinds[4] = {Load_kind::uniform, Load_kind::trapezoid, Load_kind::point, Load_kind::moment};
-
 // One table: its boxes (box index = row - 1), then its globals.
-void Restore_table(const Project_record& r, int g, int k)
-{
+void Restore_table(const Project_record& r, int g, int k) {
     const Record_load_table& t = r.loads[static_cast<size_t>(g)][static_cast<size_t>(k)];
     for (int i = 1; i <= t.count; ++i) {
         const int box = i - 1;
         const float span = t.span[static_cast<size_t>(i)];
-        load_boxes->Set_text(groups[g], kinds[k], load_col::span, box, Format(span, "0"));
+        load_boxes->Set_text(all_load_groups[g], all_load_kinds[k], load_col::span, box, Format(span, "0"));
         for (int c = 0; c < Record_value_columns(k); ++c)
-            load_boxes->Set_text(groups[g], kinds[k], c + 1, box,
+            load_boxes->Set_text(all_load_groups[g], all_load_kinds[k], c + 1, box,
                                  Load_value_text(t.value[static_cast<size_t>(c)][static_cast<size_t>(i)]));
     }
     Restore_record_table(r, g, k);
 }
 
-bool Any_rows(const Project_record& r, int g)
-{
+bool Any_rows(const Project_record& r, int g) {
     for (int k = 0; k < 4; ++k)
         if (r.loads[static_cast<size_t>(g)][static_cast<size_t>(k)].count > 0) return true;
     return false;
@@ -81,8 +71,7 @@ bool Any_rows(const Project_record& r, int g)
 
 // What the restore cannot take from the file as it stands: whether the
 // supports hold the beam, and whether every span length is usable.
-void Derive_after_open()
-{
+void Derive_after_open() {
     Build_restraints();
     unstable = nres < 2;
     for (int16_t i = 1; i <= nspans; ++i) {
@@ -92,8 +81,7 @@ void Derive_after_open()
     }
 }
 
-std::string Reason(const Record_problem& p, int16_t nspans, Unpack_status status, bool english)
-{
+std::string Reason(const Record_problem& p, int16_t nspans, Unpack_status status, bool english) {
     using K = Record_problem::Kind;
     if (status == Unpack_status::past_slot)
         return english ? "The record of the file is longer than 4003 bytes."
@@ -124,22 +112,19 @@ std::string Reason(const Record_problem& p, int16_t nspans, Unpack_status status
 
 // A span count or row count the arrays cannot take: the beam-and-load
 // restore's own refusal.
-bool Beam_half_refused(Unpack_status status, const Record_problem& p)
-{
+bool Beam_half_refused(Unpack_status status, const Record_problem& p) {
     using K = Record_problem::Kind;
     return status == Unpack_status::ok && (p.kind == K::span_count || p.kind == K::row_count);
 }
 
-std::string Incompatible_text()
-{
+std::string Incompatible_text() {
     return "Input file not compatible with Vexo " + std::string("Version   ") + version_text;
 }
 
 void Set_project_caption() { project_form->Set_caption(window_title + ": " + current_file); }
 
 // The dialog of Open and Save As.
-std::string Ask_for_file(File_request::Kind kind, const char* title)
-{
+std::string Ask_for_file(File_request::Kind kind, const char* title) {
     File_request request;
     request.kind = kind;
     request.title = QString::fromUtf8(title);
@@ -151,14 +136,14 @@ std::string Ask_for_file(File_request::Kind kind, const char* title)
     return QFileInfo(chosen).absoluteFilePath().toStdString();
 }
 
-void Cancel_message(const char* english_title, const char* norwegian_title, const char* english_text)
-{
-    if (English()) Message(english_text, english_title, msgbox::information);
-    else Message("Avbryt ble trykket", norwegian_title, msgbox::information);
+void Cancel_message(const char* english_title, const char* norwegian_title, const char* english_text) {
+    if (English())
+        Message(english_text, english_title, msgbox::information);
+    else
+        Message("Avbryt ble trykket", norwegian_title, msgbox::information);
 }
 
-void Open_file()
-{
+void Open_file() {
     const std::string path = Ask_for_file(File_request::Kind::open, "Open");
     if (path.empty()) {
         Cancel_message("Open file", " Åpne fil", "Cancel were pressed   ");
@@ -176,12 +161,13 @@ void Open_file()
 }
 
 // Save As, or Save of a project never saved (with the Save texts).
-void Save_file_as(bool from_save)
-{
+void Save_file_as(bool from_save) {
     const std::string path = Ask_for_file(File_request::Kind::save, "Save As");
     if (path.empty()) {
-        if (from_save) Cancel_message("Save file", "Lagre fil", "Cancel were pressed");
-        else Cancel_message("Save As file", "Lagre som fil", "Cancel were pressed");
+        if (from_save)
+            Cancel_message("Save file", "Lagre fil", "Cancel were pressed");
+        else
+            Cancel_message("Save As file", "Lagre som fil", "Cancel were pressed");
         return;
     }
     last_dir = Folder_of(path);
@@ -200,15 +186,13 @@ bool Never_saved() { return current_file.empty() || current_file == "New File" |
 
 }  // namespace
 
-std::string Dialog_folder()
-{
+std::string Dialog_folder() {
     if (!last_dir.empty()) return last_dir;
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
 }
 
 std::string Open_refusal_message(Unpack_status status, const Record_problem& problem, int16_t spans,
-                                 const std::string& language)
-{
+                                 const std::string& language) {
     if (status == Unpack_status::ok && problem.ok()) return {};
     const bool english = language == "Eng";
     const std::string head = Beam_half_refused(status, problem)
@@ -217,8 +201,7 @@ std::string Open_refusal_message(Unpack_status status, const Record_problem& pro
     return head + "\n" + Reason(problem, spans, status, english);
 }
 
-void Open_bjelk(const Project_record& r)
-{
+void Open_bjelk(const Project_record& r) {
     // 1.-3. Texts and language.
     data_loading = true;
     project_name = cp1252_to_utf8(r.project_name);
@@ -226,8 +209,10 @@ void Open_bjelk(const Project_record& r)
     main_form->Set_text("txtprosjekt", -1, project_name.str());
     main_form->Set_text("txtid", -1, project_id.str());
     lang = cp1252_to_utf8(r.lang);
-    if (lang == "Eng") services->Set_main_captions_eng();
-    else if (lang == "Nor") services->Set_main_captions_nor();
+    if (lang == "Eng")
+        services->Set_main_captions_eng();
+    else if (lang == "Nor")
+        services->Set_main_captions_nor();
 
     // 4.-8. Spans and their boxes.
     nspans = r.nspans;
@@ -242,7 +227,7 @@ void Open_bjelk(const Project_record& r)
     }
     for (int16_t i = 1; i <= nspans; ++i) {
         ffl_s[static_cast<size_t>(i)] = r.ffl_s[static_cast<size_t>(i)];
-        main_form->Set_text("Txtfelt", i - 1, Format(ffl_s[static_cast<size_t>(i)], "0.000", Separator()));
+        main_form->Set_text("Txtfelt", i - 1, Format(ffl_s[static_cast<size_t>(i)], "0.000", Decimal_separator()));
     }
     span_input_error = false;
     geometry_error = false;
@@ -278,10 +263,14 @@ void Open_bjelk(const Project_record& r)
     main_form->Set_value(load_mode == 1 ? "Opt_loadcomb1" : "Opt_loadcomb2", -1, true);
     psi0_index_q1 = r.psi0_index_q1;
     psi0_index_q2 = r.psi0_index_q2;
-    if (annex == "Swe") class_swe = r.class_swe;
-    else if (annex == "Nor") class_nor = r.class_nor;
-    else if (annex == "Den") class_den = r.class_den;
-    else if (annex == "Fin") class_fin = r.class_fin;
+    if (annex == "Swe")
+        class_swe = r.class_swe;
+    else if (annex == "Nor")
+        class_nor = r.class_nor;
+    else if (annex == "Den")
+        class_den = r.class_den;
+    else if (annex == "Fin")
+        class_fin = r.class_fin;
 
     // 18.-20. The load windows emptied, the self weight, the factors and the tables.
     services->Clear_permanent_loads();
@@ -327,11 +316,12 @@ void Open_bjelk(const Project_record& r)
     }
 }
 
-void Open_vorn(const Project_record& r)
-{
+void Open_vorn(const Project_record& r) {
     // 1.-5. Captions, material, density and E.
-    if (lang == "Eng") services->Set_section_captions_eng();
-    else if (lang == "Nor") services->Set_section_captions_nor();
+    if (lang == "Eng")
+        services->Set_section_captions_eng();
+    else if (lang == "Nor")
+        services->Set_section_captions_nor();
     material_name = cp1252_to_utf8(r.material_name);
     if (self_weight_on) {
         density = r.density;
@@ -342,10 +332,14 @@ void Open_vorn(const Project_record& r)
         main_form->Set_visible("Lbl_dens", -1, false);
     }
     emod = r.e_modulus;
-    if (material_name == "Steel  ") main_form->Set_value("Opt_steel", -1, true);
-    else if (material_name == "Alu    ") main_form->Set_value("Opt_alu", -1, true);
-    else if (material_name == "Wood   ") main_form->Set_value("Opt_wood", -1, true);
-    else if (material_name == "Betong ") main_form->Set_value("Opt_betong", -1, true);
+    if (material_name == "Steel  ")
+        main_form->Set_value("Opt_steel", -1, true);
+    else if (material_name == "Alu    ")
+        main_form->Set_value("Opt_alu", -1, true);
+    else if (material_name == "Wood   ")
+        main_form->Set_value("Opt_wood", -1, true);
+    else if (material_name == "Betong ")
+        main_form->Set_value("Opt_betong", -1, true);
 
     // 6.-9. The section of the stored type and the same-section choice.
     section_type = cp1252_to_utf8(r.section_type);
@@ -379,11 +373,10 @@ void Open_vorn(const Project_record& r)
     }
     const char* pattern = shown == 5 ? "0.000E+00" : "0.0";
     for (const Record_section_box& box : Record_section_boxes(shown, 1))
-        main_form->Set_text(box.name, -1, Format(box.value, pattern, Separator()));
+        main_form->Set_text(box.name, -1, Format(box.value, pattern, Decimal_separator()));
 }
 
-bool Read_project_file(const std::string& path)
-{
+bool Read_project_file(const std::string& path) {
     struct Loading_ends {
         ~Loading_ends() { data_loading = false; }
     } loading_ends;
@@ -432,8 +425,7 @@ bool Read_project_file(const std::string& path)
     return true;
 }
 
-bool Save_project_file(const std::string& path, bool save_as)
-{
+bool Save_project_file(const std::string& path, bool save_as) {
     // The project texts come from their boxes, typed text included.
     project_name = main_form->Text("txtprosjekt", -1);
     project_id = main_form->Text("txtid", -1);
@@ -470,14 +462,15 @@ bool Save_project_file(const std::string& path, bool save_as)
     return ok;
 }
 
-void File_menu(int16_t& action)
-{
+void File_menu(int16_t& action) {
     project_form->Take_over_edited_box();
     switch (action) {
     case 1: Open_file(); break;
     case 2:
-        if (Never_saved()) Save_file_as(true);
-        else Save_project_file(current_file, false);
+        if (Never_saved())
+            Save_file_as(true);
+        else
+            Save_project_file(current_file, false);
         break;
     case 3: Save_file_as(false); break;
     default: break;
@@ -485,8 +478,7 @@ void File_menu(int16_t& action)
     data_loading = false;
 }
 
-void Open_recent_file(int16_t& k)
-{
+void Open_recent_file(int16_t& k) {
     project_form->Take_over_edited_box();
     const std::string path = project_form->Recent_entry_path(k);
     if (path.empty()) return;
@@ -501,14 +493,12 @@ void Open_recent_file(int16_t& k)
     Set_project_caption();
 }
 
-void mnufileitem_Click(int16_t index)
-{
+void mnufileitem_Click(int16_t index) {
     saved_caption = project_form->Caption();
     File_menu(index);
 }
 
-void mnurecentfile_Click(int16_t index)
-{
+void mnurecentfile_Click(int16_t index) {
     saved_caption = project_form->Caption();
     Open_recent_file(index);
 }

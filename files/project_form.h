@@ -61,14 +61,12 @@ struct Memory_project_form : Project_form {
     void Position_span_controls() override { ++span_control_placings; }
     int Section_tab() const override { return section_tab; }
     void Set_section_tab(int tab) override { section_tab = tab; }
-    void Show_recent_entry(int n, const std::string& path) override
-    {
+    void Show_recent_entry(int n, const std::string& path) override {
         if (n < 0 || n > 4) return;
         recent_visible[static_cast<size_t>(n)] = true;
         if (n > 0) recent_paths[static_cast<size_t>(n)] = path;
     }
-    std::string Recent_entry_path(int n) const override
-    {
+    std::string Recent_entry_path(int n) const override {
         return n >= 1 && n <= 4 ? recent_paths[static_cast<size_t>(n)] : std::string();
     }
 };

@@ -20,15 +20,13 @@ namespace {
 using test_records::Float_at;
 using test_records::Int16_at;
 
-Project_record Read(const std::vector<unsigned char>& bytes, Unpack_status expected = Unpack_status::ok)
-{
+Project_record Read(const std::vector<unsigned char>& bytes, Unpack_status expected = Unpack_status::ok) {
     Project_record r;
     EXPECT_EQ(Unpack_project_record(bytes.data(), bytes.size(), r), expected);
     return r;
 }
 
-TEST(Project_record, TheHandBuiltRecordReadsBackFieldByFieldAndPacksToTheSameBytes)
-{
+TEST(Project_record, TheHandBuiltRecordReadsBackFieldByFieldAndPacksToTheSameBytes) {
     const std::vector<unsigned char> bytes = golden::Record();
     const Project_record r = Read(bytes);
     EXPECT_EQ(r.project_name.substr(0, golden::Name_cp1252().size()), golden::Name_cp1252());
@@ -39,9 +37,9 @@ TEST(Project_record, TheHandBuiltRecordReadsBackFieldByFieldAndPacksToTheSameByt
     EXPECT_EQ(r.nsuphoyre_s, "I");
     EXPECT_EQ(r.equation, "610b");
     EXPECT_EQ(r.self_weight_on, -1);
-    EXPECT_EQ(r.loads[0][1].value[2][1], 0.5f);  // G trapezoid x1
+    EXPECT_EQ(r.loads[0][1].value[2][1], 0.5f);    // G trapezoid x1
     EXPECT_EQ(r.loads[1][2].value[1][1], 1.125f);  // Q1 point x
-    EXPECT_EQ(r.loads[2][3].span[1], 1.0f);  // Q2 moment span, an int16 on disk
+    EXPECT_EQ(r.loads[2][3].span[1], 1.0f);        // Q2 moment span, an int16 on disk
     EXPECT_EQ(r.loads[2][3].count, 1);
     EXPECT_EQ(r.dim(Record_dim::h_h)[2], 500.0f);
     EXPECT_EQ(r.section_type, "H       ");
@@ -51,8 +49,7 @@ TEST(Project_record, TheHandBuiltRecordReadsBackFieldByFieldAndPacksToTheSameByt
     EXPECT_EQ(*again, bytes);
 }
 
-TEST(Project_record, LongerSupportCodesMoveEveryLaterField)
-{
+TEST(Project_record, LongerSupportCodesMoveEveryLaterField) {
     Project_record r = Read(golden::Record());
     r.nsupvenstre_s = "RR";
     r.nsuphoyre_s = "II";
@@ -74,15 +71,14 @@ TEST(Project_record, LongerSupportCodesMoveEveryLaterField)
 
 struct Length_case {
     const char* name;
-    size_t size;                 // bytes of the file (the golden record cut or padded)
-    int left_code_length = 1;    // length prefix of the left support code
+    size_t size;               // bytes of the file (the golden record cut or padded)
+    int left_code_length = 1;  // length prefix of the left support code
     Unpack_status status;
 };
 
 class Project_record_length : public ::testing::TestWithParam<Length_case> {};
 
-TEST_P(Project_record_length, OnlyTheRecordsOwnBytesCount)
-{
+TEST_P(Project_record_length, OnlyTheRecordsOwnBytesCount) {
     const Length_case& c = GetParam();
     std::vector<unsigned char> bytes = golden::Record();
     bytes.resize(c.size, 0xA5);  // whatever follows the record
@@ -91,20 +87,20 @@ TEST_P(Project_record_length, OnlyTheRecordsOwnBytesCount)
     EXPECT_EQ(Unpack_project_record(bytes.data(), bytes.size(), r), c.status);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, Project_record_length,
-    ::testing::Values(Length_case{"empty", 0, 1, Unpack_status::truncated},
-                      Length_case{"cut_to_1000", 1000, 1, Unpack_status::truncated},
-                      Length_case{"one_byte_short", 3992, 1, Unpack_status::truncated},
-                      Length_case{"exact_record", 3993, 1, Unpack_status::ok},
-                      Length_case{"full_slot", 4003, 1, Unpack_status::ok},
-                      Length_case{"past_the_slot", 5000, 1, Unpack_status::ok},
-                      // A left code of L bytes takes in the right one's three
-                      // bytes and leaves an empty right code: 3991 + L bytes.
-                      Length_case{"strings_fill_the_slot", 5000, 12, Unpack_status::ok},
-                      Length_case{"strings_pass_the_slot", 5000, 13, Unpack_status::past_slot},
-                      Length_case{"string_longer_than_the_slot", 5000, 255, Unpack_status::past_slot}),
-    test_cases::Case_name);
+INSTANTIATE_TEST_SUITE_P(Files, Project_record_length,
+                         ::testing::Values(Length_case{"empty", 0, 1, Unpack_status::truncated},
+                                           Length_case{"cut_to_1000", 1000, 1, Unpack_status::truncated},
+                                           Length_case{"one_byte_short", 3992, 1, Unpack_status::truncated},
+                                           Length_case{"exact_record", 3993, 1, Unpack_status::ok},
+                                           Length_case{"full_slot", 4003, 1, Unpack_status::ok},
+                                           Length_case{"past_the_slot", 5000, 1, Unpack_status::ok},
+                                           // A left code of L bytes takes in the right one's three
+                                           // bytes and leaves an empty right code: 3991 + L bytes.
+                                           Length_case{"strings_fill_the_slot", 5000, 12, Unpack_status::ok},
+                                           Length_case{"strings_pass_the_slot", 5000, 13, Unpack_status::past_slot},
+                                           Length_case{"string_longer_than_the_slot", 5000, 255,
+                                                       Unpack_status::past_slot}),
+                         test_cases::Case_name);
 
 struct Problem_case {
     const char* name;
@@ -118,8 +114,7 @@ constexpr float inf_value = std::numeric_limits<float>::infinity();
 
 class Project_record_check : public ::testing::TestWithParam<Problem_case> {};
 
-TEST_P(Project_record_check, RefusesWhatWouldBreakTheArraysOrTheAnalysis)
-{
+TEST_P(Project_record_check, RefusesWhatWouldBreakTheArraysOrTheAnalysis) {
     const Problem_case& c = GetParam();
     Project_record r = Read(golden::Record());
     c.change(r);
@@ -138,35 +133,29 @@ INSTANTIATE_TEST_SUITE_P(
         Problem_case{"span_count_6", [](Project_record& r) { r.nspans = 6; }, K::span_count, "nspans"},
         Problem_case{"span_count_minus_1", [](Project_record& r) { r.nspans = -1; }, K::span_count, "nspans"},
         Problem_case{"uniform_rows_6", [](Project_record& r) { r.loads[0][0].count = 6; }, K::row_count, "antE_j"},
-        Problem_case{"trapezoid_rows_11", [](Project_record& r) { r.loads[0][1].count = 11; }, K::row_count,
-                     "antE_t"},
-        Problem_case{"q2_moment_rows_7", [](Project_record& r) { r.loads[2][3].count = 7; }, K::row_count,
-                     "antN_2_m"},
+        Problem_case{"trapezoid_rows_11", [](Project_record& r) { r.loads[0][1].count = 11; }, K::row_count, "antE_t"},
+        Problem_case{"q2_moment_rows_7", [](Project_record& r) { r.loads[2][3].count = 7; }, K::row_count, "antN_2_m"},
         Problem_case{"negative_rows", [](Project_record& r) { r.loads[1][2].count = -1; }, K::row_count, "antN_p"},
         Problem_case{"nan_span_length", [](Project_record& r) { r.ffl_s[2] = nan_value; }, K::not_finite, "ffl_s"},
-        Problem_case{"infinite_span_length", [](Project_record& r) { r.ffl_s[1] = inf_value; }, K::not_finite,
-                     "ffl_s"},
+        Problem_case{"infinite_span_length", [](Project_record& r) { r.ffl_s[1] = inf_value; }, K::not_finite, "ffl_s"},
         Problem_case{"nan_load", [](Project_record& r) { r.loads[1][1].value[2][1] = nan_value; }, K::not_finite,
                      "antN_t"},
-        Problem_case{"nan_dimension", [](Project_record& r) { r.dim(Record_dim::tf2_h)[2] = nan_value; },
-                     K::not_finite, "tf2_h"},
+        Problem_case{"nan_dimension", [](Project_record& r) { r.dim(Record_dim::tf2_h)[2] = nan_value; }, K::not_finite,
+                     "tf2_h"},
         Problem_case{"infinite_e", [](Project_record& r) { r.e_modulus = 1.0 / 0.0; }, K::not_finite, "e_modulus"},
-        Problem_case{"unknown_section_type", [](Project_record& r) { r.section_type = "I       "; },
-                     K::unknown_code, "section_type"},
-        Problem_case{"unknown_support", [](Project_record& r) { r.nsuphoyre_s = "X"; }, K::unknown_code,
-                     "nsuphoyre_s"},
+        Problem_case{"unknown_section_type", [](Project_record& r) { r.section_type = "I       "; }, K::unknown_code,
+                     "section_type"},
+        Problem_case{"unknown_support", [](Project_record& r) { r.nsuphoyre_s = "X"; }, K::unknown_code, "nsuphoyre_s"},
         Problem_case{"unknown_annex", [](Project_record& r) { r.annex = "Ger"; }, K::unknown_code, "annex"},
         Problem_case{"unknown_material", [](Project_record& r) { r.material_name = "Glass  "; }, K::unknown_code,
                      "material_name"},
-        Problem_case{"psi0_index_9", [](Project_record& r) { r.psi0_index_q2 = 9; }, K::psi0_index,
-                     "psi0_index_q2"},
-        Problem_case{"own_class_out_of_range", [](Project_record& r) { r.class_nor = 3; }, K::class_range,
-                     "class_nor"},
+        Problem_case{"psi0_index_9", [](Project_record& r) { r.psi0_index_q2 = 9; }, K::psi0_index, "psi0_index_q2"},
+        Problem_case{"own_class_out_of_range", [](Project_record& r) { r.class_nor = 3; }, K::class_range, "class_nor"},
         // What the restore does not take is not looked at.
         Problem_case{"other_annex_class", [](Project_record& r) { r.class_swe = 0; }, K::none, nullptr},
         Problem_case{"nan_beyond_the_spans", [](Project_record& r) { r.ffl_s[3] = nan_value; }, K::none, nullptr},
-        Problem_case{"nan_beyond_the_rows", [](Project_record& r) { r.loads[0][0].value[0][3] = nan_value; },
-                     K::none, nullptr},
+        Problem_case{"nan_beyond_the_rows", [](Project_record& r) { r.loads[0][0].value[0][3] = nan_value; }, K::none,
+                     nullptr},
         Problem_case{"nan_density_without_self_weight",
                      [](Project_record& r) {
                          r.self_weight_on = 0;
@@ -179,15 +168,13 @@ INSTANTIATE_TEST_SUITE_P(
         Problem_case{"row_on_span_9", [](Project_record& r) { r.loads[0][0].span[1] = 9.0f; }, K::none, nullptr}),
     test_cases::Case_name);
 
-TEST(Project_record, StoredSpanNumbersBecomeSixteenBitSpanNumbers)
-{
+TEST(Project_record, StoredSpanNumbersBecomeSixteenBitSpanNumbers) {
     struct Case {
         float stored;
         int16_t span;
     };
-    for (const Case& c : {Case{1.0f, 1}, Case{4.0f, 4}, Case{2.4f, 2}, Case{2.5f, 2}, Case{3.5f, 4},
-                          Case{-1.0f, -1}, Case{32767.0f, 32767}, Case{40000.0f, 0}, Case{-1e30f, 0},
-                          Case{nan_value, 0}})
+    for (const Case& c : {Case{1.0f, 1}, Case{4.0f, 4}, Case{2.4f, 2}, Case{2.5f, 2}, Case{3.5f, 4}, Case{-1.0f, -1},
+                          Case{32767.0f, 32767}, Case{40000.0f, 0}, Case{-1e30f, 0}, Case{nan_value, 0}})
         EXPECT_EQ(Record_span_number(c.stored), c.span) << c.stored;
 }
 
@@ -197,8 +184,7 @@ protected:
     void TearDown() override { reset_data_model(); }
 };
 
-TEST_F(Project_record_fill, WritesOnlyTheCountedRowsTheSpansAndTheCurrentSectionType)
-{
+TEST_F(Project_record_fill, WritesOnlyTheCountedRowsTheSpansAndTheCurrentSectionType) {
     nspans = 3;
     nnodes = 4;
     ffl_s = {0, 4, 5, 6, 7, 8};  // spans 4 and 5 hidden
@@ -229,14 +215,14 @@ TEST_F(Project_record_fill, WritesOnlyTheCountedRowsTheSpansAndTheCurrentSection
     EXPECT_EQ(sup_type[2], "R");
     EXPECT_EQ(sup_type[3], "R");
     // iyy_gen at 3325: spans 1..3; b1_h at 2753 all 0; same_all_gen at 3467.
-    for (int i = 0; i <= 5; ++i) EXPECT_EQ(Float_at(*bytes, 3325 + 4 * i), (i >= 1 && i <= 3) ? iyy_generell[i] : 0) << i;
+    for (int i = 0; i <= 5; ++i)
+        EXPECT_EQ(Float_at(*bytes, 3325 + 4 * i), (i >= 1 && i <= 3) ? iyy_generell[i] : 0) << i;
     for (int i = 0; i <= 10; ++i) EXPECT_EQ(Float_at(*bytes, 2753 + 4 * i), 0.0f) << i;
     EXPECT_EQ(Int16_at(*bytes, 3467), -1);
     EXPECT_EQ(Int16_at(*bytes, 3463), 0);
 }
 
-TEST_F(Project_record_fill, ATableTooLongForTheRecordFillsNothingWritable)
-{
+TEST_F(Project_record_fill, ATableTooLongForTheRecordFillsNothingWritable) {
     nspans = 2;
     antE_t = 11;
     Project_record r;
@@ -246,8 +232,7 @@ TEST_F(Project_record_fill, ATableTooLongForTheRecordFillsNothingWritable)
     EXPECT_EQ(Fill_project_record(r), Fill_status::beam_half_failed);
 }
 
-TEST_F(Project_record_fill, ProjectTextsAreCutOrPaddedToSixtyCharacters)
-{
+TEST_F(Project_record_fill, ProjectTextsAreCutOrPaddedToSixtyCharacters) {
     nspans = 1;
     for (const std::string& text : {std::string(70, 'x'), std::string("Kort"), std::string(60, 'y')}) {
         project_name = text;

@@ -4,6 +4,8 @@
 // the old file, and the File menu's and the recent list's edge cases.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <unistd.h>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
@@ -21,8 +23,6 @@
 #include <memory>
 #include <sstream>
 #include <string>
-#include <sys/resource.h>
-#include <unistd.h>
 #include <vector>
 
 #include "analysis/data_model.h"
@@ -54,8 +54,7 @@ using Bytes = std::vector<unsigned char>;
 using G = Load_group;
 using K = Load_kind;
 
-std::string Number(double v)
-{
+std::string Number(double v) {
     std::ostringstream s;
     s.precision(9);
     s << v;
@@ -64,8 +63,7 @@ std::string Number(double v)
 
 // What an open restores, and optionally the analysis results, as texts by
 // name: two equal maps mean the same project and the same results.
-std::map<std::string, std::string> Model_snapshot(bool with_results)
-{
+std::map<std::string, std::string> Model_snapshot(bool with_results) {
     std::map<std::string, std::string> m;
     auto put = [&](const std::string& name, double v) { m[name] = Number(v); };
     m["project_name"] = project_name.str();
@@ -112,7 +110,8 @@ std::map<std::string, std::string> Model_snapshot(bool with_results)
     for (int d = 0; d < record_dim_count; ++d)
         for (int i = 1; i <= nspans; ++i)
             if (r.dims[static_cast<size_t>(d)][static_cast<size_t>(i)] != 0.0f)
-                put("dim" + std::to_string(d) + "_" + std::to_string(i), r.dims[static_cast<size_t>(d)][static_cast<size_t>(i)]);
+                put("dim" + std::to_string(d) + "_" + std::to_string(i),
+                    r.dims[static_cast<size_t>(d)][static_cast<size_t>(i)]);
     for (int s = 0; s < 6; ++s) put("same" + std::to_string(s), r.same_all[static_cast<size_t>(s)]);
     if (with_results) {
         put("n_arrangements", n_arrangements);
@@ -142,20 +141,17 @@ std::map<std::string, std::string> Model_snapshot(bool with_results)
     return m;
 }
 
-Bytes Read_file(const std::string& path)
-{
+Bytes Read_file(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-void Write_file(const std::string& path, const Bytes& bytes)
-{
+void Write_file(const std::string& path, const Bytes& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-std::vector<std::string> Folder_listing(const std::string& folder)
-{
+std::vector<std::string> Folder_listing(const std::string& folder) {
     std::vector<std::string> names;
     for (const QString& n : QDir(QString::fromStdString(folder)).entryList(QDir::Files | QDir::Hidden))
         names.push_back(n.toStdString());
@@ -164,8 +160,7 @@ std::vector<std::string> Folder_listing(const std::string& folder)
 
 class Project_files : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         saved_services_ = services;
         geometry_error = false;
         span_input_error = false;
@@ -180,8 +175,7 @@ protected:
         last_dir.clear();
         messages_.messages.clear();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         form_.reset();
         services = saved_services_;
         record_folder.clear();
@@ -191,43 +185,36 @@ protected:
 
     std::string Path(const std::string& name) const { return folder_ + "/" + name; }
 
-    void Open(const std::string& path)
-    {
+    void Open(const std::string& path) {
         files_.answers.push_back(QString::fromStdString(path));
         int16_t action = 1;
         File_menu(action);
     }
-    void Save_as(const std::string& path)
-    {
+    void Save_as(const std::string& path) {
         files_.answers.push_back(QString::fromStdString(path));
         int16_t action = 3;
         File_menu(action);
     }
-    void Save()
-    {
+    void Save() {
         int16_t action = 2;
         File_menu(action);
     }
-    std::vector<std::string> Recent_list() const
-    {
+    std::vector<std::string> Recent_list() const {
         std::vector<std::string> list;
         for (int n = 1; n <= 4; ++n) list.push_back(Recent_file(n).toStdString());
         return list;
     }
-    std::string First_message_line() const
-    {
+    std::string First_message_line() const {
         if (messages_.messages.empty()) return "<none>";
         const std::string text = messages_.messages.front().text.toStdString();
         return text.substr(0, text.find('\n'));
     }
-    std::string All_messages() const
-    {
+    std::string All_messages() const {
         std::string all;
         for (const Message_record& m : messages_.messages) all += m.text.toStdString() + " | ";
         return all;
     }
-    std::string Box(G g, K k, int column, int row) const
-    {
+    std::string Box(G g, K k, int column, int row) const {
         const Text_box* box = Load_window_of(g).Box(k, column, row);
         return box ? box->text().toStdString() : "<none>";
     }
@@ -244,8 +231,7 @@ protected:
 // ---- the record byte for byte ------------------------------------------------------
 
 // The data model and the two text boxes holding the golden project.
-void Set_golden_project(frmMain& form)
-{
+void Set_golden_project(frmMain& form) {
     form.txtprosjekt->Set_text(QString::fromUtf8(golden::Name_utf8()));
     form.txtid->Set_text(QStringLiteral("Bjelke B2"));
     lang = "Eng";
@@ -286,8 +272,7 @@ void Set_golden_project(frmMain& form)
     b1_box = {0, 1, 2, 3, 4, 5};
 }
 
-TEST_F(Project_files, TheWriterProducesTheHandBuiltRecordByteForByte)
-{
+TEST_F(Project_files, TheWriterProducesTheHandBuiltRecordByteForByte) {
     Set_golden_project(*form_);
     const std::string path = Path("golden.vxc");
     ASSERT_TRUE(Save_project_file(path, false)) << All_messages();
@@ -300,8 +285,7 @@ TEST_F(Project_files, TheWriterProducesTheHandBuiltRecordByteForByte)
     EXPECT_EQ(project_name.trimmed(), std::string(golden::Name_utf8()));
 }
 
-TEST_F(Project_files, TheReaderRestoresEveryFieldItOwns)
-{
+TEST_F(Project_files, TheReaderRestoresEveryFieldItOwns) {
     const std::string path = Path("golden.vxc");
     Write_file(path, golden::Record());
     // What the open must change, and what it must keep.
@@ -414,29 +398,29 @@ struct Project_case {
     const char* right = "R";
 };
 
-void Set_section(const std::string& type, int spans)
-{
+void Set_section(const std::string& type, int spans) {
     section_type = type;
     for (int i = 1; i <= spans; ++i) {
         const float k = 1.0f + 0.1f * static_cast<float>(i);  // a different section per span
         if (type == "Firk    ") b1_firk[i] = 200 * k, h_firk[i] = 400 * k;
         if (type == "Tube    ") d_tube[i] = 300 * k, t_tube[i] = 12;
         if (type == "Te      ") b1_te[i] = 300, h_te[i] = 500 * k, tf_te[i] = 20, tw_te[i] = 12;
-        if (type == "H       ") b1_h[i] = 300, b2_h[i] = 200, h_h[i] = 600 * k, tf1_h[i] = 25, tf2_h[i] = 15, tw_h[i] = 12;
-        if (type == "Box     ") b1_box[i] = 300, b2_box[i] = 300, h_box[i] = 500 * k, tf1_box[i] = 20, tf2_box[i] = 20, tw_box[i] = 10;
-        if (type == "Generell") iyy_generell[i] = 8e8f * k, wyy_generell[i] = 3e6f, azz_generell[i] = 7000, a_generell[i] = 15000;
+        if (type == "H       ")
+            b1_h[i] = 300, b2_h[i] = 200, h_h[i] = 600 * k, tf1_h[i] = 25, tf2_h[i] = 15, tw_h[i] = 12;
+        if (type == "Box     ")
+            b1_box[i] = 300, b2_box[i] = 300, h_box[i] = 500 * k, tf1_box[i] = 20, tf2_box[i] = 20, tw_box[i] = 10;
+        if (type == "Generell")
+            iyy_generell[i] = 8e8f * k, wyy_generell[i] = 3e6f, azz_generell[i] = 7000, a_generell[i] = 15000;
     }
     same_all_firk = same_all_tube = same_all_te = same_all_h = same_all_box = same_all_generell = false;
 }
 
 // Rows typed into the load windows, as an engineer would.
-void Type_row(G g, K k, int row, std::vector<std::string> texts)
-{
+void Type_row(G g, K k, int row, std::vector<std::string> texts) {
     for (size_t c = 0; c < texts.size(); ++c) load_boxes->Set_text(g, k, static_cast<int>(c), row, texts[c]);
 }
 
-void Set_case(frmMain& form, const Project_case& c)
-{
+void Set_case(frmMain& form, const Project_case& c) {
     form.txtprosjekt->Set_text(QString::fromStdString(std::string("Round trip ") + c.name));
     form.txtid->Set_text(QStringLiteral("Bjelke 7"));
     lang = c.lang;
@@ -476,7 +460,8 @@ void Set_case(frmMain& form, const Project_case& c)
                          {std::to_string(i % 5 + 1), "1.5", "3", second ? "2.5" : "0.25", second ? "3.75" : "1.125"});
                 Type_row(g, K::point, i, {std::to_string(i % 5 + 1), "7.5", second ? "3.2" : "1.6"});
             }
-            for (int i = 0; i < 6; ++i) Type_row(g, K::moment, i, {std::to_string(i % 5 + 1), "-4", i >= 5 ? "3.1" : "1.4"});
+            for (int i = 0; i < 6; ++i)
+                Type_row(g, K::moment, i, {std::to_string(i % 5 + 1), "-4", i >= 5 ? "3.1" : "1.4"});
         }
     } else {
         Type_row(G::G, K::uniform, 0, {"1", "3.5"});
@@ -489,8 +474,7 @@ void Set_case(frmMain& form, const Project_case& c)
 
 class Project_round_trip : public Project_files, public ::testing::WithParamInterface<Project_case> {};
 
-TEST_P(Project_round_trip, SaveNewAndOpenGiveTheSameProjectAndResults)
-{
+TEST_P(Project_round_trip, SaveNewAndOpenGiveTheSameProjectAndResults) {
     const Project_case& c = GetParam();
     Set_case(*form_, c);
     Run_calculation();
@@ -554,22 +538,19 @@ struct Bad_file {
     const char* reason;      // a part of the reason line
 };
 
-void Put_f32(Bytes& b, size_t at, float v)
-{
+void Put_f32(Bytes& b, size_t at, float v) {
     uint32_t bits;
     std::memcpy(&bits, &v, 4);
     for (int i = 0; i < 4; ++i) b.at(at + static_cast<size_t>(i)) = static_cast<unsigned char>(bits >> (8 * i));
 }
-void Put_i16(Bytes& b, size_t at, int16_t v)
-{
+void Put_i16(Bytes& b, size_t at, int16_t v) {
     b.at(at) = static_cast<unsigned char>(v & 0xFF);
     b.at(at + 1) = static_cast<unsigned char>((static_cast<uint16_t>(v) >> 8) & 0xFF);
 }
 
 class Project_bad_file : public Project_files, public ::testing::WithParamInterface<Bad_file> {};
 
-TEST_P(Project_bad_file, IsRefusedWithItsReasonAndChangesNothing)
-{
+TEST_P(Project_bad_file, IsRefusedWithItsReasonAndChangesNothing) {
     const Bad_file& c = GetParam();
     // A project that was saved and is open.
     const std::string own = Path("own.vxc");
@@ -608,32 +589,32 @@ constexpr const char* open_bjelk = "Error occurred trying to Use Open_bjelk  , p
 
 INSTANTIATE_TEST_SUITE_P(
     Files, Project_bad_file,
-    ::testing::Values(
-        Bad_file{"empty_file", [](Bytes& b) { b.clear(); }, "incompatible", "shorter"},
-        Bad_file{"cut_to_1000_bytes", [](Bytes& b) { b.resize(1000); }, "incompatible", "shorter"},
-        Bad_file{"one_byte_short", [](Bytes& b) { b.resize(3992); }, "incompatible", "shorter"},
-        Bad_file{"strings_past_the_slot",
-                 [](Bytes& b) {
-                     b.resize(4500, 0);
-                     Put_i16(b, 169, 40);
-                 },
-                 "incompatible", "4003"},
-        Bad_file{"span_count_0", [](Bytes& b) { Put_i16(b, 123, 0); }, open_bjelk, "0 spans"},
-        Bad_file{"span_count_6", [](Bytes& b) { Put_i16(b, 123, 6); }, open_bjelk, "6 spans"},
-        Bad_file{"span_count_minus_1", [](Bytes& b) { Put_i16(b, 123, -1); }, open_bjelk, "-1 spans"},
-        Bad_file{"uniform_row_count_6", [](Bytes& b) { Put_i16(b, 792, 6); }, open_bjelk, "antE_j"},
-        Bad_file{"trapezoid_row_count_11", [](Bytes& b) { Put_i16(b, 1014, 11); }, open_bjelk, "antE_t"},
-        Bad_file{"nan_span_length", [](Bytes& b) { Put_f32(b, 129, std::numeric_limits<float>::quiet_NaN()); },
-                 "incompatible", "no number (ffl_s)"},
-        Bad_file{"infinite_span_length", [](Bytes& b) { Put_f32(b, 133, std::numeric_limits<float>::infinity()); },
-                 "incompatible", "no number (ffl_s)"},
-        Bad_file{"unknown_section_type", [](Bytes& b) { std::memcpy(&b[3885], "Rund    ", 8); }, "incompatible",
-                 "unknown code (section_type)"},
-        Bad_file{"psi0_index_9", [](Bytes& b) { Put_i16(b, 558, 9); }, "incompatible", "psi0 index"}),
+    ::testing::Values(Bad_file{"empty_file", [](Bytes& b) { b.clear(); }, "incompatible", "shorter"},
+                      Bad_file{"cut_to_1000_bytes", [](Bytes& b) { b.resize(1000); }, "incompatible", "shorter"},
+                      Bad_file{"one_byte_short", [](Bytes& b) { b.resize(3992); }, "incompatible", "shorter"},
+                      Bad_file{"strings_past_the_slot",
+                               [](Bytes& b) {
+                                   b.resize(4500, 0);
+                                   Put_i16(b, 169, 40);
+                               },
+                               "incompatible", "4003"},
+                      Bad_file{"span_count_0", [](Bytes& b) { Put_i16(b, 123, 0); }, open_bjelk, "0 spans"},
+                      Bad_file{"span_count_6", [](Bytes& b) { Put_i16(b, 123, 6); }, open_bjelk, "6 spans"},
+                      Bad_file{"span_count_minus_1", [](Bytes& b) { Put_i16(b, 123, -1); }, open_bjelk, "-1 spans"},
+                      Bad_file{"uniform_row_count_6", [](Bytes& b) { Put_i16(b, 792, 6); }, open_bjelk, "antE_j"},
+                      Bad_file{"trapezoid_row_count_11", [](Bytes& b) { Put_i16(b, 1014, 11); }, open_bjelk, "antE_t"},
+                      Bad_file{"nan_span_length",
+                               [](Bytes& b) { Put_f32(b, 129, std::numeric_limits<float>::quiet_NaN()); },
+                               "incompatible", "no number (ffl_s)"},
+                      Bad_file{"infinite_span_length",
+                               [](Bytes& b) { Put_f32(b, 133, std::numeric_limits<float>::infinity()); },
+                               "incompatible", "no number (ffl_s)"},
+                      Bad_file{"unknown_section_type", [](Bytes& b) { std::memcpy(&b[3885], "Rund    ", 8); },
+                               "incompatible", "unknown code (section_type)"},
+                      Bad_file{"psi0_index_9", [](Bytes& b) { Put_i16(b, 558, 9); }, "incompatible", "psi0 index"}),
     test_cases::Case_name);
 
-TEST_F(Project_files, BytesAfterTheRecordAreNeverLookedAt)
-{
+TEST_F(Project_files, BytesAfterTheRecordAreNeverLookedAt) {
     for (size_t size : {size_t{4003}, size_t{6000}}) {
         Bytes bytes = golden::Record();
         bytes.resize(size, 0xC3);
@@ -648,8 +629,7 @@ TEST_F(Project_files, BytesAfterTheRecordAreNeverLookedAt)
     }
 }
 
-TEST_F(Project_files, ALoadRowOnASpanOutsideTheBeamOpensTheProjectWithThatRowsMessage)
-{
+TEST_F(Project_files, ALoadRowOnASpanOutsideTheBeamOpensTheProjectWithThatRowsMessage) {
     Bytes bytes = golden::Record();
     Put_f32(bytes, 704 + 8, 9.0f);  // G uniform row 2 on span 9
     const std::string path = Path("span9.vxc");
@@ -665,8 +645,7 @@ TEST_F(Project_files, ALoadRowOnASpanOutsideTheBeamOpensTheProjectWithThatRowsMe
     EXPECT_EQ(Recent_list()[0], path);
 }
 
-TEST_F(Project_files, OpeningNeverCreatesAFile)
-{
+TEST_F(Project_files, OpeningNeverCreatesAFile) {
     const std::string path = Path("missing.vxc");
     const std::string caption = form_->windowTitle().toStdString();
     Open(path);
@@ -684,8 +663,7 @@ TEST_F(Project_files, OpeningNeverCreatesAFile)
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(path)));
 }
 
-TEST_F(Project_files, AfterAnOpenStabilityAndSpanLengthsAreDerivedAgain)
-{
+TEST_F(Project_files, AfterAnOpenStabilityAndSpanLengthsAreDerivedAgain) {
     // Analysed start-up project first: its results must not survive.
     ASSERT_GT(n_arrangements, 0);
     struct Case {
@@ -713,8 +691,7 @@ TEST_F(Project_files, AfterAnOpenStabilityAndSpanLengthsAreDerivedAgain)
 
 // ---- saving ------------------------------------------------------------------------------
 
-TEST_F(Project_files, ASaveThatCannotBeCompletedLeavesTheOldFileByteForByte)
-{
+TEST_F(Project_files, ASaveThatCannotBeCompletedLeavesTheOldFileByteForByte) {
     const std::string path = Path("kept.vxc");
     const Bytes old(5000, 0x5A);
     Write_file(path, old);
@@ -737,8 +714,7 @@ TEST_F(Project_files, ASaveThatCannotBeCompletedLeavesTheOldFileByteForByte)
     EXPECT_EQ(Folder_listing(folder_), std::vector<std::string>{"kept.vxc"});
 }
 
-TEST_F(Project_files, ASaveIntoAFolderThatIsNotWritableSaysSo)
-{
+TEST_F(Project_files, ASaveIntoAFolderThatIsNotWritableSaysSo) {
     const std::string locked = Path("locked");
     ASSERT_TRUE(QDir().mkpath(QString::fromStdString(locked)));
     const std::string path = locked + "/old.vxc";
@@ -754,13 +730,12 @@ TEST_F(Project_files, ASaveIntoAFolderThatIsNotWritableSaysSo)
         EXPECT_EQ(current_file, "New File");
         EXPECT_EQ(Recent_list()[0], "");
     }
-    QFile::setPermissions(QString::fromStdString(locked), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                              QFileDevice::ExeOwner);
+    QFile::setPermissions(QString::fromStdString(locked),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     if (writable) GTEST_SKIP() << "permissions do not bind this user";
 }
 
-TEST_F(Project_files, ASaveReplacesAnOldFileOnlyWithTheCompleteRecord)
-{
+TEST_F(Project_files, ASaveReplacesAnOldFileOnlyWithTheCompleteRecord) {
     const std::string path = Path("replaced.vxc");
     Write_file(path, Bytes(6000, 0xEE));
     current_file = path;
@@ -779,8 +754,7 @@ TEST_F(Project_files, ASaveReplacesAnOldFileOnlyWithTheCompleteRecord)
 
 // ---- the File menu and the recent list -------------------------------------------------------
 
-TEST_F(Project_files, ProjectsNeverSavedAskForANameInEveryLanguage)
-{
+TEST_F(Project_files, ProjectsNeverSavedAskForANameInEveryLanguage) {
     for (const char* language : {"Eng", "Nor"}) {
         lang = language;
         current_file = "New File";
@@ -792,19 +766,18 @@ TEST_F(Project_files, ProjectsNeverSavedAskForANameInEveryLanguage)
         EXPECT_EQ(files_.requests[0].kind, File_request::Kind::save);
         EXPECT_EQ(files_.requests[0].default_suffix, "vxc");
         ASSERT_EQ(messages_.messages.size(), 1u);
-        EXPECT_EQ(messages_.messages[0].text, std::string(language) == "Eng" ? "Cancel were pressed" : "Avbryt ble trykket");
+        EXPECT_EQ(messages_.messages[0].text,
+                  std::string(language) == "Eng" ? "Cancel were pressed" : "Avbryt ble trykket");
         EXPECT_EQ(messages_.messages[0].title, std::string(language) == "Eng" ? "Save file" : "Lagre fil");
     }
     EXPECT_FALSE(QFileInfo::exists(QStringLiteral("New File")));
     EXPECT_FALSE(QFileInfo::exists(QStringLiteral("New file")));
 }
 
-TEST_F(Project_files, TheDialogsStartInTheDocumentsFolderThenInTheFolderLastUsed)
-{
+TEST_F(Project_files, TheDialogsStartInTheDocumentsFolderThenInTheFolderLastUsed) {
     Save_as("");  // cancelled
     ASSERT_EQ(files_.requests.size(), 1u);
-    EXPECT_EQ(files_.requests[0].initial_folder,
-              QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    EXPECT_EQ(files_.requests[0].initial_folder, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     const std::string sub = Path("sub");
     QDir().mkpath(QString::fromStdString(sub));
     Save_as(sub + "/a.vxc");
@@ -816,8 +789,7 @@ TEST_F(Project_files, TheDialogsStartInTheDocumentsFolderThenInTheFolderLastUsed
     EXPECT_EQ(messages_.messages.back().text, "Cancel were pressed   ");
 }
 
-TEST_F(Project_files, FileCommandsTakeOverTheValueBeingTyped)
-{
+TEST_F(Project_files, FileCommandsTakeOverTheValueBeingTyped) {
     form_->show();
     form_->activateWindow();
     form_->txtprosjekt->setFocus();
@@ -837,8 +809,7 @@ TEST_F(Project_files, FileCommandsTakeOverTheValueBeingTyped)
     EXPECT_EQ(r.project_name.substr(0, 15), "Typed, not left");
 }
 
-TEST_F(Project_files, EdgeCasesOfOpenAndSaveAs)
-{
+TEST_F(Project_files, EdgeCasesOfOpenAndSaveAs) {
     const std::string a = Path("a.vxc");
     Save_as(a);
     EXPECT_EQ(form_->windowTitle().toStdString(), window_title + ": " + a);
@@ -882,8 +853,7 @@ TEST_F(Project_files, EdgeCasesOfOpenAndSaveAs)
     EXPECT_EQ(cur_span, 2);
 }
 
-TEST_F(Project_files, RecentEntriesOpenTheirFileAndMoveToTheTop)
-{
+TEST_F(Project_files, RecentEntriesOpenTheirFileAndMoveToTheTop) {
     const std::string a = Path("a.vxc"), b = Path("b.vxc"), c = Path("c.vxc");
     for (const std::string& p : {a, b, c}) Save_as(p);
     ASSERT_EQ(Recent_list(), (std::vector<std::string>{c, b, a, ""}));
@@ -907,8 +877,7 @@ TEST_F(Project_files, RecentEntriesOpenTheirFileAndMoveToTheTop)
     EXPECT_EQ(Recent_list(), (std::vector<std::string>{a, c, b, ""}));
 }
 
-TEST_F(Project_files, TheOpenedProjectShowsInTheWindow)
-{
+TEST_F(Project_files, TheOpenedProjectShowsInTheWindow) {
     const std::string path = Path("golden.vxc");
     Write_file(path, golden::Record());
     form_->show();
@@ -927,8 +896,7 @@ TEST_F(Project_files, TheOpenedProjectShowsInTheWindow)
     EXPECT_TRUE(form_->mnufile->grab().save(folder + "/file_menu_recent_files.png", "PNG"));
 }
 
-TEST_F(Project_files, TheMenuSavesAndOpensThroughItsItems)
-{
+TEST_F(Project_files, TheMenuSavesAndOpensThroughItsItems) {
     const std::string path = Path("menu.vxc");
     files_.answers.push_back(QString::fromStdString(path));
     form_->mnufileitem[3]->trigger();

@@ -44,7 +44,9 @@ TEST_F(Recent_file_menu, AnEmptyStoreLeavesEveryEntryHiddenWithItsDesignCaption)
     Show_recent_files(entries_);
     for (int i = 0; i <= 4; ++i) {
         EXPECT_FALSE(Entry(i)->isVisible()) << i;
-        if (i > 0) { EXPECT_EQ(Entry(i)->text(), QStringLiteral("design %1").arg(i)); }
+        if (i > 0) {
+            EXPECT_EQ(Entry(i)->text(), QStringLiteral("design %1").arg(i));
+        }
     }
 }
 
@@ -139,25 +141,40 @@ TEST_P(Recent_file_list, ChangesTheStoreAsTheMenuShowsIt) {
     EXPECT_EQ(form_.Recent_entry_path(1), c.after[0]);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lists, Recent_file_list,
-    ::testing::Values(
-        List_case{"first_open", {"", "", "", ""}, [] { Add_recent_file("/p/a.vxc"); }, {"/p/a.vxc", "", "", ""}},
-        List_case{"open_of_entry_3_promotes_it", {"/p/a", "/p/b", "/p/c", "/p/d"}, [] { Add_recent_file("/p/c"); },
-                  {"/p/c", "/p/a", "/p/b", "/p/d"}},
-        List_case{"open_of_entry_1_keeps_the_order", {"/p/a", "/p/b", "", ""}, [] { Add_recent_file("/p/a"); },
-                  {"/p/a", "/p/b", "", ""}},
-        List_case{"a_new_file_pushes_the_fourth_out", {"/p/a", "/p/b", "/p/c", "/p/d"},
-                  [] { Add_recent_file("/p/e"); }, {"/p/e", "/p/a", "/p/b", "/p/c"}},
-        List_case{"comparison_is_exact", {"/p/A.vxc", "", "", ""}, [] { Add_recent_file("/p/a.vxc"); },
-                  {"/p/a.vxc", "/p/A.vxc", "", ""}},
-        List_case{"push_lists_a_path_again", {"/p/a", "/p/b", "", ""}, [] { Push_recent_file("/p/b"); },
-                  {"/p/b", "/p/a", "/p/b", ""}},
-        List_case{"promote_entry_4", {"/p/a", "/p/b", "/p/c", "/p/d"}, [] { Promote_recent_file("/p/d", 4); },
-                  {"/p/d", "/p/a", "/p/b", "/p/c"}},
-        List_case{"promote_outside_the_list_sets_only_the_first", {"/p/a", "/p/b", "", ""},
-                  [] { Promote_recent_file("/p/x", 7); }, {"/p/x", "/p/b", "", ""}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Lists, Recent_file_list,
+                         ::testing::Values(List_case{"first_open",
+                                                     {"", "", "", ""},
+                                                     [] { Add_recent_file("/p/a.vxc"); },
+                                                     {"/p/a.vxc", "", "", ""}},
+                                           List_case{"open_of_entry_3_promotes_it",
+                                                     {"/p/a", "/p/b", "/p/c", "/p/d"},
+                                                     [] { Add_recent_file("/p/c"); },
+                                                     {"/p/c", "/p/a", "/p/b", "/p/d"}},
+                                           List_case{"open_of_entry_1_keeps_the_order",
+                                                     {"/p/a", "/p/b", "", ""},
+                                                     [] { Add_recent_file("/p/a"); },
+                                                     {"/p/a", "/p/b", "", ""}},
+                                           List_case{"a_new_file_pushes_the_fourth_out",
+                                                     {"/p/a", "/p/b", "/p/c", "/p/d"},
+                                                     [] { Add_recent_file("/p/e"); },
+                                                     {"/p/e", "/p/a", "/p/b", "/p/c"}},
+                                           List_case{"comparison_is_exact",
+                                                     {"/p/A.vxc", "", "", ""},
+                                                     [] { Add_recent_file("/p/a.vxc"); },
+                                                     {"/p/a.vxc", "/p/A.vxc", "", ""}},
+                                           List_case{"push_lists_a_path_again",
+                                                     {"/p/a", "/p/b", "", ""},
+                                                     [] { Push_recent_file("/p/b"); },
+                                                     {"/p/b", "/p/a", "/p/b", ""}},
+                                           List_case{"promote_entry_4",
+                                                     {"/p/a", "/p/b", "/p/c", "/p/d"},
+                                                     [] { Promote_recent_file("/p/d", 4); },
+                                                     {"/p/d", "/p/a", "/p/b", "/p/c"}},
+                                           List_case{"promote_outside_the_list_sets_only_the_first",
+                                                     {"/p/a", "/p/b", "", ""},
+                                                     [] { Promote_recent_file("/p/x", 7); },
+                                                     {"/p/x", "/p/b", "", ""}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Recent_file_store, LivesUnderTheTestFoldersNotTheRealHome) {
     Set_recent_file(4, "/p/x.vxc");

@@ -10,8 +10,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     int files = 0;
     for (int a = 1; a < argc; ++a) {
         for (const auto& entry : std::filesystem::directory_iterator(argv[a])) {

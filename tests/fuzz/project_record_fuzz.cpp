@@ -17,8 +17,7 @@
 namespace {
 
 // The data-model side of the restore (the windows' side needs Qt).
-void Apply(const Project_record& r)
-{
+void Apply(const Project_record& r) {
     project_name = cp1252_to_utf8(r.project_name);
     project_id = cp1252_to_utf8(r.project_id);
     lang = cp1252_to_utf8(r.lang);
@@ -60,8 +59,7 @@ void Apply(const Project_record& r)
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Project_record record;
     if (Unpack_project_record(data, size, record) != Unpack_status::ok) return 0;
     if (!Check_project_record(record).ok()) return 0;

@@ -15,23 +15,19 @@ namespace golden {
 struct Bytes {
     std::vector<unsigned char> b = std::vector<unsigned char>(3993, 0);
 
-    void text(size_t at, const std::string& s, size_t n)
-    {
+    void text(size_t at, const std::string& s, size_t n) {
         for (size_t i = 0; i < n; ++i) b.at(at + i) = i < s.size() ? static_cast<unsigned char>(s[i]) : ' ';
     }
-    void i16(size_t at, int16_t v)
-    {
+    void i16(size_t at, int16_t v) {
         b.at(at) = static_cast<unsigned char>(v & 0xFF);
         b.at(at + 1) = static_cast<unsigned char>((static_cast<uint16_t>(v) >> 8) & 0xFF);
     }
-    void f32(size_t at, float v)
-    {
+    void f32(size_t at, float v) {
         uint32_t bits;
         std::memcpy(&bits, &v, 4);
         for (int i = 0; i < 4; ++i) b.at(at + static_cast<size_t>(i)) = static_cast<unsigned char>(bits >> (8 * i));
     }
-    void f64(size_t at, double v)
-    {
+    void f64(size_t at, double v) {
         uint64_t bits;
         std::memcpy(&bits, &v, 8);
         for (int i = 0; i < 8; ++i) b.at(at + static_cast<size_t>(i)) = static_cast<unsigned char>(bits >> (8 * i));
@@ -43,14 +39,10 @@ struct Bytes {
 
 // The project name in Windows-1252: "Gangbru ved Glomma – æøå ÆØÅ" with the
 // en dash 0x96 and the Norwegian letters.
-inline std::string Name_cp1252()
-{
-    return std::string("Gangbru ved Glomma \x96 \xE6\xF8\xE5 \xC6\xD8\xC5");
-}
+inline std::string Name_cp1252() { return std::string("Gangbru ved Glomma \x96 \xE6\xF8\xE5 \xC6\xD8\xC5"); }
 inline const char* Name_utf8() { return "Gangbru ved Glomma – æøå ÆØÅ"; }
 
-inline std::vector<unsigned char> Record()
-{
+inline std::vector<unsigned char> Record() {
     Bytes g;
     g.text(0, Name_cp1252(), 60);
     g.text(60, "Bjelke B2", 60);

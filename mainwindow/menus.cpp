@@ -27,6 +27,6 @@ void Connect_menus(frmMain& form)
     QObject::connect(form.mnumax1, &QAction::triggered, &form, [&form] { Run_guarded([&form] { mnumax1_Click(&form); }); });
     QObject::connect(form.mnumax2, &QAction::triggered, &form, [&form] { Run_guarded([&form] { mnumax2_Click(&form); }); });
 
-    for (QAction* item : {form.mnudefault, form.mnumax1, form.mnumax2, form.mnuUpdate, form.mnuman, form.mnuabout})
+    for (QAction* item : {form.mnudefault, form.mnumax1, form.mnumax2})
         if (item) item->setEnabled(false);
 }

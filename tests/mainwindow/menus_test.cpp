@@ -18,7 +18,7 @@ TEST(Menus, ExitClosesTheMainWindow)
 TEST(Menus, CommandsWithoutTheirWindowsAreDisabled)
 {
     frmMain form;
-    for (QAction* item : {form.mnudefault, form.mnumax1, form.mnumax2, form.mnuman, form.mnuabout})
+    for (QAction* item : {form.mnudefault, form.mnumax1, form.mnumax2})
         EXPECT_FALSE(item->isEnabled()) << item->objectName().toStdString();
     EXPECT_TRUE(form.mnuexit->isEnabled());
 }

@@ -363,6 +363,9 @@ void Open_vorn(const Project_record& r) {
     const int shown = project_form->Section_tab();
     if (shown < 0 || shown > 5) return;
     main_form->Set_value("Opt_feltnr_prop", 0, true);
+    // The boxes show span 1 and the span option 1 is selected: the next edit
+    // of a box must reach span 1 too, not the span of the project before.
+    cur_span = 1;
     const std::string own = Record_section_picture(shown);
     for (int t = 0; t <= 5; ++t) {
         const std::string name = Record_section_picture(t);

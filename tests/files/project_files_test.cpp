@@ -381,7 +381,8 @@ TEST_F(Project_files, TheReaderRestoresEveryFieldItOwns) {
     EXPECT_EQ(form_->Txt_tf2_h->text(), "15.0");
     EXPECT_TRUE(form_->Opt_feltnr_prop[0]->isChecked());
     EXPECT_TRUE(form_->Opt_feltnr_prop[2]->isHidden());
-    EXPECT_EQ(cur_span, 2);  // kept, as the restore leaves it
+    // The boxes show span 1: an edit after the open goes to span 1.
+    EXPECT_EQ(cur_span, 1);
 }
 
 // ---- round trips ---------------------------------------------------------------------
@@ -847,10 +848,10 @@ TEST_F(Project_files, EdgeCasesOfOpenAndSaveAs) {
     for (const char* n : {"d.vxc", "e.vxc"}) Save_as(Path(n));
     EXPECT_EQ(Recent_list(), (std::vector<std::string>{Path("e.vxc"), Path("d.vxc"), a, c}));
 
-    // cur_span stays as it was.
+    // The edited span follows the boxes, which show span 1.
     cur_span = 2;
     Open(b);
-    EXPECT_EQ(cur_span, 2);
+    EXPECT_EQ(cur_span, 1);
 }
 
 TEST_F(Project_files, RecentEntriesOpenTheirFileAndMoveToTheTop) {

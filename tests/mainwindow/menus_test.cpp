@@ -18,12 +18,23 @@ TEST(Menus, ExitClosesTheMainWindow)
 TEST(Menus, CommandsWithoutTheirWindowsAreDisabled)
 {
     frmMain form;
-    for (QAction* item : {form.mnufileitem[1], form.mnufileitem[2], form.mnufileitem[3], form.mnudefault})
+    for (QAction* item : {form.mnudefault})
         EXPECT_FALSE(item->isEnabled()) << item->objectName().toStdString();
     EXPECT_TRUE(form.mnuexit->isEnabled());
     // The report prints every block: both print commands are there.
     EXPECT_TRUE(form.mnumax1->isEnabled());
     EXPECT_TRUE(form.mnumax2->isEnabled());
+}
+
+TEST(Menus, TheFileCommandsAndRecentFilesAreAvailable)
+{
+    frmMain form;
+    // The recent entries are hidden until the list shows them; shown, they work.
+    form.mnurecentfile[1]->setVisible(true);
+    form.mnurecentfile[4]->setVisible(true);
+    for (QAction* item : {form.mnufileitem[1], form.mnufileitem[2], form.mnufileitem[3], form.mnurecentfile[1],
+                          form.mnurecentfile[4]})
+        EXPECT_TRUE(item->isEnabled()) << item->objectName().toStdString();
 }
 
 }  // namespace

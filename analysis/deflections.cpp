@@ -1,6 +1,7 @@
 #include "analysis/deflections.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "analysis/load_rows.h"
@@ -19,6 +20,63 @@ double Point_term(double L, double x, double P, double c) {
     return P * c * c * r * r * (3 * d * L - (3 * d + c) * r) / (6 * L * L * L);
 }
 
+// The twenty strips of a trapezoidal row, each a point load P at its
+// midpoint c, with the factors of Point_term that do not depend on the point
+// worked out once per row. The products keep Point_term's order of
+// evaluation, so a term is the same to the last bit.
+struct Strip {
+    double c;
+    double Pdd, c3L, c3d;  // x <= c: P*d*d, 3*c*L, 3*c + d
+    double Pcc, d3L, d3c;  // x > c:  P*c*c, 3*d*L, 3*d + c
+};
+struct Trapezoid_strips {
+    double L, L6;  // L, 6*L*L*L
+    std::array<Strip, 20> strip;
+};
+
+Trapezoid_strips Strips_of(float L, float a, float b, float q1, float q2) {
+    Trapezoid_strips t{};
+    t.L = L;
+    t.L6 = 6 * t.L * t.L * t.L;
+    // Twenty strips, each a point load at its midpoint (strip values in float).
+    const float delta = static_cast<float>((double(b) - a) / 20.0);
+    const float dq = static_cast<float>((double(q2) - q1) / 20.0);
+    for (int i = 1; i <= 20; ++i) {
+        const float qi = static_cast<float>(q1 + (i - 0.5) * dq);
+        const float Pi = static_cast<float>(double(delta) * qi);
+        const float xi = static_cast<float>(a + delta / 2.0 + (i - 1) * double(delta));
+        Strip& k = t.strip[static_cast<size_t>(i - 1)];
+        const double P = Pi, c = xi, d = t.L - c;
+        k.c = c;
+        k.Pdd = P * d * d;
+        k.c3L = 3 * c * t.L;
+        k.c3d = 3 * c + d;
+        k.Pcc = P * c * c;
+        k.d3L = 3 * d * t.L;
+        k.d3c = 3 * d + c;
+    }
+    return t;
+}
+
+// The sum of the twenty strip terms at x, strip 1 first, as Point_term gives them.
+double Strip_sum(const Trapezoid_strips& t, double x) {
+    const double r = t.L - x;
+    double sum = 0.0;
+    for (const Strip& k : t.strip) {
+        if (x <= k.c) sum += k.Pdd * x * x * (k.c3L - k.c3d * x) / t.L6;
+        else sum += k.Pcc * r * r * (k.d3L - k.d3c * r) / t.L6;
+    }
+    return sum;
+}
+
+void Trapezoid_on_span(int16_t s, float a, float b, float q1, float q2) {
+    const float L = ffl_s[s];
+    if (!(L > 0.0f)) return;
+    const Trapezoid_strips t = Strips_of(L, a, b, q1, q2);
+    const int16_t n = Point_count(s);
+    for (int16_t p = 1; p <= n; ++p) defl_load[s][p] += Strip_sum(t, xl_s[s][p]);
+}
+
 void Uniform_on_span(int16_t s, float q) {
     For_each_point(s, [&](float L, float x, int16_t p) { Uniform_load_deflection(s, L, x, p, q, defl_load); });
 }
@@ -34,9 +92,7 @@ struct Deflection_effects {
         For_each_point(s, [&](float L, float x, int16_t p) { Moment_load_deflection(s, L, x, p, M, d, defl_load); });
     }
     static void uniform_on_span(int16_t s, float q) { Uniform_on_span(s, q); }
-    static void trapezoid(int16_t s, float L, float x, int16_t p, float a, float b, float q1, float q2) {
-        Trapezoid_load_deflection(s, L, x, p, a, b, q1, q2, defl_load);
-    }
+    static void trapezoid(int16_t s, float a, float b, float q1, float q2) { Trapezoid_on_span(s, a, b, q1, q2); }
 };
 
 }  // namespace
@@ -61,17 +117,7 @@ void Uniform_load_deflection(int16_t span, float L, float x, int16_t p, float q,
 void Trapezoid_load_deflection(int16_t span, float L, float x, int16_t p, float a, float b,
                                float q1, float q2, Span_deflection_table& table) {
     if (!Valid_slot(span, p) || !(L > 0.0f)) return;
-    // Twenty strips, each a point load at its midpoint (strip values in float).
-    const float delta = static_cast<float>((double(b) - a) / 20.0);
-    const float dq = static_cast<float>((double(q2) - q1) / 20.0);
-    double sum = 0.0;
-    for (int i = 1; i <= 20; ++i) {
-        const float qi = static_cast<float>(q1 + (i - 0.5) * dq);
-        const float Pi = static_cast<float>(double(delta) * qi);
-        const float xi = static_cast<float>(a + delta / 2.0 + (i - 1) * double(delta));
-        sum += Point_term(L, x, Pi, xi);
-    }
-    table[span][p] += sum;
+    table[span][p] += Strip_sum(Strips_of(L, a, b, q1, q2), x);
 }
 
 void Moment_load_deflection(int16_t span, float L, float x, int16_t p, float M, float d,

@@ -89,6 +89,31 @@ struct Combination_state {
 };
 Combination_state after_g, after_g_q2;
 
+// Within one run nothing writes past the points in use of a span (every
+// procedure stops at its span's point count, and the point sets stay as they
+// are), so once the tables were cleared in full, clearing the points in use
+// leaves them exactly as a full clearing would.
+void Clear_load_case_points_in_use()
+{
+    const int ns = Span_count();
+    for (int s = 1; s <= ns; ++s) {
+        // The span ends (points 1 and 2) are written whatever the count.
+        const int n = std::clamp<int>(nxtot_s[s], 2, max_points);
+        const auto entries = static_cast<size_t>(2 * n + 1);
+        const auto points = static_cast<size_t>(n + 1);
+        std::fill_n(vm_load[s].begin(), entries, 0.0f);
+        std::fill_n(vm_total[s].begin(), entries, 0.0f);
+        std::fill_n(vm_end[s].begin(), entries, 0.0f);
+        std::fill_n(defl_total[s].begin(), points, 0.0);
+        std::fill_n(defl_load[s].begin(), points, 0.0);
+        std::fill_n(defl_end[s].begin(), points, 0.0);
+    }
+    load_vector.fill(0.0);
+    displacements.fill(0.0);
+    reaction_v.fill(0.0f);
+    reaction_m.fill(0.0f);
+}
+
 // After the group procedures: the solution and the per-span results.
 void Solve_load_case()
 {
@@ -112,7 +137,7 @@ void Combine_and_envelope(std::string_view name)
 void Keep_q1_terms()
 {
     for (int16_t s = 1; s <= nspans; ++s) {
-        Clear_load_case_results();
+        Clear_load_case_points_in_use();
         Q1_span_effects(s);
         Q1_span_deflections(s);
         q1_vm_load[s] = vm_load[s];
@@ -300,7 +325,7 @@ void Run_load_arrangements()
     Combine_and_envelope(load_type_g);
     after_g.Keep();
 
-    Clear_load_case_results();
+    Clear_load_case_points_in_use();
     for (int16_t s = 1; s <= nspans; ++s) {
         Q2_span_effects(s);
         Q2_span_deflections(s);
@@ -314,7 +339,7 @@ void Run_load_arrangements()
     Keep_q1_terms();
     for (int16_t k = 2; k <= n_arrangements; ++k) {
         const Q1_arrangement row = Q1_spans_of_arrangement(nspans, k);
-        Clear_load_case_results();
+        Clear_load_case_points_in_use();
         for (int16_t i = 0; i < row.nloaded; ++i) Place_kept_q1_terms(row.spans[static_cast<size_t>(i)]);
         Solve_load_case();
         // Q2 lies on every span and can relieve a point (its load on the next

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 #include "analysis/load_rows.h"
 #include "analysis/span_loads.h"
@@ -24,14 +25,12 @@ double Point_term(double L, double x, double P, double c) {
 // midpoint c, with the factors of Point_term that do not depend on the point
 // worked out once per row. The products keep Point_term's order of
 // evaluation, so a term is the same to the last bit.
-struct Strip {
-    double c;
-    double Pdd, c3L, c3d;  // x <= c: P*d*d, 3*c*L, 3*c + d
-    double Pcc, d3L, d3c;  // x > c:  P*c*c, 3*d*L, 3*d + c
-};
+constexpr int strips = 20;
 struct Trapezoid_strips {
     double L, L6;  // L, 6*L*L*L
-    std::array<Strip, 20> strip;
+    alignas(16) std::array<double, strips> c;
+    alignas(16) std::array<double, strips> Pdd, c3L, c3d;  // x <= c: P*d*d, 3*c*L, 3*c + d
+    alignas(16) std::array<double, strips> Pcc, d3L, d3c;  // x > c:  P*c*c, 3*d*L, 3*d + c
 };
 
 Trapezoid_strips Strips_of(float L, float a, float b, float q1, float q2) {
@@ -41,30 +40,46 @@ Trapezoid_strips Strips_of(float L, float a, float b, float q1, float q2) {
     // Twenty strips, each a point load at its midpoint (strip values in float).
     const float delta = static_cast<float>((double(b) - a) / 20.0);
     const float dq = static_cast<float>((double(q2) - q1) / 20.0);
-    for (int i = 1; i <= 20; ++i) {
+    for (int i = 1; i <= strips; ++i) {
         const float qi = static_cast<float>(q1 + (i - 0.5) * dq);
         const float Pi = static_cast<float>(double(delta) * qi);
         const float xi = static_cast<float>(a + delta / 2.0 + (i - 1) * double(delta));
-        Strip& k = t.strip[static_cast<size_t>(i - 1)];
+        const auto k = static_cast<size_t>(i - 1);
         const double P = Pi, c = xi, d = t.L - c;
-        k.c = c;
-        k.Pdd = P * d * d;
-        k.c3L = 3 * c * t.L;
-        k.c3d = 3 * c + d;
-        k.Pcc = P * c * c;
-        k.d3L = 3 * d * t.L;
-        k.d3c = 3 * d + c;
+        t.c[k] = c;
+        t.Pdd[k] = P * d * d;
+        t.c3L[k] = 3 * c * t.L;
+        t.c3d[k] = 3 * c + d;
+        t.Pcc[k] = P * c * c;
+        t.d3L[k] = 3 * d * t.L;
+        t.d3c[k] = 3 * d + c;
     }
     return t;
 }
 
-// The sum of the twenty strip terms at x, strip 1 first, as Point_term gives them.
+// Two doubles worked on side by side; every lane does exactly what the
+// scalar expression does.
+using Pair = double __attribute__((vector_size(16)));
+
+Pair Load_pair(const std::array<double, strips>& a, size_t k) {
+    Pair v;
+    std::memcpy(&v, &a[k], sizeof v);
+    return v;
+}
+
+// The sum of the twenty strip terms at x, strip 1 first, as Point_term gives
+// them. The terms are worked out two at a time (each with its own division),
+// the sum then taken in strip order.
 double Strip_sum(const Trapezoid_strips& t, double x) {
     const double r = t.L - x;
+    const Pair xv = {x, x}, rv = {r, r}, L6 = {t.L6, t.L6};
     double sum = 0.0;
-    for (const Strip& k : t.strip) {
-        if (x <= k.c) sum += k.Pdd * x * x * (k.c3L - k.c3d * x) / t.L6;
-        else sum += k.Pcc * r * r * (k.d3L - k.d3c * r) / t.L6;
+    for (size_t k = 0; k < strips; k += 2) {
+        const Pair left = Load_pair(t.Pdd, k) * xv * xv * (Load_pair(t.c3L, k) - Load_pair(t.c3d, k) * xv);
+        const Pair right = Load_pair(t.Pcc, k) * rv * rv * (Load_pair(t.d3L, k) - Load_pair(t.d3c, k) * rv);
+        const Pair term = (xv <= Load_pair(t.c, k) ? left : right) / L6;
+        sum += term[0];
+        sum += term[1];
     }
     return sum;
 }
@@ -85,8 +100,8 @@ void Uniform_on_span(int16_t s, float q) {
 // node: the clamp leaves a term near 0 and the moment reaches the deflection
 // through the end rotations.
 struct Deflection_effects {
-    static void point(int16_t s, float L, float x, int16_t p, float P, float c) {
-        Point_load_deflection(s, L, x, p, P, c, defl_load);
+    static void point(int16_t s, float P, float c) {
+        For_each_point(s, [&](float L, float x, int16_t p) { Point_load_deflection(s, L, x, p, P, c, defl_load); });
     }
     static void moment(int16_t s, float M, float d) {
         For_each_point(s, [&](float L, float x, int16_t p) { Moment_load_deflection(s, L, x, p, M, d, defl_load); });
@@ -147,6 +162,42 @@ void Q2_span_deflections(int16_t span) { Variable_group_effects<Deflection_effec
 
 // ---- Result --------------------------------------------------------------------------------
 
+namespace {
+
+// The Hermite shape factors of a span's points: they depend only on the span
+// length and the point positions, which stay the same through the load
+// cases and arrangements of a run. Kept per span and used only while the
+// length, the count and every position are exactly those they were worked
+// out for.
+struct Span_shape {
+    double L = -1.0;
+    int16_t n = -1;
+    std::array<float, max_points + 1> x{};
+    std::array<double, max_points + 1> xi{}, cubic{}, rot1{}, rot2{};  // x/L, 3 - 2 x/L, the two rotation shapes
+};
+std::array<Span_shape, max_spans + 1> span_shapes;
+
+const Span_shape& Shape_of(int16_t i, double L, int16_t n) {
+    Span_shape& h = span_shapes[static_cast<size_t>(i)];
+    const size_t count = n >= 3 ? static_cast<size_t>(n - 2) : 0;
+    if (h.L == L && h.n == n && std::memcmp(&h.x[3], &xl_s[i][3], count * sizeof(float)) == 0) return h;
+    h.L = L;
+    h.n = n;
+    for (int16_t p = 3; p <= n; ++p) {
+        const float xf = xl_s[i][p];
+        const double x = xf;
+        const double xi = x / L;
+        h.x[p] = xf;
+        h.xi[p] = xi;
+        h.cubic[p] = 3 - 2 * xi;
+        h.rot1[p] = x * x * x / (L * L) - 2 * x * x / L + x;
+        h.rot2[p] = x * x * x / (L * L) - x * x / L;
+    }
+    return h;
+}
+
+}  // namespace
+
 void Span_deflections(int16_t span) {
     if (!Span_in_beam(span)) return;
     const int16_t i = span;
@@ -164,11 +215,10 @@ void Span_deflections(int16_t span) {
     const double EI = emod_knm2 * iyy_span_m4[i];
     if (!(L > 0.0) || !(EI > 0.0) || !std::isfinite(EI)) return;
     const int16_t n = Point_count(i);
+    const Span_shape& h = Shape_of(i, L, n);
     for (int16_t p = 3; p <= n; ++p) {
-        const double x = xl_s[i][p];
-        const double xi = x / L;
-        defl_end[i][p] = y1 + (y2 - y1) * xi * xi * (3 - 2 * xi) + t1 * (x * x * x / (L * L) - 2 * x * x / L + x) +
-                         t2 * (x * x * x / (L * L) - x * x / L);
+        const double xi = h.xi[p];
+        defl_end[i][p] = y1 + (y2 - y1) * xi * xi * h.cubic[p] + t1 * h.rot1[p] + t2 * h.rot2[p];
         defl_total[i][p] = (defl_end[i][p] - defl_load[i][p] / EI) * 1000.0;
     }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "analysis/data_model.h"
 
@@ -30,21 +31,35 @@ inline void Split(float c, float& max, float& min)
     else min = c;
 }
 
+// Update over points 1..n of one span, written without branches so that the
+// points are taken side by side; every point ends as Update leaves it.
+void Update_points(const float* c, float* max, float* min, int n)
+{
+    bool finite = true;
+    for (int p = 1; p <= n; ++p) {
+        const float v = c[p];
+        finite &= std::fabs(v) <= std::numeric_limits<float>::max();
+        const bool positive = v > 0.0f;
+        max[p] = positive && v > max[p] ? v : max[p];
+        min[p] = !positive && std::fabs(v) > std::fabs(min[p]) ? v : min[p];
+    }
+    if (!finite) result_not_finite = true;
+}
+
 }  // namespace
 
 void Envelope_deflection(int16_t s)
 {
     if (!Valid_span(s)) return;
-    const int n = Points_of(s);
-    for (int p = 1; p <= n; ++p) Update(comb_defl[s][p], env_defl_max[s][p], env_defl_min[s][p]);
+    Update_points(comb_defl[s].data(), env_defl_max[s].data(), env_defl_min[s].data(), Points_of(s));
 }
 
 void Envelope_shear_moment(int16_t s)
 {
     if (!Valid_span(s)) return;
     const int n = Points_of(s);
-    for (int p = 1; p <= n; ++p) Update(comb_v[s][p], env_v_max[s][p], env_v_min[s][p]);
-    for (int p = 1; p <= n; ++p) Update(comb_m[s][p], env_m_max[s][p], env_m_min[s][p]);
+    Update_points(comb_v[s].data(), env_v_max[s].data(), env_v_min[s].data(), n);
+    Update_points(comb_m[s].data(), env_m_max[s].data(), env_m_min[s].data(), n);
 }
 
 void Envelope_reactions()

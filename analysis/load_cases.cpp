@@ -65,24 +65,38 @@ Entry_array<double> q1_defl_load{};
 std::array<Band_array, 6> q1_nodal{};
 
 // The combined results at a stage of the arrangements: after G alone, and
-// after G and Q2, the two starts of every arrangement's Q1 case.
+// after G and Q2, the two starts of every arrangement's Q1 case. Kept and
+// restored within one run, over the spans of the beam and their points in
+// use: the combination writes nothing else, and the rest stays as the
+// clearing before the run left it.
 struct Combination_state {
     Comb_array v{}, m{}, defl{};
     std::array<float, 7> reaction_v{}, reaction_m{};
 
+    template <class Copy>
+    static void Each_span(Copy&& copy)
+    {
+        const int ns = Span_count();
+        for (int s = 1; s <= ns; ++s)
+            copy(static_cast<size_t>(s), static_cast<size_t>(std::clamp<int>(nxtot_s[s], 2, max_points) + 1));
+    }
     void Keep()
     {
-        v = comb_v;
-        m = comb_m;
-        defl = comb_defl;
+        Each_span([this](size_t s, size_t n) {
+            std::copy_n(comb_v[s].begin(), n, v[s].begin());
+            std::copy_n(comb_m[s].begin(), n, m[s].begin());
+            std::copy_n(comb_defl[s].begin(), n, defl[s].begin());
+        });
         reaction_v = comb_reaction_v;
         reaction_m = comb_reaction_m;
     }
     void Restore() const
     {
-        comb_v = v;
-        comb_m = m;
-        comb_defl = defl;
+        Each_span([this](size_t s, size_t n) {
+            std::copy_n(v[s].begin(), n, comb_v[s].begin());
+            std::copy_n(m[s].begin(), n, comb_m[s].begin());
+            std::copy_n(defl[s].begin(), n, comb_defl[s].begin());
+        });
         comb_reaction_v = reaction_v;
         comb_reaction_m = reaction_m;
     }

@@ -32,6 +32,53 @@ void Add_node_moment(int16_t node, float M) {
     load_vector[2 * node] -= static_cast<double>(M);
 }
 
+// The terms of a point load row that do not depend on the point: its
+// position kept off the span ends and the fixed-end moments.
+struct Point_row {
+    double Ld, P;
+    float c, d, m1, m2, vfix;
+};
+
+Point_row Point_row_terms(float L, float P, float c) {
+    const double Ld = L;
+    if (c < 0.001f)
+        c = 0.001f;
+    else if (std::fabs(L - c) < 0.001f)
+        c = static_cast<float>(Ld - 0.001);
+    const float d = L - c;
+    const float m1 = static_cast<float>(double(P) * c * d * d / (Ld * Ld));
+    // The end moment straight from P, c and d: no division by d.
+    const float m2 = static_cast<float>(double(P) * c * c * d / (Ld * Ld));
+    const float vfix = static_cast<float>((double(m1) - m2) / Ld);
+    return {Ld, double(P), c, d, m1, m2, vfix};
+}
+
+void Add_point_row(const Point_row& t, int16_t span, float x, int16_t p, Span_force_table& table) {
+    const double Ld = t.Ld, P = t.P;
+    const float c = t.c, d = t.d, m1 = t.m1, m2 = t.m2;
+    const float line = static_cast<float>(-(double(m1) + (double(m2) - m1) * x / Ld));
+    float V;
+    float M;
+    if (x - c < -0.00001f) {  // left of the load
+        V = static_cast<float>(P * d / Ld + t.vfix);
+        M = static_cast<float>(P * d * x / Ld + line);
+    } else {  // at the load and right of it
+        V = static_cast<float>(-P * c / Ld + t.vfix);
+        M = static_cast<float>(P * c * (Ld - x) / Ld + line);
+    }
+    table[span][2 * p - 1] += V;
+    table[span][2 * p] += M;
+}
+
+// A point load row at every point of its span s.
+void Point_on_span(int16_t s, float P, float c) {
+    const float L = ffl_s[s];
+    if (!(L > 0.0f)) return;
+    const Point_row t = Point_row_terms(L, P, c);
+    const int16_t n = Point_count(s);
+    for (int16_t p = 1; p <= n; ++p) Add_point_row(t, s, xl_s[s][p], p, vm_load);
+}
+
 // The terms of a trapezoidal row that do not depend on the point: the
 // reactions and fixed-end moments of its span. Worked out once per row and
 // then used at every point, with exactly the arithmetic of the formula below.
@@ -110,9 +157,7 @@ void Uniform_on_span(int16_t s, float q) { Trapezoid_on_span(s, 0.0f, ffl_s[s], 
 // What each kind of row adds to vm_load. A moment within 0.001 m of a span
 // end acts on the node instead.
 struct Shear_moment_effects {
-    static void point(int16_t s, float L, float x, int16_t p, float P, float c) {
-        Point_load_span_effects(s, L, x, p, P, c, vm_load);
-    }
+    static void point(int16_t s, float P, float c) { Point_on_span(s, P, c); }
     static void moment(int16_t s, float M, float d) {
         const float L = ffl_s[s];
         const float last = static_cast<float>(static_cast<double>(L) - 0.001);
@@ -167,28 +212,7 @@ Load_group_rows Rows_of(Load_group group) {
 void Point_load_span_effects(int16_t span, float L, float x, int16_t p, float P, float c,
                              Span_force_table& table) {
     if (!Valid_slot(span, p) || !(L > 0.0f)) return;
-    const double Ld = L;
-    if (c < 0.001f)
-        c = 0.001f;
-    else if (std::fabs(L - c) < 0.001f)
-        c = static_cast<float>(Ld - 0.001);
-    const float d = L - c;
-    const float m1 = static_cast<float>(double(P) * c * d * d / (Ld * Ld));
-    // The end moment straight from P, c and d: no division by d.
-    const float m2 = static_cast<float>(double(P) * c * c * d / (Ld * Ld));
-    const float line = static_cast<float>(-(double(m1) + (double(m2) - m1) * x / Ld));
-    const float vfix = static_cast<float>((double(m1) - m2) / Ld);
-    float V;
-    float M;
-    if (x - c < -0.00001f) {  // left of the load
-        V = static_cast<float>(double(P) * d / Ld + vfix);
-        M = static_cast<float>(double(P) * d * x / Ld + line);
-    } else {  // at the load and right of it
-        V = static_cast<float>(-double(P) * c / Ld + vfix);
-        M = static_cast<float>(double(P) * c * (Ld - x) / Ld + line);
-    }
-    table[span][2 * p - 1] += V;
-    table[span][2 * p] += M;
+    Add_point_row(Point_row_terms(L, P, c), span, x, p, table);
 }
 
 void Trapezoid_load_span_effects(int16_t span, float L, float x, int16_t p, float a, float b,

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "analysis/data_model.h"
@@ -31,19 +33,42 @@ inline void Split(float c, float& max, float& min)
     else min = c;
 }
 
-// Update over points 1..n of one span, written without branches so that the
-// points are taken side by side; every point ends as Update leaves it.
+// Update over points 1..n of one span, four points side by side; every
+// point ends as Update leaves it (a NaN changes neither bound).
+using Floats = float __attribute__((vector_size(16)));
+using Masks = int32_t __attribute__((vector_size(16)));
+
+Floats Abs(Floats v)
+{
+    Masks bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    bits &= 0x7FFFFFFF;
+    std::memcpy(&v, &bits, sizeof v);
+    return v;
+}
+
 void Update_points(const float* c, float* max, float* min, int n)
 {
-    bool finite = true;
-    for (int p = 1; p <= n; ++p) {
-        const float v = c[p];
-        finite &= std::fabs(v) <= std::numeric_limits<float>::max();
-        const bool positive = v > 0.0f;
-        max[p] = positive && v > max[p] ? v : max[p];
-        min[p] = !positive && std::fabs(v) > std::fabs(min[p]) ? v : min[p];
+    const Floats zero = {0.0f, 0.0f, 0.0f, 0.0f};
+    const float big = std::numeric_limits<float>::max();
+    const Floats largest = {big, big, big, big};
+    Masks finite = {-1, -1, -1, -1};
+    int p = 1;
+    for (; p + 3 <= n; p += 4) {
+        Floats v, hi, lo;
+        std::memcpy(&v, c + p, sizeof v);
+        std::memcpy(&hi, max + p, sizeof hi);
+        std::memcpy(&lo, min + p, sizeof lo);
+        const Floats a = Abs(v);
+        finite &= a <= largest;
+        const Masks positive = v > zero;
+        hi = (positive & (v > hi)) ? v : hi;
+        lo = (~positive & (a > Abs(lo))) ? v : lo;
+        std::memcpy(max + p, &hi, sizeof hi);
+        std::memcpy(min + p, &lo, sizeof lo);
     }
-    if (!finite) result_not_finite = true;
+    if (!(finite[0] && finite[1] && finite[2] && finite[3])) result_not_finite = true;
+    for (; p <= n; ++p) Update(c[p], max[p], min[p]);
 }
 
 }  // namespace

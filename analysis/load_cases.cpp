@@ -128,6 +128,17 @@ void Clear_load_case_points_in_use()
     reaction_m.fill(0.0f);
 }
 
+// The result records of a run's arrangements, built in memory as each
+// arrangement is complete and written with one write at the end. Nothing is
+// built while no record folder is set (nothing would be written).
+std::array<Result_record, 17> pending_records;
+
+void Keep_result_record(int16_t k)
+{
+    if (record_folder.empty() || k < 1 || k > static_cast<int16_t>(pending_records.size())) return;
+    Pack_result_record(pending_records[static_cast<size_t>(k - 1)]);
+}
+
 // After the group procedures: the solution and the per-span results.
 void Solve_load_case()
 {
@@ -320,8 +331,9 @@ void Run_Q1_span_range_plus_one(int16_t k, int16_t first, int16_t last, int16_t 
 // their combination and envelope taken once (taking the same value into an
 // envelope again changes nothing); each arrangement then starts from the
 // combination after G and Q2 and adds its Q1 case, assembled from the Q1 terms
-// of its spans. Record k is written once, with the complete arrangement, which
-// is what its last writing holds when every load case writes it.
+// of its spans. Record k is built once, with the complete arrangement, which
+// is what its last writing holds when every load case writes it, and the
+// records of all arrangements go to the file in one write.
 void Run_load_arrangements()
 {
     if (nspans == 1) {
@@ -347,7 +359,7 @@ void Run_load_arrangements()
     Solve_load_case();
     Combine_and_envelope(load_type_q2);
     Write_geometry_record();
-    Write_result_record(1);
+    Keep_result_record(1);
 
     after_g_q2.Keep();
     Keep_q1_terms();
@@ -364,8 +376,9 @@ void Run_load_arrangements()
         Combine_and_envelope(load_type_q1);
         after_g_q2.Restore();
         Combine_and_envelope(load_type_q1);
-        Write_result_record(k);
+        Keep_result_record(k);
     }
+    if (!record_folder.empty()) Write_result_records(pending_records.data(), n_arrangements);
 }
 
 void Calc_total_load_case()
@@ -378,13 +391,13 @@ void Calc_total_load_case()
     Add_fixed_end_forces();
     Solve_displacements();
     Results_per_load_type(load_type_g);
-    Clear_load_case_results();
+    Clear_load_case_points_in_use();
 
     for (int16_t s = 1; s <= nspans; ++s) Place_Q1_on_span(s);
     Add_fixed_end_forces();
     Solve_displacements();
     Results_per_load_type(load_type_q1);
-    Clear_load_case_results();
+    Clear_load_case_points_in_use();
 
     for (int16_t s = 1; s <= nspans; ++s) {
         Q2_span_effects(s);

@@ -60,7 +60,15 @@ Canvas::Canvas(QPaintDevice* device, QPainter* painter) : device_(device), paint
     if (app_font.pointSizeF() > 0) font_size_ = app_font.pointSizeF();
 }
 
-Canvas::~Canvas() = default;
+Canvas::~Canvas() { Finish_painting(); }
+
+void Canvas::Finish_painting() {
+    if (!kept_) return;
+    if (kept_->isActive()) kept_->end();
+    delete kept_;
+    kept_ = nullptr;
+    kept_device_ = nullptr;
+}
 
 QPaintDevice* Canvas::Device() { return device_; }
 
@@ -134,6 +142,23 @@ void Canvas::Paint(F&& draw) {
         painter_->setRenderHint(QPainter::Antialiasing, false);
         draw(*painter_);
         painter_->restore();
+    } else if (keep_painter_) {
+        QPaintDevice* device = Device();
+        if (!device) return;
+        if (!kept_ || kept_device_ != device || !kept_->isActive()) {
+            Finish_painting();
+            kept_ = new QPainter;
+            if (!kept_->begin(device)) {
+                Finish_painting();
+                return;
+            }
+            kept_device_ = device;
+            kept_->setRenderHint(QPainter::Antialiasing, false);
+        }
+        // Every call starts from the painter's state as it was opened.
+        kept_->save();
+        draw(*kept_);
+        kept_->restore();
     } else {
         QPaintDevice* device = Device();
         if (!device) return;

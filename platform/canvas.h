@@ -194,6 +194,13 @@ protected:
     // Fills the device with the back colour (Cls on an image).
     virtual void Clear_device();
 
+    // A Picture_box draws every call through one painter kept open on its
+    // own image (opening a painter per call costs more than most calls);
+    // Finish_painting closes it, and the box calls it before anything else
+    // reads, shows, copies, fills or replaces the image.
+    void Set_keep_painter(bool keep) { keep_painter_ = keep; }
+    void Finish_painting();
+
 private:
     template <class F> void Paint(F&& draw);
     QFont Make_font() const;
@@ -203,6 +210,9 @@ private:
 
     QPaintDevice* device_;
     QPainter* painter_;
+    bool keep_painter_ = false;
+    QPainter* kept_ = nullptr;  // owned; open on kept_device_ between calls
+    QPaintDevice* kept_device_ = nullptr;
 
     Scale_mode mode_ = Scale_mode::user;
     // The user scale; the default is the device in pixels until Set_scale.

@@ -22,6 +22,7 @@ class Picture_box : public QFrame, public Canvas {
     Q_OBJECT
 public:
     explicit Picture_box(QWidget* parent = nullptr, const QString& name = {});
+    ~Picture_box() override;
 
     // The drawing as it stands (the inner size of the box).
     const QImage& Image();

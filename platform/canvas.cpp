@@ -78,6 +78,23 @@ QSize Canvas::Device_size() const {
     return {device_->width(), device_->height()};
 }
 
+// Opened at the start of a drawing call; a call made within another keeps
+// the outer size.
+struct Canvas::Size_scope {
+    const Canvas& canvas;
+    const bool outer;
+    explicit Size_scope(const Canvas& c) : canvas(c), outer(!c.in_call_) {
+        if (!outer) return;
+        canvas.call_size_ = canvas.Device_size();
+        canvas.in_call_ = true;
+    }
+    ~Size_scope() {
+        if (outer) canvas.in_call_ = false;
+    }
+    Size_scope(const Size_scope&) = delete;
+    Size_scope& operator=(const Size_scope&) = delete;
+};
+
 // --- scale ----------------------------------------------------------------------
 
 void Canvas::Set_scale(float x1, float y1, float x2, float y2) {
@@ -94,14 +111,14 @@ void Canvas::Set_scale_mode(Scale_mode mode) { mode_ = mode; }
 double Canvas::Scale_left() const { return mode_ == Scale_mode::user && user_scale_set_ ? left_ : 0; }
 double Canvas::Scale_top() const { return mode_ == Scale_mode::user && user_scale_set_ ? top_ : 0; }
 double Canvas::Scale_width() const {
-    return mode_ == Scale_mode::user && user_scale_set_ ? width_ : Device_size().width();
+    return mode_ == Scale_mode::user && user_scale_set_ ? width_ : Size_now().width();
 }
 double Canvas::Scale_height() const {
-    return mode_ == Scale_mode::user && user_scale_set_ ? height_ : Device_size().height();
+    return mode_ == Scale_mode::user && user_scale_set_ ? height_ : Size_now().height();
 }
 
 QPointF Canvas::To_device(double x, double y) const {
-    const QSize size = Device_size();
+    const QSize size = Size_now();
     const double sw = Scale_width(), sh = Scale_height();
     const double dx = sw == 0 ? 0 : (x - Scale_left()) * size.width() / sw;
     const double dy = sh == 0 ? 0 : (y - Scale_top()) * size.height() / sh;
@@ -109,14 +126,14 @@ QPointF Canvas::To_device(double x, double y) const {
 }
 
 QPointF Canvas::From_device(QPointF p) const {
-    const QSize size = Device_size();
+    const QSize size = Size_now();
     const double x = size.width() == 0 ? 0 : p.x() * Scale_width() / size.width();
     const double y = size.height() == 0 ? 0 : p.y() * Scale_height() / size.height();
     return {x + Scale_left(), y + Scale_top()};
 }
 
 QPoint Canvas::Raster(QPointF p) const {
-    const QSize size = Device_size();
+    const QSize size = Size_now();
     int x = static_cast<int>(std::lround(Finite(p.x())));
     int y = static_cast<int>(std::lround(Finite(p.y())));
     // The far edge of the scale lies just outside the device: draw it in the last pixel.
@@ -197,7 +214,7 @@ void Canvas::Clear_device() {
     if (painter_) return;  // a printer page is not cleared
     const QColor back = back_;
     Paint([&](QPainter& p) {
-        const QSize size = Device_size();
+        const QSize size = Size_now();
         p.fillRect(QRect(QPoint(0, 0), size), back);
     });
 }
@@ -212,6 +229,7 @@ void Canvas::Cls() {
 void Canvas::Line(double x1, double y1, double x2, double y2) { Line(x1, y1, x2, y2, fore_); }
 
 void Canvas::Line(double x1, double y1, double x2, double y2, const QColor& colour) {
+    const Size_scope scope(*this);
     Draw_call call = Record(Draw_call::Kind::line);
     call.p1 = {x1, y1};
     call.p2 = {x2, y2};
@@ -234,6 +252,7 @@ void Canvas::Line_to(double x2, double y2, const QColor& colour) {
 void Canvas::Line_box(double x1, double y1, double x2, double y2) { Line_box(x1, y1, x2, y2, fore_); }
 
 void Canvas::Line_box(double x1, double y1, double x2, double y2, const QColor& colour) {
+    const Size_scope scope(*this);
     Draw_call call = Record(Draw_call::Kind::box);
     call.p1 = {x1, y1};
     call.p2 = {x2, y2};
@@ -252,6 +271,7 @@ void Canvas::Line_box(double x1, double y1, double x2, double y2, const QColor& 
 void Canvas::Line_box_filled(double x1, double y1, double x2, double y2) { Line_box_filled(x1, y1, x2, y2, fore_); }
 
 void Canvas::Line_box_filled(double x1, double y1, double x2, double y2, const QColor& colour) {
+    const Size_scope scope(*this);
     Draw_call call = Record(Draw_call::Kind::filled_box);
     call.p1 = {x1, y1};
     call.p2 = {x2, y2};
@@ -271,6 +291,7 @@ void Canvas::Line_box_filled(double x1, double y1, double x2, double y2, const Q
 void Canvas::Circle(double x, double y, double radius) { Circle(x, y, radius, fore_); }
 
 void Canvas::Circle(double x, double y, double radius, const QColor& colour) {
+    const Size_scope scope(*this);
     Draw_call call = Record(Draw_call::Kind::circle);
     call.p1 = {x, y};
     call.radius = radius;
@@ -278,7 +299,7 @@ void Canvas::Circle(double x, double y, double radius, const QColor& colour) {
     calls_.push_back(call);
     const QPointF centre = To_device(x, y);
     const double sw = Scale_width();
-    const double r = Finite(sw == 0 ? 0 : std::abs(radius * Device_size().width() / sw));
+    const double r = Finite(sw == 0 ? 0 : std::abs(radius * Size_now().width() / sw));
     const QPoint c = Raster(centre);
     const bool filled = call.filled;
     Paint([&](QPainter& p) {
@@ -294,6 +315,7 @@ void Canvas::Arc(double x, double y, double radius, double start, double end) {
 }
 
 void Canvas::Arc(double x, double y, double radius, double start, double end, const QColor& colour) {
+    const Size_scope scope(*this);
     Draw_call call = Record(Draw_call::Kind::arc);
     call.p1 = {x, y};
     call.radius = radius;
@@ -304,7 +326,7 @@ void Canvas::Arc(double x, double y, double radius, double start, double end, co
     calls_.push_back(call);
     const QPointF centre = To_device(x, y);
     const double sw = Scale_width();
-    const double r = Finite(sw == 0 ? 0 : std::abs(radius * Device_size().width() / sw));
+    const double r = Finite(sw == 0 ? 0 : std::abs(radius * Size_now().width() / sw));
     const QPoint c = Raster(centre);
     // Counter-clockwise from start to end, going on through 0 when end < start.
     const double a = std::fabs(start), b = std::fabs(end);
@@ -321,6 +343,7 @@ void Canvas::Arc(double x, double y, double radius, double start, double end, co
 }
 
 void Canvas::Print(const QString& text, bool new_line) {
+    const Size_scope scope(*this);
     Draw_call call = Record(Draw_call::Kind::text);
     call.p1 = {Current_x(), Current_y()};
     call.text = text;
@@ -351,7 +374,7 @@ double Canvas::Text_width(const QString& text) const {
     const QPaintDevice* device = painter_ ? painter_->device() : device_;
     const QFont font = Make_font();
     const QFontMetricsF metrics = Metrics(font, device);
-    const int w = Device_size().width();
+    const int w = Size_now().width();
     return w == 0 ? 0 : std::abs(metrics.horizontalAdvance(text) * Scale_width() / w);
 }
 
@@ -359,11 +382,12 @@ double Canvas::Text_height() const {
     const QPaintDevice* device = painter_ ? painter_->device() : device_;
     const QFont font = Make_font();
     const QFontMetricsF metrics = Metrics(font, device);
-    const int h = Device_size().height();
+    const int h = Size_now().height();
     return h == 0 ? 0 : std::abs(metrics.lineSpacing() * Scale_height() / h);
 }
 
 void Canvas::Polygon(const std::vector<QPoint>& points, Qt::FillRule fill_rule) {
+    const Size_scope scope(*this);
     Draw_call call = Record(Draw_call::Kind::polygon);
     call.polygon = points;
     calls_.push_back(call);

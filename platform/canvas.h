@@ -203,6 +203,12 @@ protected:
 
 private:
     template <class F> void Paint(F&& draw);
+    // The device size, asked once per drawing call: it cannot change within
+    // a call, and asking a widget for it is dear.
+    struct Size_scope;
+    QSize Size_now() const { return in_call_ ? call_size_ : Device_size(); }
+    mutable QSize call_size_;
+    mutable bool in_call_ = false;
     QFont Make_font() const;
     QPoint Raster(QPointF device_point) const;
     QPointF From_device(QPointF device_point) const;

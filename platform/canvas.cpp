@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <utility>
 #include <QPolygon>
 #include <algorithm>
 #include <array>
@@ -172,10 +173,10 @@ void Canvas::Paint(F&& draw) {
             kept_device_ = device;
             kept_->setRenderHint(QPainter::Antialiasing, false);
         }
-        // Every call starts from the painter's state as it was opened.
-        kept_->save();
+        // Every call sets the pen, brush and font it draws with, and none
+        // changes anything else (transform, clip, hints), so the state a call
+        // leaves behind reaches no other call: no save and restore.
         draw(*kept_);
-        kept_->restore();
     } else {
         QPaintDevice* device = Device();
         if (!device) return;
@@ -235,7 +236,7 @@ void Canvas::Line(double x1, double y1, double x2, double y2, const QColor& colo
     call.p2 = {x2, y2};
     call.colour = colour;
     call.filled = false;
-    calls_.push_back(call);
+    calls_.push_back(std::move(call));
     const QPoint a = Raster(To_device(x1, y1)), b = Raster(To_device(x2, y2));
     Paint([&](QPainter& p) {
         p.setPen(Pen(colour, draw_width_));

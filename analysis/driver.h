@@ -8,8 +8,9 @@
 void Run_calculation();
 
 // Every result of an earlier input cleared: load cases, combinations,
-// envelopes, span stresses, the arrangement count, the stress labels and the
-// two result pictures, so that none is shown, printed or saved as current.
+// envelopes, span stresses, the arrangement count, the stress labels, the
+// two result pictures and the section-values cells, so that none is shown,
+// printed or saved as current.
 void Clear_all_results();
 
 // flag := true when geometry_error, unstable, span_input_error or no_loads
@@ -20,7 +21,8 @@ void Any_input_error(bool& flag);
 // a section or material box (section_input_error), E at most 1000
 // N/mm2, a dimension of the current section type that is missing, too small
 // or of an impossible shape, or computed values that are not positive.
-// Never lowers it.
+// Every fault but a refused box (which has told the user) is reported
+// through services->Report_section_fault. Never lowers it.
 void Check_section_data();
 
 // program_title and window_title from lang and annex, and the main-window

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <functional>
 #include <string>
 #include <vector>
@@ -197,7 +198,19 @@ protected:
             picdisp = picdisp || c.args[0] == "Picdisp";
         }
         return picresult && picdisp && fakes.form.text("Lblsigma_max", 0).empty()
-               && fakes.form.text("Lblbj", 1).empty() && count("Plot_max_results") == 0;
+               && fakes.form.text("Lblbj", 1).empty() && count("Plot_max_results") == 0
+               && section_cells_emptied();
+    }
+    // The last text written into each of the 15 cells of the section-values
+    // window is empty.
+    bool section_cells_emptied() const
+    {
+        std::map<std::pair<std::string, std::string>, std::string> last;
+        for (const auto& c : fakes.services_fake.calls_of("Set_section_prop_label")) last[{c.args[0], c.args[1]}] = c.args[2];
+        if (last.size() != 15) return false;
+        for (const auto& cell : last)
+            if (!cell.second.empty()) return false;
+        return true;
     }
 
     Driver_fakes fakes;
@@ -215,6 +228,8 @@ TEST_F(Driver, EveryInputFlagStopsBeforeTheAnalysis)
         {"span_input_error", &span_input_error}, {"no_loads", &no_loads},
         {"load_input_error", &load_input_error},
     };
+    // A refused load row or entry was reported when it was refused.
+    const auto says_data_missing = [](const bool* member) { return member != &load_input_error; };
     for (const Case& c : cases) {
         SetUp();
         fakes.services_fake.clear();
@@ -224,7 +239,7 @@ TEST_F(Driver, EveryInputFlagStopsBeforeTheAnalysis)
 
         Run_calculation();
 
-        EXPECT_TRUE(message_500_shown()) << c.flag;
+        EXPECT_EQ(message_500_shown(), says_data_missing(c.member)) << c.flag;
         EXPECT_EQ(count("Redraw_load_pictures"), 0) << c.flag;
         EXPECT_TRUE(results_cleared()) << c.flag;
         EXPECT_TRUE(displays_cleared()) << c.flag;

@@ -205,13 +205,14 @@ protected:
     // reads, shows, copies, fills or replaces the image.
     void Set_keep_painter(bool keep) { keep_painter_ = keep; }
     void Finish_painting();
+    // Device_size(), as asked at the start of the drawing call under way.
+    QSize Size_now() const { return in_call_ ? call_size_ : Device_size(); }
 
 private:
     template <class F> void Paint(F&& draw);
     // The device size, asked once per drawing call: it cannot change within
     // a call, and asking a widget for it is dear.
     struct Size_scope;
-    QSize Size_now() const { return in_call_ ? call_size_ : Device_size(); }
     mutable QSize call_size_;
     mutable bool in_call_ = false;
     QFont Make_font() const;

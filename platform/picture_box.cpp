@@ -36,7 +36,7 @@ QSize Picture_box::Device_size() const { return contentsRect().size(); }
 Picture_box::~Picture_box() { Finish_painting(); }
 
 void Picture_box::Fit_image() {
-    const QSize size = contentsRect().size();
+    const QSize size = Size_now();
     if (image_.size() == size && !image_.isNull()) return;
     Finish_painting();
     if (size.isEmpty()) {
@@ -85,7 +85,21 @@ void Picture_box::Set_picture(const QImage& picture) {
     Clear_device();
 }
 
+void Picture_box::Drawn() {
+    // One request stands for every call until the box is painted: the whole
+    // box is marked for painting already. A box not shown asks anew.
+    if (update_requested_) return;
+    update();
+    update_requested_ = isVisible();
+}
+
+void Picture_box::hideEvent(QHideEvent* event) {
+    update_requested_ = false;
+    QFrame::hideEvent(event);
+}
+
 void Picture_box::paintEvent(QPaintEvent* event) {
+    update_requested_ = false;
     QFrame::paintEvent(event);
     Finish_painting();
     Fit_image();

@@ -41,7 +41,8 @@ public:
 protected:
     QPaintDevice* Device() override;
     QSize Device_size() const override;
-    void Drawn() override { update(); }
+    void Drawn() override;
+    void hideEvent(QHideEvent* event) override;
     void Clear_device() override;
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -51,5 +52,6 @@ private:
     void Fit_image();
 
     QImage image_;
+    bool update_requested_ = false;  // an update is pending since the last paint
     QImage picture_;
 };

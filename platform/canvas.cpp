@@ -190,7 +190,14 @@ void Canvas::Paint(F&& draw) {
 }
 
 QFont Canvas::Make_font() const {
-    return Program_font(font_name_, font_size_ > 0 ? font_size_ : 8, font_bold_, font_italic_);
+    // The font is made anew only when its name, size or style changed: a
+    // font kept keeps the engine Qt found for it, and finding it is dear.
+    const double size = font_size_ > 0 ? font_size_ : 8;
+    if (!made_font_ || made_font_->name != font_name_ || made_font_->size != size ||
+        made_font_->bold != font_bold_ || made_font_->italic != font_italic_)
+        made_font_ = Made_font{font_name_, size, font_bold_, font_italic_,
+                               Program_font(font_name_, size, font_bold_, font_italic_)};
+    return made_font_->font;
 }
 
 Draw_call Canvas::Record(Draw_call::Kind kind) const {
@@ -353,7 +360,7 @@ void Canvas::Print(const QString& text, bool new_line) {
     call.font_size = font_size_;
     call.font_bold = font_bold_;
     call.filled = false;
-    calls_.push_back(call);
+    calls_.push_back(std::move(call));
 
     QPaintDevice* device = painter_ ? painter_->device() : Device();
     const QFont font = Make_font();

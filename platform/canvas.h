@@ -36,6 +36,7 @@
 #include <QRectF>
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -214,6 +215,14 @@ private:
     // a call, and asking a widget for it is dear.
     struct Size_scope;
     mutable QSize call_size_;
+    // The font last made, with what it was made from.
+    struct Made_font {
+        QString name;
+        double size;
+        bool bold, italic;
+        QFont font;
+    };
+    mutable std::optional<Made_font> made_font_;
     mutable bool in_call_ = false;
     QFont Make_font() const;
     QPoint Raster(QPointF device_point) const;

@@ -212,8 +212,14 @@ Draw_call Canvas::Record(Draw_call::Kind kind) const {
 }
 
 namespace {
+// The pen of a colour and width; the last one is kept, as most calls draw
+// with the pen of the call before (a pen is a value: equal colour and width,
+// equal pen).
 QPen Pen(const QColor& colour, int width) {
-    return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    thread_local QPen last(Qt::black, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    if (last.color() != colour || last.width() != width)
+        last = QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    return last;
 }
 QPolygon Corners(QPoint a, QPoint b) { return QPolygon({a, QPoint(b.x(), a.y()), b, QPoint(a.x(), b.y())}); }
 }  // namespace

@@ -57,31 +57,56 @@ Trapezoid_strips Strips_of(float L, float a, float b, float q1, float q2) {
     return t;
 }
 
-// Two doubles worked on side by side; every lane does exactly what the
-// scalar expression does.
-using Pair = double __attribute__((vector_size(16)));
+// The strip terms at x, worked out N at a time (each with its own division),
+// then summed in strip order, strip 1 first, as Point_term gives them. Every
+// lane does exactly the scalar expression's operations in the same order, so
+// the sum is the same to the last bit whatever N.
+using Lanes_2 = double __attribute__((vector_size(16)));
+using Lanes_4 = double __attribute__((vector_size(32)));
 
-Pair Load_pair(const std::array<double, strips>& a, size_t k) {
-    Pair v;
-    std::memcpy(&v, &a[k], sizeof v);
-    return v;
-}
-
-// The sum of the twenty strip terms at x, strip 1 first, as Point_term gives
-// them. The terms are worked out two at a time (each with its own division),
-// the sum then taken in strip order.
-double Strip_sum(const Trapezoid_strips& t, double x) {
+template <class Lanes>
+double Strip_sum_by(const Trapezoid_strips& t, double x) {
+    constexpr int N = sizeof(Lanes) / sizeof(double);
     const double r = t.L - x;
-    const Pair xv = {x, x}, rv = {r, r}, L6 = {t.L6, t.L6};
+    Lanes xv, rv, L6;
+    for (int i = 0; i < N; ++i) {
+        xv[i] = x;
+        rv[i] = r;
+        L6[i] = t.L6;
+    }
     double sum = 0.0;
-    for (size_t k = 0; k < strips; k += 2) {
-        const Pair left = Load_pair(t.Pdd, k) * xv * xv * (Load_pair(t.c3L, k) - Load_pair(t.c3d, k) * xv);
-        const Pair right = Load_pair(t.Pcc, k) * rv * rv * (Load_pair(t.d3L, k) - Load_pair(t.d3c, k) * rv);
-        const Pair term = (xv <= Load_pair(t.c, k) ? left : right) / L6;
-        sum += term[0];
-        sum += term[1];
+    for (size_t k = 0; k < strips; k += N) {
+        Lanes c, Pdd, c3L, c3d, Pcc, d3L, d3c;
+        std::memcpy(&c, &t.c[k], sizeof c);
+        std::memcpy(&Pdd, &t.Pdd[k], sizeof Pdd);
+        std::memcpy(&c3L, &t.c3L[k], sizeof c3L);
+        std::memcpy(&c3d, &t.c3d[k], sizeof c3d);
+        std::memcpy(&Pcc, &t.Pcc[k], sizeof Pcc);
+        std::memcpy(&d3L, &t.d3L[k], sizeof d3L);
+        std::memcpy(&d3c, &t.d3c[k], sizeof d3c);
+        const Lanes left = Pdd * xv * xv * (c3L - c3d * xv);
+        const Lanes right = Pcc * rv * rv * (d3L - d3c * rv);
+        const Lanes term = (xv <= c ? left : right) / L6;
+        for (int i = 0; i < N; ++i) sum += term[i];
     }
     return sum;
+}
+static_assert(strips % 4 == 0, "the strips fill the lanes");
+
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+// Four lanes where the processor has them (the build itself assumes only
+// two); no fused operations, so the rounding stays that of the expression.
+__attribute__((target("avx"))) double Strip_sum_4(const Trapezoid_strips& t, double x) {
+    return Strip_sum_by<Lanes_4>(t, x);
+}
+const bool four_lanes = __builtin_cpu_supports("avx");
+#endif
+
+double Strip_sum(const Trapezoid_strips& t, double x) {
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+    if (four_lanes) return Strip_sum_4(t, x);
+#endif
+    return Strip_sum_by<Lanes_2>(t, x);
 }
 
 void Trapezoid_on_span(int16_t s, float a, float b, float q1, float q2) {

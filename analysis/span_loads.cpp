@@ -79,6 +79,39 @@ void Point_on_span(int16_t s, float P, float c) {
     for (int16_t p = 1; p <= n; ++p) Add_point_row(t, s, xl_s[s][p], p, vm_load);
 }
 
+// The terms of a moment row that do not depend on the point: its position
+// kept just inside the span, the shear and the moment at the span start.
+struct Moment_row {
+    float M, d, V, M0;
+};
+
+Moment_row Moment_row_terms(float L, float M, float d) {
+    const double Ld = L;
+    if (d < 0.0001f)
+        d = 0.0001f;
+    else if (std::fabs(L - d) < 0.0001f)
+        d = static_cast<float>(Ld - 0.0001);
+    const float e = L - d;
+    const float V = static_cast<float>(-6.0 * M * d * e / (Ld * Ld * Ld));
+    const float M0 = static_cast<float>(double(M) * e * (2.0 * d - e) / (Ld * Ld));
+    return {M, d, V, M0};
+}
+
+void Add_moment_row(const Moment_row& t, int16_t span, float x, int16_t p, Span_force_table& table) {
+    float Mx = static_cast<float>(double(t.V) * x + t.M0);
+    if (x - t.d >= -0.00001f) Mx = static_cast<float>(double(Mx) + t.M);
+    table[span][2 * p - 1] += t.V;
+    table[span][2 * p] += Mx;
+}
+
+// A moment row within the span at every point of span s.
+void Moment_on_span(int16_t s, float L, float M, float d) {
+    if (!(L > 0.0f)) return;
+    const Moment_row t = Moment_row_terms(L, M, d);
+    const int16_t n = Point_count(s);
+    for (int16_t p = 1; p <= n; ++p) Add_moment_row(t, s, xl_s[s][p], p, vm_load);
+}
+
 // The terms of a trapezoidal row that do not depend on the point: the
 // reactions and fixed-end moments of its span. Worked out once per row and
 // then used at every point, with exactly the arithmetic of the formula below.
@@ -162,7 +195,7 @@ struct Shear_moment_effects {
         const float L = ffl_s[s];
         const float last = static_cast<float>(static_cast<double>(L) - 0.001);
         if (d >= 0.001f && d <= last) {
-            For_each_point(s, [&](float, float x, int16_t p) { Moment_load_span_effects(s, L, x, p, M, d, vm_load); });
+            Moment_on_span(s, L, M, d);
         } else if (d < 0.001f) {
             Add_node_moment(Start_node(s), M);
         } else {
@@ -224,18 +257,7 @@ void Trapezoid_load_span_effects(int16_t span, float L, float x, int16_t p, floa
 void Moment_load_span_effects(int16_t span, float L, float x, int16_t p, float M, float d,
                               Span_force_table& table) {
     if (!Valid_slot(span, p) || !(L > 0.0f)) return;
-    const double Ld = L;
-    if (d < 0.0001f)
-        d = 0.0001f;
-    else if (std::fabs(L - d) < 0.0001f)
-        d = static_cast<float>(Ld - 0.0001);
-    const float e = L - d;
-    const float V = static_cast<float>(-6.0 * M * d * e / (Ld * Ld * Ld));
-    const float M0 = static_cast<float>(double(M) * e * (2.0 * d - e) / (Ld * Ld));
-    float Mx = static_cast<float>(double(V) * x + M0);
-    if (x - d >= -0.00001f) Mx = static_cast<float>(double(Mx) + M);
-    table[span][2 * p - 1] += V;
-    table[span][2 * p] += Mx;
+    Add_moment_row(Moment_row_terms(L, M, d), span, x, p, table);
 }
 
 // ---- Per-group procedures -----------------------------------------------------------

@@ -4,6 +4,8 @@
 #include <QMenu>
 
 #include "mainwindow/frm_main.h"
+#include "platform/run_guarded.h"
+#include "settings/frm_setup.h"
 
 void Connect_menus(frmMain& form)
 {
@@ -11,7 +13,10 @@ void Connect_menus(frmMain& form)
     // question, as its close box does.
     QObject::connect(form.mnuexit, &QAction::triggered, &form, [&form] { form.close(); });
 
-    for (QAction* item : {form.mnufileitem[1], form.mnufileitem[2], form.mnufileitem[3], form.mnudefault,
+    QObject::connect(form.mnudefault, &QAction::triggered, &form,
+                     [&form] { Run_guarded([&] { mnudefault_Click(form); }); });
+
+    for (QAction* item : {form.mnufileitem[1], form.mnufileitem[2], form.mnufileitem[3],
                           form.mnumax1, form.mnumax2, form.mnuUpdate, form.mnuman, form.mnuabout})
         if (item) item->setEnabled(false);
     for (int k = 1; k <= 4; ++k)

@@ -18,10 +18,11 @@ TEST(Menus, ExitClosesTheMainWindow)
 TEST(Menus, CommandsWithoutTheirWindowsAreDisabled)
 {
     frmMain form;
-    for (QAction* item : {form.mnufileitem[1], form.mnufileitem[2], form.mnufileitem[3], form.mnudefault,
+    for (QAction* item : {form.mnufileitem[1], form.mnufileitem[2], form.mnufileitem[3],
                           form.mnumax1, form.mnumax2, form.mnuman, form.mnuabout})
         EXPECT_FALSE(item->isEnabled()) << item->objectName().toStdString();
     EXPECT_TRUE(form.mnuexit->isEnabled());
+    EXPECT_TRUE(form.mnudefault->isEnabled());  // the setup window
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 
 #include "analysis/data_model.h"
+#include "analysis/envelopes.h"
 #include "analysis/load_cases.h"
 #include "analysis/load_factors.h"
 #include "analysis/main_form.h"
@@ -37,6 +39,28 @@ void Stop_without_results()
 {
     Clear_all_results();
     data_loading = false;
+}
+
+// A result past the 32-bit range: the run shows nothing rather than "Inf".
+void Result_overflow_message()
+{
+    if (lang == "Eng")
+        services->Message_box("A result of the analysis is too large to be represented: check the loads, the span "
+                              "lengths and the section. No results are shown.",
+                              "Stiffness analysis", msgbox::exclamation);
+    else
+        services->Message_box("Et resultat av beregningen er for stort til å vises: kontroller lastene, "
+                              "spennlengdene og tverrsnittet. Ingen resultater vises.",
+                              "Stivhetsanalyse", msgbox::exclamation);
+}
+
+bool Span_stresses_finite()
+{
+    for (const Section_array* a : {&sigma_max, &sigma_min, &tau, &sigmax_max, &sigmax_min, &taux, &mom_max,
+                                   &mom_min, &shear})
+        for (float value : *a)
+            if (!std::isfinite(value)) return false;
+    return true;
 }
 
 void Show_captions()
@@ -191,11 +215,21 @@ void Run_calculation()
     Clear_envelopes();
     if (load_mode == 1) Calc_total_load_case();
     else if (load_mode == 2) Run_load_arrangements();
+    if (result_not_finite) {
+        Stop_without_results();
+        Result_overflow_message();
+        return;
+    }
 
     services->Clear_picture("Picresult");
     services->Clear_picture("Picdisp");
     services->Plot_max_results("Picresult", "Picdisp");
     Show_span_stresses();
+    if (!Span_stresses_finite()) {
+        Stop_without_results();
+        Result_overflow_message();
+        return;
+    }
 
     data_loading = false;
     nspans_prev = nspans;

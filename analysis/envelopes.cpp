@@ -15,6 +15,7 @@ int Supports() { return std::clamp<int>(nsup, 0, 6); }
 // nothing since the min is never positive.
 inline void Update(float c, float& max, float& min)
 {
+    if (!std::isfinite(c)) result_not_finite = true;
     if (c > 0.0f) {
         if (c > max) max = c;
     } else if (std::fabs(c) > std::fabs(min)) {
@@ -24,6 +25,7 @@ inline void Update(float c, float& max, float& min)
 
 inline void Split(float c, float& max, float& min)
 {
+    if (!std::isfinite(c)) result_not_finite = true;
     if (c > 0.0f) max = c;
     else min = c;
 }

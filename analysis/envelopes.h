@@ -5,6 +5,11 @@
 
 #include <cstdint>
 
+// Raised when a combined value that reaches an envelope is not finite (a load
+// or section that drives a result past the 32-bit range): no envelope of the
+// run may then be shown. Lowered by Clear_envelopes.
+inline bool result_not_finite = false;
+
 // Several arrangements: updated after every load group of every arrangement.
 void Envelope_deflection(int16_t s);
 void Envelope_shear_moment(int16_t s);

@@ -64,9 +64,30 @@ Entry_array<float> q1_vm_load{};
 Entry_array<double> q1_defl_load{};
 std::array<Band_array, 6> q1_nodal{};
 
-// Combined results after G and Q2, the start of every arrangement with Q1.
-Comb_array base_v{}, base_m{}, base_defl{};
-std::array<float, 7> base_reaction_v{}, base_reaction_m{};
+// The combined results at a stage of the arrangements: after G alone, and
+// after G and Q2, the two starts of every arrangement's Q1 case.
+struct Combination_state {
+    Comb_array v{}, m{}, defl{};
+    std::array<float, 7> reaction_v{}, reaction_m{};
+
+    void Keep()
+    {
+        v = comb_v;
+        m = comb_m;
+        defl = comb_defl;
+        reaction_v = comb_reaction_v;
+        reaction_m = comb_reaction_m;
+    }
+    void Restore() const
+    {
+        comb_v = v;
+        comb_m = m;
+        comb_defl = defl;
+        comb_reaction_v = reaction_v;
+        comb_reaction_m = reaction_m;
+    }
+};
+Combination_state after_g, after_g_q2;
 
 // After the group procedures: the solution and the per-span results.
 void Solve_load_case()
@@ -110,24 +131,6 @@ void Place_kept_q1_terms(int16_t s)
     const int n = std::clamp<int>(nodof, 0, band_size);
     for (int d = 1; d <= n; ++d)
         if (q1_nodal[s][d] != 0.0) load_vector[d] += q1_nodal[s][d];
-}
-
-void Keep_base_combination()
-{
-    base_v = comb_v;
-    base_m = comb_m;
-    base_defl = comb_defl;
-    base_reaction_v = comb_reaction_v;
-    base_reaction_m = comb_reaction_m;
-}
-
-void Restore_base_combination()
-{
-    comb_v = base_v;
-    comb_m = base_m;
-    comb_defl = base_defl;
-    comb_reaction_v = base_reaction_v;
-    comb_reaction_m = base_reaction_m;
 }
 
 }  // namespace
@@ -188,6 +191,7 @@ void Clear_envelopes()
     env_reaction_v_min.fill(0.0f);
     env_reaction_m_max.fill(0.0f);
     env_reaction_m_min.fill(0.0f);
+    result_not_finite = false;
 }
 
 // ---- one load case ---------------------------------------------------------------------
@@ -202,14 +206,17 @@ void Analyse_load_type(std::string_view name, int16_t k)
 {
     Add_fixed_end_forces();
     Solve_displacements();
-    for (int16_t s = 1; s <= nspans; ++s) {
-        Span_results(s);
-        Combine_span_results(name, s);
-        Envelope_deflection(s);
-        Envelope_shear_moment(s);
+    for (int16_t s = 1; s <= nspans; ++s) Span_results(s);
+    if (name == load_type_q1) {
+        // As in the shared run: the Q1 case enters the envelopes after G
+        // alone too, and the combination goes on from G + Q2.
+        after_g_q2.Keep();
+        after_g.Restore();
+        Combine_and_envelope(name);
+        after_g_q2.Restore();
     }
-    Combine_all_reactions(name);
-    Envelope_reactions();
+    Combine_and_envelope(name);
+    if (name == load_type_g) after_g.Keep();
     if (k == 1) Write_geometry_record();
     Write_result_record(k);
 }
@@ -291,6 +298,7 @@ void Run_load_arrangements()
     Permanent_load_deflections();
     Solve_load_case();
     Combine_and_envelope(load_type_g);
+    after_g.Keep();
 
     Clear_load_case_results();
     for (int16_t s = 1; s <= nspans; ++s) {
@@ -302,14 +310,20 @@ void Run_load_arrangements()
     Write_geometry_record();
     Write_result_record(1);
 
-    Keep_base_combination();
+    after_g_q2.Keep();
     Keep_q1_terms();
     for (int16_t k = 2; k <= n_arrangements; ++k) {
         const Q1_arrangement row = Q1_spans_of_arrangement(nspans, k);
-        Restore_base_combination();
         Clear_load_case_results();
         for (int16_t i = 0; i < row.nloaded; ++i) Place_kept_q1_terms(row.spans[static_cast<size_t>(i)]);
         Solve_load_case();
+        // Q2 lies on every span and can relieve a point (its load on the next
+        // span lifts this span's sagging moment): the pattern enters the
+        // envelopes without Q2 as well. The combined results and the record
+        // stay those of G + Q2 + Q1.
+        after_g.Restore();
+        Combine_and_envelope(load_type_q1);
+        after_g_q2.Restore();
         Combine_and_envelope(load_type_q1);
         Write_result_record(k);
     }

@@ -270,6 +270,16 @@ void Span_shear_moment(int16_t span) {
     }
 }
 
+namespace {
+// Only a fixed end holds the rotation of its node; every other support is a
+// roller whose moment reaction is 0 exactly, not a rounding residue.
+bool Rotation_restrained(int16_t node) {
+    for (int r = 1; r <= std::clamp<int>(nres, 0, 12); ++r)
+        if (restraint[1][r] == node && restraint[2][r] == 2) return true;
+    return false;
+}
+}  // namespace
+
 void Span_support_reactions(int16_t span) {
     if (!Span_in_beam(span)) return;
     const int16_t i = span;
@@ -282,15 +292,17 @@ void Span_support_reactions(int16_t span) {
         if (n == ns) {
             reaction_v[k] = static_cast<float>(reaction_v[k] + (double(F[1]) + vm_load[i][1]) -
                                                nodal_load[2 * n - 1]);
-            reaction_m[k] = static_cast<float>(reaction_m[k] + (double(F[2]) - vm_load[i][2]) -
-                                               nodal_load[2 * n]);
+            if (Rotation_restrained(n))
+                reaction_m[k] = static_cast<float>(reaction_m[k] + (double(F[2]) - vm_load[i][2]) -
+                                                   nodal_load[2 * n]);
         } else if (n == ne) {
             // The load on the node is taken off once: here only for the last
             // node, which starts no span.
             const double on_node_v = last_span ? nodal_load[2 * n - 1] : 0.0;
             const double on_node_m = last_span ? nodal_load[2 * n] : 0.0;
             reaction_v[k] = static_cast<float>(reaction_v[k] + (double(F[3]) - vm_load[i][3]) - on_node_v);
-            reaction_m[k] = static_cast<float>(reaction_m[k] + (double(F[4]) + vm_load[i][4]) - on_node_m);
+            if (Rotation_restrained(n))
+                reaction_m[k] = static_cast<float>(reaction_m[k] + (double(F[4]) + vm_load[i][4]) - on_node_m);
         }
     }
 }

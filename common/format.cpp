@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <system_error>
+#include <type_traits>
 
 namespace {
 
@@ -48,7 +49,7 @@ void round_to_digits(Decimal& d, long count)
             --i;
         }
         if (i == 0) {
-            d.digits = "1";
+            d.digits.assign(1, '1');
             ++d.exponent;
         } else {
             ++d.digits[i - 1];
@@ -135,18 +136,29 @@ std::string general(T value, char separator)
     return text;
 }
 
+// One spelling whatever the pattern; no result reaches a display this way.
+std::string non_finite(double value)
+{
+    if (std::isnan(value)) return "NaN";
+    return std::signbit(value) ? "-Inf" : "Inf";
+}
+
+// The significant digits a 32-bit result holds: 17.250002f and -17.249998f,
+// one value computed along two paths, both show as 17.25 before the pattern
+// rounds them.
+constexpr long float_digits = 6;
+
 template <typename T>
 std::string format_value(T value, std::string_view pattern_text, char separator)
 {
+    if (!std::isfinite(value)) return non_finite(value);
     if (pattern_text.empty()) return general(value, separator);
     const Pattern p = parse(pattern_text);
     if (p.integer_places == 0 && !p.point) return std::string(pattern_text);  // no number in it
-    if (std::isnan(value)) return std::string(p.before) + "NaN" + std::string(p.after);
     const bool negative = std::signbit(value);
-    if (std::isinf(value))
-        return std::string(p.before) + (negative ? "-Inf" : "Inf") + std::string(p.after);
 
     Decimal d = shortest_decimal(std::fabs(value));
+    if constexpr (std::is_same_v<T, float>) round_to_digits(d, float_digits);
     int shown_exponent = 0;
     if (p.exponent) {
         if (!d.digits.empty()) {

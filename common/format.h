@@ -18,7 +18,10 @@
 // The empty pattern gives the shortest text of the number ("2.5", "1E+20").
 std::string Format(double value, std::string_view pattern, char decimal_separator = '.');
 
-// A float is rounded on its own shortest decimal form (2.675f gives 2.68).
+// A float, a result of the analysis, is first rounded to the 6 significant
+// digits it holds, then to the pattern (17.250002f and -17.249998f with "0.0"
+// give 17.3 and -17.3; 2.675f gives 2.68).
+// A value that is not finite gives "Inf", "-Inf" or "NaN" whatever the pattern.
 std::string Format(float value, std::string_view pattern, char decimal_separator = '.');
 
 template <std::integral T>

@@ -539,6 +539,71 @@ void Expect_start_up_results()
     EXPECT_LT(9 * q * L * L / 128 - (3 * q * L / 8 * x - q * x * x / 2), 0.01);
 }
 
+// Input that drives a result past the 32-bit range stops the analysis with a
+// message and leaves nothing on screen; the next valid input computes again.
+TEST_F(Driver, ResultsPastTheFloatRangeStopTheAnalysis)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> set;
+        bool overflow_message;  // else the section check refuses it first
+    };
+    const std::vector<Case> cases = {
+        {"q1_1e38", [] { qN_j[1] = qN_j[2] = 1.0e38f; }, true},
+        {"rectangle_3e38_high_with_self_weight",
+         [] {
+             section_type = "Firk    ";
+             b1_firk[1] = b1_firk[2] = 1.0f;
+             h_firk[1] = h_firk[2] = 3.0e38f;
+             self_weight_on = true;
+         },
+         false},
+        {"tiny_rectangle_under_2e6",
+         [] {
+             section_type = "Firk    ";
+             b1_firk[1] = b1_firk[2] = 1.0e-6f;
+             h_firk[1] = h_firk[2] = 1.0e-6f;
+             qN_j[1] = qN_j[2] = 2.0e6f;
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        fakes.services_fake.calls.clear();
+        fakes.services_fake.messages.clear();
+        c.set();
+        Fill_stale_results();
+        Run_calculation();
+        EXPECT_TRUE(results_cleared());
+        EXPECT_TRUE(displays_cleared() || count("Plot_max_results") == 1);
+        EXPECT_TRUE(fakes.form.text("Lblsigma_max", 0).empty());
+        EXPECT_FALSE(data_loading);
+        for (const auto* env : {&env_m_max, &env_m_min, &env_v_max, &env_v_min, &env_defl_max, &env_defl_min})
+            for (int s = 1; s <= 2; ++s)
+                for (float v : (*env)[s]) ASSERT_EQ(v, 0.0f);
+        if (c.overflow_message) {
+            ASSERT_EQ(fakes.services_fake.messages.size(), 1u);
+            EXPECT_NE(fakes.services_fake.messages[0].text.find("too large"), std::string::npos);
+        }
+
+        // The next valid input computes again.
+        SetUp();
+        Run_calculation();
+        Expect_start_up_results();
+    }
+}
+
+TEST_F(Driver, ResultOverflowMessageInNorwegian)
+{
+    lang = "Nor";
+    qN_j[1] = qN_j[2] = 1.0e38f;
+    Run_calculation();
+    ASSERT_EQ(fakes.services_fake.messages.size(), 1u);
+    EXPECT_NE(fakes.services_fake.messages[0].text.find("for stort"), std::string::npos);
+    EXPECT_EQ(fakes.services_fake.messages[0].style, msgbox::exclamation);
+}
+
 TEST_F(Driver, StartUpBeamEndToEnd)
 {
     Run_calculation();

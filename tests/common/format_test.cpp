@@ -100,8 +100,41 @@ TEST(Format, TakesIntegersAndTheSeparator)
 
 TEST(Format, NeverPrintsAnInfiniteAsDigits)
 {
-    EXPECT_EQ(Format(std::numeric_limits<double>::infinity(), "0.00"), "Inf");
-    EXPECT_EQ(Format(std::numeric_limits<double>::quiet_NaN(), " 0 "), " NaN ");
+    // One spelling whatever the pattern.
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const char* pattern : {"0.00", " 0 ", "0.0 ", "0.00E+00", "#", ""}) {
+        SCOPED_TRACE(pattern);
+        EXPECT_EQ(Format(inf, pattern), "Inf");
+        EXPECT_EQ(Format(-inf, pattern), "-Inf");
+        EXPECT_EQ(Format(std::numeric_limits<double>::quiet_NaN(), pattern), "NaN");
+        EXPECT_EQ(Format(std::numeric_limits<float>::infinity(), pattern), "Inf");
+    }
+}
+
+// A float result is rounded to the 6 digits it holds before the pattern
+// rounds it half away from zero: the two ends of a symmetric beam, computed
+// along two paths, show the same figure.
+TEST(Format, FloatResultsRoundSymmetricallyAtTies)
+{
+    struct Case {
+        float value;
+        const char* pattern;
+        const char* text;
+    };
+    for (const Case& c : {Case{17.25f, "0.0", "17.3"}, Case{-17.25f, "0.0", "-17.3"},
+                          Case{17.250002f, "0.0", "17.3"}, Case{-17.249998f, "0.0", "-17.3"},
+                          Case{17.249998f, "0.0", "17.3"}, Case{17.2499f, "0.0", "17.2"},
+                          Case{2.675f, "0.00", "2.68"}, Case{-2.675f, "0.00", "-2.68"},
+                          Case{0.05f, "0.0", "0.1"}, Case{-0.05f, "0.0", "-0.1"}, Case{0.0499f, "0.0", "0.0"},
+                          Case{12.9375f, "0.000", "12.938"}, Case{43.125f, "0.00", "43.13"},
+                          Case{1.0e-7f, "0.000", "0.000"}, Case{123456.5f, "0", "123457"}}) {
+        SCOPED_TRACE(testing::Message() << c.value << " " << c.pattern);
+        EXPECT_EQ(Format(c.value, c.pattern), c.text);
+    }
+    // A double keeps all its digits: 17.249998 is below the tie.
+    EXPECT_EQ(Format(17.249998, "0.0"), "17.2");
+    EXPECT_EQ(Format(0.05, "0.0"), "0.1");
+    EXPECT_EQ(Format(2.675, "0.00"), "2.68");
 }
 
 }  // namespace

@@ -447,6 +447,9 @@ void frmSetup::Comb_country_Click()
         if (nordic) Select_class_option();
     }
 
+    // Away from the user factors a refused entry no longer stands in the
+    // way: its box shows the stored factor again, which never took it.
+    if (!(annex == "Use")) Drop_refused_entry();
     Show_annex_frames();
     Run_calculation();
 }
@@ -516,6 +519,18 @@ void frmSetup::Form_Activate()
 
 // --- buttons -----------------------------------------------------------------------
 
+void frmSetup::Drop_refused_entry()
+{
+    if (!refused_box_) return;
+    const auto& boxes = User_factor_boxes();
+    for (size_t i = 0; i < boxes.size(); ++i)
+        if (Txtlf[i] == refused_box_)
+            refused_box_->Set_text(QString::fromStdString(Format(user_lf.*(boxes[i].factor), "0.00", Separator())));
+    refused_box_->Set_back_colour(QColor(255, 255, 255));
+    refused_box_ = nullptr;
+    load_input_error = false;
+}
+
 bool frmSetup::Back_to_refused_box()
 {
     if (!refused_box_) return false;
@@ -569,7 +584,6 @@ void frmSetup::Show_modal()
 {
     setWindowModality(Qt::ApplicationModal);
     show();
-    raise();
     activateWindow();
     Form_Activate();
     if (!unloaded_ && isVisible()) exec();

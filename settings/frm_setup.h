@@ -131,6 +131,9 @@ private:
     void Select_class_option();
     // Fra_user_load for "Use", Fra_faktorer for every other annex.
     void Show_annex_frames();
+    // Forgets a refused entry: its box shows the stored factor again and
+    // the input-error flag the refusal raised is lowered.
+    void Drop_refused_entry();
     // Puts the focus back into the refused box; true when there is one.
     bool Back_to_refused_box();
 

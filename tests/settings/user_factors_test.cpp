@@ -203,4 +203,39 @@ TEST_F(User_factor_test, ClickingOkWithARefusedEntryKeepsTheWindowOpen) {
     EXPECT_EQ(messages.messages.size(), 1u) << "message 102 once";
 }
 
+TEST_F(User_factor_test, ChoosingAnotherAnnexDropsARefusedEntry) {
+    frmSetup& w = Open_setup();
+    Text_box* box = w.Factor_box("TxtlfE_brudd_b");
+    Enter_factor(w, box, "0");
+    ASSERT_TRUE(load_input_error);
+    messages.messages.clear();
+    Choose(w.Comb_country, 0);
+    EXPECT_FALSE(load_input_error);
+    EXPECT_EQ(w.Refused_box(), nullptr);
+    EXPECT_EQ(Text(box), "1.15") << "the stored factor 1.1475 again";
+    EXPECT_EQ(counting.analyses, 1);
+    EXPECT_NEAR(mom_max[1], 6.9 * 25.0 / 8.0, 1e-3) << "EC again";
+    EXPECT_TRUE(messages.messages.empty());
+    w.Cmd_ok_Click();
+    EXPECT_TRUE(w.Unloaded());
+}
+
+TEST_F(User_factor_test, TheCloseBoxClosesAsOkDoes) {
+    frmSetup& w = Open_setup();
+    w.close();
+    Settle();
+    EXPECT_TRUE(w.Unloaded());
+    EXPECT_EQ(counting.analyses, 1);
+
+    // With a refused entry it stays open, the focus back in the box.
+    frmSetup& again = Open_setup();
+    Text_box* box = again.Factor_box("TxtlfN_2_brudd_a");
+    Enter_factor(again, box, "0.01");
+    again.close();
+    Settle();
+    EXPECT_FALSE(again.Unloaded());
+    EXPECT_TRUE(again.isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), box);
+}
+
 }  // namespace

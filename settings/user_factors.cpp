@@ -45,7 +45,7 @@ QPixmap Example_table(int width, int height)
     QFont bold = Program_font("Arial", 8, true);
 
     const int left = 4, top = 4;
-    const int first = 150;                       // the combination column
+    const int first = 180;  // the combination column
     const int column = (width - 2 * left - first) / 4;
     const int row = 20;
     const int right = left + first + 4 * column;

@@ -382,6 +382,9 @@ TEST_F(Setup_window_test, GrabsOfTheWindow) {
         EXPECT_TRUE(image.save(folder + "/" + g.file)) << g.file;
         w.hide();
     }
+    frm_V_info_ULS example;
+    example.Form_Activate();
+    EXPECT_TRUE(example.grab().toImage().save(folder + "/setup_example_window.png"));
 }
 
 }  // namespace

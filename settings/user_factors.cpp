@@ -109,20 +109,28 @@ void Factor_box_got_focus(Text_box& box)
 
 bool Check_factor_text(float& value, Text_box& box)
 {
-    std::string text = box.text().toStdString();
-    const std::optional<float> number = Text_to_number(text);
-    if (!number) {
-        // Text_to_number leaves the text trimmed, with the system's separator.
-        box.Set_text(QString::fromStdString(text));
-        load_input_error = true;
-        Input_error_message();
-        box.setFocus(Qt::OtherFocusReason);
-        return false;
+    // A text the user did not change since the program wrote it stands for
+    // the stored factor, which it shows rounded (1.1475 as "1.15").
+    float factor = value;
+    if (box.isModified()) {
+        std::string text = box.text().toStdString();
+        const std::optional<float> number = Text_to_number(text);
+        if (!number) {
+            // Text_to_number leaves the text trimmed, with the system's separator.
+            box.Set_text(QString::fromStdString(text));
+            box.setModified(true);
+            load_input_error = true;
+            Input_error_message();
+            box.setFocus(Qt::OtherFocusReason);
+            return false;
+        }
+        factor = *number;
+        box.Set_text(QString::fromStdString(Format(factor, "0.00", Separator())));
     }
 
-    const float factor = *number;
-    box.Set_text(QString::fromStdString(Format(factor, "0.00", Separator())));
     if (!(factor > 0.01f)) {
+        // Still the user's entry: read again when the box is left again.
+        box.setModified(true);
         load_input_error = true;
         box.setFocus(Qt::OtherFocusReason);
         Show_factor_message();

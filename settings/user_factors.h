@@ -31,8 +31,9 @@ const std::array<User_factor_box, 12>& User_factor_boxes();
 // data_loading is raised.
 void Factor_box_got_focus(Text_box& box);
 
-// The entry of a box that lost the focus. The text is read with
-// Text_to_number and rewritten as "0.00".
+// The entry of a box that lost the focus. A text the user changed is read
+// with Text_to_number and rewritten as "0.00"; an unchanged text stands for
+// the stored factor (which it may show rounded).
 // - A factor above 0.01 (as 32-bit floats) is stored in `value`, the box
 //   turns white, load_input_error is lowered and the analysis runs; true.
 // - A factor of 0.01 or less is refused with message 102 (in the language of

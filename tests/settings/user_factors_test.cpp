@@ -76,6 +76,29 @@ TEST_F(User_factor_test, AnEntryIsCheckedWhenItsBoxIsLeft) {
     }
 }
 
+TEST_F(User_factor_test, ABoxLeftUnchangedKeepsItsStoredFactor) {
+    // 1.1475 shows as "1.15"; visiting the box must not round the factor.
+    frmSetup& w = Open_setup();
+    Text_box* box = w.Factor_box("TxtlfE_brudd_b");
+    ASSERT_EQ(Text(box), "1.15");
+    Focus(box);
+    w.Comb_country->setFocus(Qt::MouseFocusReason);
+    Settle();
+    EXPECT_EQ(user_lf.lfE_brudd_b, 1.1475f);
+    EXPECT_EQ(Text(box), "1.15");
+    EXPECT_TRUE(Is_white(box));
+    EXPECT_TRUE(messages.messages.empty());
+
+    // A refused entry is read again when the box is left again.
+    Enter_factor(w, box, "0");
+    ASSERT_EQ(messages.messages.size(), 1u);
+    w.Comb_country->setFocus(Qt::MouseFocusReason);
+    Settle();
+    EXPECT_EQ(messages.messages.size(), 2u);
+    EXPECT_TRUE(load_input_error);
+    EXPECT_EQ(user_lf.lfE_brudd_b, 1.1475f);
+}
+
 TEST_F(User_factor_test, TheRefusalMessageFollowsTheLanguage) {
     frmSetup& w = Open_setup();
     lang = "Nor";

@@ -159,8 +159,12 @@ bool Printer_dialog(QPrinter& printer, QWidget* parent) {
         return accept;
     }
     QPrintDialog dialog(&printer, parent ? parent : QApplication::activeWindow());
+    // The report prints whole. Printing to a PDF file stays offered: many
+    // Linux desktops have no printer, and a PDF is what is filed.
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -90,8 +90,9 @@ private:
 
 // --- printer dialog ------------------------------------------------------------
 
-// Shows the printer dialog for printer (no selection range, no print to
-// file); true when the user chose to print.
+// Shows the printer dialog for printer (no selection or page range; the
+// system's printers and printing to a PDF file); true when the user chose to
+// print.
 bool Printer_dialog(QPrinter& printer, QWidget* parent = nullptr);
 
 // While a Printer_capture lives, Printer_dialog counts the calls and returns

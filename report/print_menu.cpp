@@ -1,0 +1,113 @@
+#include "report/print_menu.h"
+
+#include <QFile>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrinter>
+#include <exception>
+#include <string>
+
+#include "analysis/data_model.h"
+#include "analysis/load_tables.h"
+#include "analysis/services.h"
+#include "platform/canvas.h"
+#include "platform/dialogs.h"
+#include "report/print_report.h"
+
+namespace {
+
+// A4 portrait with a printable area of 200 x 290 mm: one report unit is one
+// millimetre. The page plan is portrait only.
+void Set_report_page(QPrinter& printer) {
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(5, 3.5, 5, 3.5),
+                                      QPageLayout::Millimeter));
+    printer.setFullPage(false);
+}
+
+void Not_printable_message() {
+    if (lang == "Nor")
+        Message_box(QStringLiteral("Det finnes ingen gyldige resultater å skrive ut: siste beregning stoppet på en "
+                                   "feil i inndata. Rett inndata først."),
+                    QString(), msgbox::ok_only + msgbox::exclamation);
+    else
+        Message_box(QStringLiteral("There are no current results to print: the last analysis stopped on an input "
+                                   "error. Correct the input first."),
+                    QString(), msgbox::ok_only + msgbox::exclamation);
+}
+
+void Cancel_message() {
+    Message_box(QStringLiteral("User pressed the Cancel button"), QString(), msgbox::ok_only + msgbox::exclamation);
+}
+
+void Failed_message(const QString& target, const QString& reason) {
+    QString text = lang == "Nor" ? QStringLiteral("Rapporten kunne ikke skrives ut på %1.").arg(target)
+                                 : QStringLiteral("The report could not be printed on %1.").arg(target);
+    if (!reason.isEmpty()) text += QStringLiteral("\n") + reason;
+    Message_box(text, QString(), msgbox::ok_only + msgbox::critical);
+}
+
+bool Printer_failed(const QPrinter& printer) {
+    return printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted;
+}
+
+void Print_command(bool detailed, QWidget* parent) {
+    if (!Results_are_printable()) {
+        Not_printable_message();
+        return;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    Set_report_page(printer);
+    if (!Printer_dialog(printer, parent)) {
+        Cancel_message();
+        return;
+    }
+    report_mode = detailed ? "max2" : "";
+    Set_report_page(printer);
+
+    const QString file = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
+    QString target = file.isEmpty() ? printer.printerName() : file;
+    if (target.isEmpty()) target = lang == "Nor" ? QStringLiteral("skriveren") : QStringLiteral("the printer");
+    // Whatever goes wrong, an unfinished PDF must not look like a report.
+    auto fail = [&](const QString& reason) {
+        if (!file.isEmpty()) QFile::remove(file);
+        Failed_message(target, reason);
+    };
+
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        fail(QString());
+        return;
+    }
+    QString reason;
+    bool ok = true;
+    try {
+        Canvas canvas(&printer, &painter);
+        Print_report(canvas);
+    } catch (const std::exception& e) {
+        ok = false;
+        reason = QString::fromStdString(e.what());
+    } catch (...) {
+        ok = false;
+    }
+    if (!ok || Printer_failed(printer)) {
+        printer.abort();
+        painter.end();
+        fail(reason);
+        return;
+    }
+    if (!painter.end() || Printer_failed(printer)) fail(QString());
+}
+
+}  // namespace
+
+bool Results_are_printable() {
+    if (geometry_error || unstable || span_input_error || no_loads || section_error || section_input_error ||
+        load_input_error || calc_blocked)
+        return false;
+    return n_arrangements > 0;
+}
+
+void mnumax1_Click(QWidget* parent) { Print_command(false, parent); }
+void mnumax2_Click(QWidget* parent) { Print_command(true, parent); }

@@ -1,0 +1,174 @@
+// The print commands end to end: the start-up beam printed through the
+// captured printer dialog to a PDF file and read back with poppler-utils;
+// cancel, failure and the refusal to print results that are not current.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <cstdlib>
+
+#include "analysis/driver.h"
+#include "platform/dialogs.h"
+#include "report/print_menu.h"
+#include "tests/report/report_fixture.h"
+
+namespace {
+
+using report_test::Pdf_pages;
+using report_test::Pdf_text;
+
+class Print_menu : public report_test::Started_program {
+protected:
+    // Runs a print command with the dialog answering accept, printing to file.
+    void Print(void (*command)(QWidget*), const QString& file, bool accept = true) {
+        Printer_capture dialog;
+        dialog.answers = {accept};
+        dialog.output_file = file;
+        command(nullptr);
+        dialog_calls = dialog.calls;
+    }
+    Message_capture messages;
+    int dialog_calls = 0;
+};
+
+TEST_F(Print_menu, PrintsTheStartUpBeamOnTwoOrThreeA4Pages) {
+    const QString compressed = Pdf_path("compressed.pdf");
+    Print(mnumax1_Click, compressed);
+    EXPECT_TRUE(messages.messages.empty());
+    ASSERT_TRUE(QFileInfo::exists(compressed));
+    EXPECT_EQ(Pdf_pages(compressed), 2);
+    EXPECT_TRUE(report_test::Pdf_info(compressed).contains("(A4)")) << report_test::Pdf_info(compressed).toStdString();
+    EXPECT_EQ(report_mode, "");
+
+    const QString detailed = Pdf_path("detailed.pdf");
+    Print(mnumax2_Click, detailed);
+    EXPECT_TRUE(messages.messages.empty());
+    EXPECT_EQ(Pdf_pages(detailed), 3);
+    EXPECT_EQ(report_mode, "max2");
+
+    // The compressed command resets the mode the detailed one left.
+    const QString again = Pdf_path("again.pdf");
+    Print(mnumax1_Click, again);
+    EXPECT_EQ(Pdf_pages(again), 2);
+    EXPECT_EQ(report_mode, "");
+
+    // Page 1 of the detailed report, for looking at.
+    if (const char* out = std::getenv("VEXO_TEST_OUTPUT")) {
+        QDir().mkpath(out);
+        QProcess::execute("pdftoppm", {"-r", "100", "-png", "-f", "1", "-l", "1", detailed,
+                                       QDir(out).filePath("report_detailed")});
+        QFile::remove(QDir(out).filePath("report_detailed.pdf"));
+        QFile::copy(detailed, QDir(out).filePath("report_detailed.pdf"));
+    }
+}
+
+TEST_F(Print_menu, ThePagesCarryTheHeaderHeadingsTablesAndStresses) {
+    const QString file = Pdf_path("detailed.pdf");
+    Print(mnumax2_Click, file);
+    const QString page1 = Pdf_text(file, 1, 1), page2 = Pdf_text(file, 2, 2), page3 = Pdf_text(file, 3, 3);
+    ASSERT_FALSE(page1.isEmpty());
+    for (const QString& page : {page1, page2, page3}) {
+        for (const char* text : {"Vexo EC", "Version 1.3.1", "Structural analysis of a continuous beam.", "Project:",
+                                 "Project 1", "Identification:", "Beam 1", "Page:", "File:", "New File", "Date:",
+                                 "Time:", "13:05:09"})
+            EXPECT_TRUE(page.contains(text)) << text << "\n" << page.toStdString();
+    }
+    // The page cell: its number alone on the line below "Page:".
+    const QString pages[] = {page1, page2, page3};
+    for (int n = 1; n <= 3; ++n)
+        EXPECT_TRUE(pages[n - 1].contains(
+            QRegularExpression(QString("^\\s+%1\\s*$").arg(n), QRegularExpression::MultilineOption)))
+            << n;
+
+    for (const char* text : {"1.0 Material data (MPa)", "2.0 Section Properties (mm)",
+                             "3.0 Beam geometry and loadings (m,kN,kN/m,kNm)", "3.1", "3.2", "Psi0 (Q1) = 0.7", "Psi0 (Q2) = 0.",
+                             // material and section
+                             "Material", "E-module", "Steel", "2.10E+05", "Profile type", "Span no.", "b1=",
+                             "300.0", "tf1=", "25.0", "b2=", "200.0", "tf2=", "15.0", "600.0", "tw=", "12.0",
+                             "(Same section", "in all spans)"})
+        EXPECT_TRUE(page1.simplified().contains(text)) << text << "\n" << page1.toStdString();
+
+    for (const char* text : {"4.0 Results: Design situation (6.10a)", "4.1 Diagrams (kN, kNm, mm)",
+                             "(Based upon Permanet load and total Variable load in all span)",
+                             "4.2 Max. forces and stresses (m, kN, kNm, N/mm2)", "Max. negative moment",
+                             "Max. posetive moment", "Sigma", "Tau", "Force"})
+        EXPECT_TRUE(page2.simplified().contains(text)) << text << "\n" << page2.toStdString();
+    EXPECT_TRUE(page3.simplified().contains("4.3 Max. and min. forces and deformations(m, kN, kNm, mm)"))
+        << page3.toStdString();
+
+    // Stresses of the start-up beam, two decimals where the window shows one:
+    // q = 6.9 kN/m on two 5 m spans; support moment qL^2/8 = 21.5625 kNm
+    // over Wyy of the H section; shear 5qL/8 = 21.5625 kN over Azz.
+    const QString stresses = page2.simplified();
+    EXPECT_TRUE(stresses.contains("8.34")) << page2.toStdString();
+    EXPECT_TRUE(stresses.contains("3.21")) << page2.toStdString();
+    EXPECT_TRUE(stresses.contains("21.56")) << page2.toStdString();
+}
+
+TEST_F(Print_menu, CancelPrintsNothingAndKeepsTheMode) {
+    report_mode = "max2";
+    const QString file = Pdf_path("cancelled.pdf");
+    Print(mnumax1_Click, file, false);
+    EXPECT_EQ(dialog_calls, 1);
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].text, "User pressed the Cancel button");
+    EXPECT_EQ(messages.messages[0].title, "");
+    EXPECT_EQ(messages.messages[0].icon, Message_icon::exclamation);
+    EXPECT_EQ(report_mode, "max2");
+    EXPECT_FALSE(QFileInfo::exists(file));
+}
+
+TEST_F(Print_menu, AFailedPrintSaysSoAndLeavesNoFile) {
+    struct Case {
+        const char* name;
+        QString file;
+        bool zero_span;  // a span without length reaches the report
+    };
+    const Case cases[] = {
+        {"unwritable folder", Pdf_path("missing/folder/report.pdf"), false},
+        {"span without length", Pdf_path("broken.pdf"), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.messages.clear();
+        const float kept = ffl_s[2];
+        if (c.zero_span) ffl_s[2] = 0.0f;
+        Print(mnumax2_Click, c.file);
+        ffl_s[2] = kept;
+        ASSERT_EQ(messages.messages.size(), 1u);
+        EXPECT_NE(messages.messages[0].text, "User pressed the Cancel button");
+        EXPECT_TRUE(messages.messages[0].text.startsWith("The report could not be printed on "))
+            << messages.messages[0].text.toStdString();
+        EXPECT_TRUE(messages.messages[0].text.contains(c.file));
+        EXPECT_FALSE(QFileInfo::exists(c.file));
+    }
+}
+
+TEST_F(Print_menu, ResultsOfAStoppedAnalysisAreNotPrinted) {
+    // A refused load input stops the analysis before any result.
+    load_input_error = true;
+    {
+        Message_capture during_analysis;
+        Run_calculation();
+    }
+    for (const char* language : {"Eng", "Nor"}) {
+        SCOPED_TRACE(language);
+        lang = language;
+        messages.messages.clear();
+        const QString file = Pdf_path("stale.pdf");
+        Print(mnumax2_Click, file);
+        EXPECT_EQ(dialog_calls, 0);
+        ASSERT_EQ(messages.messages.size(), 1u);
+        EXPECT_TRUE(messages.messages[0].text.contains(lang == "Eng" ? "no current results" : "ingen gyldige"))
+            << messages.messages[0].text.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(file));
+    }
+    lang = "Eng";
+    load_input_error = false;
+    EXPECT_EQ(report_mode, "");
+}
+
+}  // namespace

@@ -313,16 +313,32 @@ void frmSetup::Connect_handlers()
     const auto& boxes = User_factor_boxes();
     for (size_t i = 0; i < boxes.size(); ++i) {
         Text_box* box = Txtlf[i];
-        float User_load_factors::*factor = boxes[i].factor;
         box->GotFocus = [box] { Factor_box_got_focus(*box); };
         // TxtlfN_2_bruk_b too: Enter there neither moves on nor presses a button.
         box->KeyPress = [box](int16_t& key) { Factor_box_keypress(box, key); };
-        box->LostFocus = [this, box, factor] {
-            const bool accepted = Check_factor_text(user_lf.*factor, *box);
-            if (accepted && refused_box_ == box) refused_box_ = nullptr;
-            if (!accepted) refused_box_ = box;
-        };
+        box->LostFocus = [this, i] { Factor_box_left(i); };
     }
+}
+
+void frmSetup::Factor_box_left(size_t i)
+{
+    Text_box* box = Txtlf[i];
+    const bool accepted = Check_factor_text(user_lf.*(User_factor_boxes()[i].factor), *box);
+    if (accepted && refused_box_ == box) refused_box_ = nullptr;
+    if (!accepted) {
+        refused_box_ = box;
+        refused_text_ = box->text();
+    }
+}
+
+bool frmSetup::Take_over_focused_box()
+{
+    for (size_t i = 0; i < Txtlf.size(); ++i)
+        // A refused entry that was just reported is not reported again.
+        if (Txtlf[i]->hasFocus() && Txtlf[i]->isModified() &&
+            !(Txtlf[i] == refused_box_ && Txtlf[i]->text() == refused_text_))
+            Factor_box_left(i);
+    return Back_to_refused_box();
 }
 
 Text_box* frmSetup::Factor_box(const std::string& name) const
@@ -557,13 +573,13 @@ void frmSetup::Cmd_user_Click()
 bool frmSetup::Cmd_save_Click()
 {
     // A refused factor is never written as a default.
-    if (Back_to_refused_box()) return false;
+    if (Take_over_focused_box()) return false;
     return Save_default_data();
 }
 
 void frmSetup::Cmd_ok_Click()
 {
-    if (Back_to_refused_box()) return;
+    if (Take_over_focused_box()) return;
     if (annex == "Nor") {
         main_form->Set_visible("Fra_language", -1, true);
         main_form->Set_visible("Cmd_eng", -1, true);

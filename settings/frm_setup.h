@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QString>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -134,12 +135,19 @@ private:
     // Forgets a refused entry: its box shows the stored factor again and
     // the input-error flag the refusal raised is lowered.
     void Drop_refused_entry();
+    // The check of factor box i, which the user left.
+    void Factor_box_left(size_t i);
+    // A factor box still being edited when the window closes or saves (by
+    // Escape, the close box or a key) is checked first; then as
+    // Back_to_refused_box.
+    bool Take_over_focused_box();
     // Puts the focus back into the refused box; true when there is one.
     bool Back_to_refused_box();
 
     frmMain& owner_;
     bool unloaded_ = false;
     Text_box* refused_box_ = nullptr;
+    QString refused_text_;  // its text as the refusal left it
     std::map<const QWidget*, Twips_rect> twips_;
 };
 

@@ -261,4 +261,21 @@ TEST_F(User_factor_test, TheCloseBoxClosesAsOkDoes) {
     EXPECT_EQ(QApplication::focusWidget(), box);
 }
 
+TEST_F(User_factor_test, EscapeWhileTypingChecksTheEntryFirst) {
+    // Escape closes the window as OK does, with the focus still in the box.
+    frmSetup& w = Open_setup();
+    Text_box* box = w.Factor_box("TxtlfE_bruk_a");
+    Type(box, "0");
+    Press(Qt::Key_Escape);
+    EXPECT_FALSE(w.Unloaded());
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].text.toStdString(), "Number is  <= 0 ");
+
+    box->selectAll();
+    box->insert("1.1");
+    Press(Qt::Key_Escape);
+    EXPECT_TRUE(w.Unloaded());
+    EXPECT_FLOAT_EQ(user_lf.lfE_bruk_a, 1.1f);
+}
+
 }  // namespace

@@ -70,6 +70,9 @@ inline int16_t load_mode = 0;   // 1 one arrangement, 2 the arrangements
 // ---- Beam geometry --------------------------------------------------------------
 inline int16_t nspans = 0;
 inline int16_t nspans_prev = 0;
+// The spans that take part: nspans kept within 0..max_spans, so that loops
+// over spans never leave the arrays.
+inline int16_t Span_count() { return nspans < 0 ? int16_t{0} : (nspans > max_spans ? max_spans : nspans); }
 inline Span_array<float> ffl_s{};  // span lengths, m
 inline std::string nsupvenstre_s;  // left end code "F", "R", "I"
 inline std::string nsuphoyre_s;    // right end code

@@ -23,32 +23,21 @@ void Uniform_on_span(int16_t s, float q) {
     For_each_point(s, [&](float L, float x, int16_t p) { Uniform_load_deflection(s, L, x, p, q, defl_load); });
 }
 
-// The rows of one group on span `only` (0: every span), in the order of the
-// shear-and-moment procedures; the self weight of G is placed by the caller
-// between the moments and the uniform rows.
-void Point_and_moment_rows(const Load_group_rows& g, int16_t only) {
-    For_each_row_point(g.felt_p, g.n_p, only, [&](int16_t i, int16_t s, float L, float x, int16_t p) {
-        Point_load_deflection(s, L, x, p, g.P[i], g.c[i], defl_load);
-    });
-    // Every moment row, also one on a node: the clamp leaves a term near 0 and
-    // the moment reaches the deflection through the end rotations.
-    For_each_row_point(g.felt_m, g.n_m, only, [&](int16_t i, int16_t s, float L, float x, int16_t p) {
-        Moment_load_deflection(s, L, x, p, g.M[i], g.d[i], defl_load);
-    });
-}
-
-void Uniform_and_trapezoid_rows(const Load_group_rows& g, int16_t only) {
-    For_each_row(g.felt_j, g.n_j, only, [&](int16_t i, int16_t s) { Uniform_on_span(s, g.q[i]); });
-    For_each_row_point(g.felt_t, g.n_t, only, [&](int16_t i, int16_t s, float L, float x, int16_t p) {
-        Trapezoid_load_deflection(s, L, x, p, g.a[i], g.b[i], g.q1[i], g.q2[i], defl_load);
-    });
-}
-
-void Variable_span_deflections(const Load_group_rows& g, int16_t span) {
-    if (!Span_in_beam(span)) return;
-    Point_and_moment_rows(g, span);
-    Uniform_and_trapezoid_rows(g, span);
-}
+// What each kind of row adds to defl_load. Every moment row, also one on a
+// node: the clamp leaves a term near 0 and the moment reaches the deflection
+// through the end rotations.
+struct Deflection_effects {
+    static void point(int16_t s, float L, float x, int16_t p, float P, float c) {
+        Point_load_deflection(s, L, x, p, P, c, defl_load);
+    }
+    static void moment(int16_t s, float M, float d) {
+        For_each_point(s, [&](float L, float x, int16_t p) { Moment_load_deflection(s, L, x, p, M, d, defl_load); });
+    }
+    static void uniform_on_span(int16_t s, float q) { Uniform_on_span(s, q); }
+    static void trapezoid(int16_t s, float L, float x, int16_t p, float a, float b, float q1, float q2) {
+        Trapezoid_load_deflection(s, L, x, p, a, b, q1, q2, defl_load);
+    }
+};
 
 }  // namespace
 
@@ -104,21 +93,11 @@ void Moment_load_deflection(int16_t span, float L, float x, int16_t p, float M, 
 
 // ---- Per-group procedures -------------------------------------------------------------
 
-void Permanent_load_deflections() {
-    const Load_group_rows g = G_rows();
-    Point_and_moment_rows(g, 0);
-    // The self weight once on every span, whatever the uniform rows.
-    if (self_weight_on) {
-        no_load_g = false;
-        for (int16_t s = 1; s <= std::min(nspans, max_spans); ++s) Uniform_on_span(s, selfweight[s]);
-    }
-    if (g.n_j > 0) no_load_g = false;
-    Uniform_and_trapezoid_rows(g, 0);
-}
+void Permanent_load_deflections() { Permanent_group_effects<Deflection_effects>(); }
 
-void Q1_span_deflections(int16_t span) { Variable_span_deflections(Q1_rows(), span); }
+void Q1_span_deflections(int16_t span) { Variable_group_effects<Deflection_effects>(Load_group::Q1, span); }
 
-void Q2_span_deflections(int16_t span) { Variable_span_deflections(Q2_rows(), span); }
+void Q2_span_deflections(int16_t span) { Variable_group_effects<Deflection_effects>(Load_group::Q2, span); }
 
 // ---- Result --------------------------------------------------------------------------------
 

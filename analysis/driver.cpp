@@ -18,12 +18,6 @@
 
 namespace {
 
-// Numbers on screen with the decimal separator of the system.
-char separator()
-{
-    return decimal_comma ? ',' : '.';
-}
-
 // "Data missing, no executing of stiffness analysis" in the language in force.
 void Show_data_missing_message()
 {
@@ -80,7 +74,7 @@ void Show_density()
 {
     if (self_weight_on) {
         main_form->Set_visible("Lbl_dens", -1, true);
-        main_form->Set_text("Txt_dens", -1, Format(density, "0", separator()));
+        main_form->Set_text("Txt_dens", -1, Format(density, "0", Decimal_separator()));
     } else {
         main_form->Set_visible("Txt_dens", -1, false);
         main_form->Set_visible("Lbl_dens", -1, false);
@@ -124,7 +118,7 @@ void Check_section_data()
     if (!(emod > 1000.0)) section_error = true;
     // The self weight would be computed from a density the input refuses.
     if (self_weight_on && !(density > 100.0f)) section_error = true;
-    const int16_t n = nspans < max_spans ? nspans : max_spans;
+    const int16_t n = Span_count();
     for (int16_t span = 1; span <= n; ++span)
         if (!Section_data_usable(span)) section_error = true;
 }
@@ -180,7 +174,7 @@ void Run_calculation()
     if (!(annex == "Use")) Set_load_factors();
 
     services->Redraw_load_pictures();
-    main_form->Set_text("Txt_emod", -1, Format(emod, "0.00E+00", separator()));
+    main_form->Set_text("Txt_emod", -1, Format(emod, "0.00E+00", Decimal_separator()));
     Compute_span_sections();
 
     // The section boxes and a failed load reading have told the user already

@@ -16,7 +16,7 @@ void Max_abs_value(const float* a, float& result, int16_t n) {
 
 void Max_abs_all_points(const Point_array<float>& a, float& result) {
     result = 0.0f;
-    const int ns = std::clamp<int>(nspans, 0, max_spans);
+    const int ns = Span_count();
     for (int s = 1; s <= ns; ++s) {
         const int np = std::clamp<int>(nxtot_s[s], 0, max_points);
         for (int p = 1; p <= np; ++p) result = std::max(result, std::fabs(a[s][p]));

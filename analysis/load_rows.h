@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "analysis/data_model.h"
+#include "analysis/span_loads.h"
 
 namespace load_rows {
 
@@ -45,6 +46,45 @@ inline void For_each_row_point(const Spans& felt, int16_t count, int16_t only, T
     For_each_row(felt, count, only, [&](int16_t i, int16_t s) {
         For_each_point(s, [&](float L, float x, int16_t p) { term(i, s, L, x, p); });
     });
+}
+
+// ---- The walk of one group ----------------------------------------------------------
+// What a procedure adds for each kind of row: Effects gives, as static members,
+//   point(s, L, x, p, P, c)                  at every point of the row's span
+//   moment(s, M, d)                          once per row
+//   uniform_on_span(s, q)                    a uniform q over the whole span
+//   trapezoid(s, L, x, p, a, b, q1, q2)      at every point of the row's span
+// The rows of span `only` (0: every span of the beam) in the order point
+// loads, moments, [self weight], uniform loads, trapezoidal loads.
+template <class Effects>
+void Walk_group_rows(const Load_group_rows& g, int16_t only, bool self_weight) {
+    For_each_row_point(g.felt_p, g.n_p, only, [&](int16_t i, int16_t s, float L, float x, int16_t p) {
+        Effects::point(s, L, x, p, g.P[i], g.c[i]);
+    });
+    For_each_row(g.felt_m, g.n_m, only, [&](int16_t i, int16_t s) { Effects::moment(s, g.M[i], g.d[i]); });
+    if (self_weight)
+        for (int16_t s = 1; s <= Span_count(); ++s) Effects::uniform_on_span(s, selfweight[s]);
+    For_each_row(g.felt_j, g.n_j, only, [&](int16_t i, int16_t s) { Effects::uniform_on_span(s, g.q[i]); });
+    For_each_row_point(g.felt_t, g.n_t, only, [&](int16_t i, int16_t s, float L, float x, int16_t p) {
+        Effects::trapezoid(s, L, x, p, g.a[i], g.b[i], g.q1[i], g.q2[i]);
+    });
+}
+
+// Every G row on every span, with the self weight once on every span when
+// self_weight_on; lowers no_load_g when the self weight is on or a uniform
+// row exists.
+template <class Effects>
+void Permanent_group_effects() {
+    const Load_group_rows g = Rows_of(Load_group::G);
+    if (self_weight_on || g.n_j > 0) no_load_g = false;
+    Walk_group_rows<Effects>(g, 0, self_weight_on);
+}
+
+// The Q1 or Q2 rows on span `span` (nothing for a span outside the beam).
+template <class Effects>
+void Variable_group_effects(Load_group group, int16_t span) {
+    if (!Span_in_beam(span)) return;
+    Walk_group_rows<Effects>(Rows_of(group), span, false);
 }
 
 }  // namespace load_rows

@@ -9,11 +9,50 @@
 #include <array>
 #include <cstdint>
 
+// The three load groups and the four load kinds, as every layer names them.
+enum class Load_group : int { G = 0, Q1 = 1, Q2 = 2 };
+enum class Load_kind : int { uniform = 0, trapezoid = 1, point = 2, moment = 3 };
+
+// All groups in the order G, Q1, Q2; all kinds in the order of the Enter path
+// and of the readers.
+inline constexpr Load_group all_load_groups[3] = {Load_group::G, Load_group::Q1, Load_group::Q2};
+inline constexpr Load_kind all_load_kinds[4] = {Load_kind::uniform, Load_kind::trapezoid, Load_kind::point,
+                                                Load_kind::moment};
+
+// Columns of a row of a kind (in the boxes of the load windows and in the
+// tables below). Column 0 is always the span number.
+//   uniform:   0 span, 1 q
+//   trapezoid: 0 span, 1 q1, 2 q2, 3 x1, 4 x2
+//   point:     0 span, 1 P, 2 x
+//   moment:    0 span, 1 M, 2 x
+namespace load_col {
+inline constexpr int span = 0;
+inline constexpr int q = 1;                           // uniform
+inline constexpr int q1 = 1, q2 = 2, x1 = 3, x2 = 4;  // trapezoid
+inline constexpr int value = 1, x = 2;                // point (P) and moment (M)
+}  // namespace load_col
+
 // Row capacities of the four load kinds.
 inline constexpr int16_t uniform_rows = 5;
 inline constexpr int16_t trapezoid_rows = 10;
 inline constexpr int16_t point_rows = 10;
 inline constexpr int16_t moment_rows = 6;
+
+// Rows and columns of each kind, indexed by Load_kind.
+struct Load_kind_size {
+    int16_t rows;
+    int columns;
+};
+inline constexpr Load_kind_size load_kind_sizes[4] = {
+    {uniform_rows, load_col::q + 1},
+    {trapezoid_rows, load_col::x2 + 1},
+    {point_rows, load_col::x + 1},
+    {moment_rows, load_col::x + 1},
+};
+inline const Load_kind_size* Size_of(Load_kind kind) {
+    const auto k = static_cast<int>(kind);
+    return k >= 0 && k < 4 ? &load_kind_sizes[k] : nullptr;
+}
 
 // Entries per span in the lists of stored point and moment positions: every
 // load stores two positions (x - 0.001 and x), so 10 point loads or 6 moments
@@ -133,3 +172,66 @@ inline bool double_uniform = false;         // two uniform rows on one span
 inline bool duplicate_position = false;     // two point loads / moments at one place
 inline bool shared_support_moment = false;  // moments on both sides of one support
 inline bool no_loads = false;               // all three groups empty
+
+// ---- The tables of one group ------------------------------------------------------
+struct Uniform_table {
+    Uniform_spans& felt;
+    Uniform_values& q;
+    int16_t& count;
+};
+struct Trapezoid_table {
+    Trapezoid_spans& felt;
+    Trapezoid_values& q1;  // at x1 (a)
+    Trapezoid_values& q2;  // at x2 (b)
+    Trapezoid_values& a;
+    Trapezoid_values& b;
+    int16_t& count;
+};
+struct Point_table {
+    Point_spans& felt;
+    Point_values& p;
+    Point_values& c;
+    int16_t& count;
+    Pos_counts& npos;
+    Point_pos_list& pos;
+};
+struct Moment_table {
+    Moment_spans& felt;
+    Moment_values& m;
+    Moment_values& d;
+    int16_t& count;
+    Pos_counts& npos;
+    Moment_pos_list& pos;
+};
+struct Load_group_tables {
+    Uniform_table uniform;
+    Trapezoid_table trapezoid;
+    Point_table point;
+    Moment_table moment;
+    bool& no_load;
+};
+
+// Every table of a group: the one place that knows which globals belong to
+// which group.
+inline Load_group_tables Group_load_tables(Load_group group) {
+    switch (group) {
+    case Load_group::G:
+        return {{feltE_j, qE_j, antE_j},
+                {feltE_t, q1E_t, q2E_t, aE_t, bE_t, antE_t},
+                {feltE_p, pE, cE, antE_p, g_point_npos, g_point_pos},
+                {feltE_m, mE, dE, antE_m, g_mom_npos, g_mom_pos},
+                no_load_g};
+    case Load_group::Q1:
+        return {{feltN_j, qN_j, antN_j},
+                {feltN_t, q1N_t, q2N_t, aN_t, bN_t, antN_t},
+                {feltN_p, pN, cN, antN_p, q1_point_npos, q1_point_pos},
+                {feltN_m, mN, dN, antN_m, q1_mom_npos, q1_mom_pos},
+                no_load_q1};
+    case Load_group::Q2: break;
+    }
+    return {{feltN_2_j, qN_2_j, antN_2_j},
+            {feltN_2_t, q1N_2_t, q2N_2_t, aN_2_t, bN_2_t, antN_2_t},
+            {feltN_2_p, pN_2, cN_2, antN_2_p, q2_point_npos, q2_point_pos},
+            {feltN_2_m, mN_2, dN_2, antN_2_m, q2_mom_npos, q2_mom_pos},
+            no_load_q2};
+}

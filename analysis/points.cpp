@@ -5,11 +5,6 @@
 
 namespace {
 
-// Spans that take part: 1..nspans, never beyond the arrays.
-int16_t span_count() {
-    return static_cast<int16_t>(std::clamp<int>(nspans, 0, max_spans));
-}
-
 template <size_t N>
 void append_store(Span_array<int16_t>& count, Point_array<float>& x, int16_t span,
                   const Span_array<int16_t>& npos, const std::array<std::array<float, N>, 6>& pos) {
@@ -26,7 +21,7 @@ void append_store(Span_array<int16_t>& count, Point_array<float>& x, int16_t spa
 void Init_span_points(Span_array<int16_t>& count, int16_t divisions, Point_array<float>& x) {
     for (int s = 1; s <= max_spans; ++s) count[s] = 0;
     if (divisions < 1 || divisions > max_points - 1) return;
-    const int16_t n = span_count();
+    const int16_t n = Span_count();
     for (int s = 1; s <= n; ++s) {
         const float dx = ffl_s[s] / static_cast<float>(divisions);
         x[s][1] = 0.0f;
@@ -42,7 +37,7 @@ void Init_span_points(Span_array<int16_t>& count, int16_t divisions, Point_array
 }
 
 void Add_stored_load_points(Span_array<int16_t>& count, Point_array<float>& x) {
-    const int16_t n = span_count();
+    const int16_t n = Span_count();
     for (int16_t i = 1; i <= n; ++i) {
         append_store(count, x, i, g_point_npos, g_point_pos);
         append_store(count, x, i, q1_point_npos, q1_point_pos);
@@ -75,7 +70,7 @@ void Remove_duplicate_points(Point_list& x, int16_t n, int16_t& m) {
 }
 
 void Sort_unique_span_points(Span_array<int16_t>& count, int16_t divisions, Point_array<float>& x) {
-    const int16_t n = span_count();
+    const int16_t n = Span_count();
     Point_list work{};
     // Merge pass: only spans that carry appended load positions.
     for (int s = 1; s <= n; ++s) {

@@ -35,7 +35,6 @@ void Put_int16(std::array<unsigned char, N>& rec, int offset, int16_t value)
 // Element (s, p) of a (0 To 10, 0 To 211) array, the span index running fastest.
 constexpr int Cell(int s, int p) { return 4 * (s + 11 * p); }
 
-int Spans() { return std::clamp<int>(nspans, 0, max_spans); }
 int Points_of(int s) { return std::clamp<int>(nxtot_s[static_cast<size_t>(s)], 0, max_points); }
 
 // Opens a record file for update, creating it when missing; null when the
@@ -71,7 +70,7 @@ std::string Record_file_path(const char* name)
 void Pack_result_record(Result_record& rec)
 {
     rec.fill(0);
-    for (int s = 1; s <= Spans(); ++s) {
+    for (int s = 1; s <= Span_count(); ++s) {
         const int n = Points_of(s);
         for (int p = 1; p <= n; ++p) {
             Put_float(rec, Cell(s, p), comb_v[s][p]);
@@ -90,7 +89,7 @@ void Pack_geometry_record(Geometry_record& rec)
 {
     Put_int16(rec, 0, nspans);
     Put_int16(rec, 2, n_arrangements);
-    for (int i = 1; i <= Spans(); ++i) {
+    for (int i = 1; i <= Span_count(); ++i) {
         Put_float(rec, 4 + 4 * i, ffl_s[i]);
         Put_int16(rec, 48 + 2 * i, nxtot_s[i]);
         const int n = Points_of(i);

@@ -11,12 +11,6 @@
 
 namespace {
 
-// Numbers on screen with the decimal separator of the system.
-char separator()
-{
-    return decimal_comma ? ',' : '.';
-}
-
 // The four values of one section, in double before they are stored.
 struct Section_values {
     double iyy = 0.0;   // mm4
@@ -110,13 +104,8 @@ void store(int16_t span, const Section_values& v)
 
 bool same_section_flag()
 {
-    if (section_type == "Firk    ") return same_all_firk;
-    if (section_type == "Tube    ") return same_all_tube;
-    if (section_type == "Te      ") return same_all_te;
-    if (section_type == "H       ") return same_all_h;
-    if (section_type == "Box     ") return same_all_box;
-    if (section_type == "Generell") return same_all_generell;
-    return false;
+    const Section_type* type = Current_section_type();
+    return type && *type->same_all;
 }
 
 bool valid_span(int16_t span)
@@ -134,20 +123,41 @@ Section_values general(int16_t span)
     return v;
 }
 
+Section_values values_of(Section_shape shape, int16_t span)
+{
+    switch (shape) {
+    case Section_shape::rectangle: return rectangle(b1_firk[span], h_firk[span]);
+    case Section_shape::tube: return tube(d_tube[span], t_tube[span]);
+    case Section_shape::te: return tee(b1_te[span], h_te[span], tf_te[span], tw_te[span]);
+    case Section_shape::h:
+        return flanged(b1_h[span], b2_h[span], h_h[span], tf1_h[span], tf2_h[span], tw_h[span], 1);
+    case Section_shape::box:
+        return flanged(b1_box[span], b2_box[span], h_box[span], tf1_box[span], tf2_box[span], tw_box[span], 2);
+    case Section_shape::general: break;
+    }
+    return general(span);
+}
+
 // The values of one span by section_type; false for an unknown type.
 bool span_values(int16_t span, Section_values& v)
 {
-    if (section_type == "Firk    ") v = rectangle(b1_firk[span], h_firk[span]);
-    else if (section_type == "Tube    ") v = tube(d_tube[span], t_tube[span]);
-    else if (section_type == "Te      ") v = tee(b1_te[span], h_te[span], tf_te[span], tw_te[span]);
-    else if (section_type == "H       ")
-        v = flanged(b1_h[span], b2_h[span], h_h[span], tf1_h[span], tf2_h[span], tw_h[span], 1);
-    else if (section_type == "Box     ")
-        v = flanged(b1_box[span], b2_box[span], h_box[span], tf1_box[span], tf2_box[span], tw_box[span], 2);
-    else if (section_type == "Generell") v = general(span);
-    else
-        return false;
+    const Section_type* type = Current_section_type();
+    if (!type) return false;
+    v = values_of(type->shape, span);
     return true;
+}
+
+// The rules of the dimensions besides their minimum.
+bool any_dimensions(int16_t) { return true; }
+bool tube_wall_fits(int16_t s) { return static_cast<double>(t_tube[s]) <= static_cast<double>(d_tube[s]) / 2.0; }
+bool te_web_left(int16_t s) { return tf_te[s] < h_te[s]; }
+bool h_web_left(int16_t s) { return static_cast<double>(tf1_h[s]) + tf2_h[s] < h_h[s]; }
+bool box_web_left(int16_t s) { return static_cast<double>(tf1_box[s]) + tf2_box[s] < h_box[s]; }
+
+// One span of a given shape, whatever section_type says.
+void Calc_section_of(Section_shape shape, int16_t span)
+{
+    if (valid_span(span)) store(span, values_of(shape, span));
 }
 
 // The smallest dimension the section input accepts.
@@ -163,68 +173,65 @@ bool positive(double value)
 
 }  // namespace
 
+const std::array<Section_type, section_type_count>& Section_type_table()
+{
+    static const std::array<Section_type, section_type_count> rows = {{
+        {Section_shape::rectangle, "Firk    ", "Rectangle", {&b1_firk, &h_firk}, 2, &same_all_firk, any_dimensions},
+        {Section_shape::tube, "Tube    ", "Tube", {&d_tube, &t_tube}, 2, &same_all_tube, tube_wall_fits},
+        {Section_shape::te, "Te      ", "T", {&b1_te, &h_te, &tf_te, &tw_te}, 4, &same_all_te, te_web_left},
+        {Section_shape::h, "H       ", "I", {&b1_h, &b2_h, &h_h, &tf1_h, &tf2_h, &tw_h}, 6, &same_all_h, h_web_left},
+        {Section_shape::box, "Box     ", "Box", {&b1_box, &b2_box, &h_box, &tf1_box, &tf2_box, &tw_box}, 6,
+         &same_all_box, box_web_left},
+        {Section_shape::general, "Generell", "General profile", {&iyy_generell, &wyy_generell, &azz_generell, &a_generell},
+         4, &same_all_generell, any_dimensions},
+    }};
+    return rows;
+}
+
+const Section_type* Current_section_type()
+{
+    for (const Section_type& type : Section_type_table())
+        if (section_type == type.code) return &type;
+    return nullptr;
+}
+
+void Show_section_prop_values()
+{
+    const int16_t n = Span_count();
+    for (int index = 0; index <= 4; ++index) {
+        services->Set_section_prop_label("Lbl_iyy_val", index, "");
+        services->Set_section_prop_label("Lbl_wyy_val", index, "");
+        services->Set_section_prop_label("Lbl_azz_val", index, "");
+    }
+    for (int index = 0; index < n; ++index) {
+        const int span = index + 1;
+        services->Set_section_prop_label("Lbl_iyy_val", index, Format(iyy_span[span], "0.000E+00", Decimal_separator()));
+        services->Set_section_prop_label("Lbl_wyy_val", index, Format(wyy_span[span], "0.000E+00", Decimal_separator()));
+        services->Set_section_prop_label("Lbl_azz_val", index, Format(azz_span[span], "0.000E+00", Decimal_separator()));
+    }
+}
+
 void Calc_section(int16_t span)
 {
     Section_values v;
     if (valid_span(span) && span_values(span, v)) store(span, v);
 }
 
-void Calc_section_firk(int16_t span)
-{
-    if (valid_span(span)) store(span, rectangle(b1_firk[span], h_firk[span]));
-}
-
-void Calc_section_tube(int16_t span)
-{
-    if (valid_span(span)) store(span, tube(d_tube[span], t_tube[span]));
-}
-
-void Calc_section_te(int16_t span)
-{
-    if (valid_span(span)) store(span, tee(b1_te[span], h_te[span], tf_te[span], tw_te[span]));
-}
-
-void Calc_section_h(int16_t span)
-{
-    if (valid_span(span))
-        store(span, flanged(b1_h[span], b2_h[span], h_h[span], tf1_h[span], tf2_h[span], tw_h[span], 1));
-}
-
-void Calc_section_box(int16_t span)
-{
-    if (valid_span(span))
-        store(span, flanged(b1_box[span], b2_box[span], h_box[span], tf1_box[span], tf2_box[span], tw_box[span], 2));
-}
-
-void Calc_section_general(int16_t span)
-{
-    if (valid_span(span)) store(span, general(span));
-}
+void Calc_section_firk(int16_t span) { Calc_section_of(Section_shape::rectangle, span); }
+void Calc_section_tube(int16_t span) { Calc_section_of(Section_shape::tube, span); }
+void Calc_section_te(int16_t span) { Calc_section_of(Section_shape::te, span); }
+void Calc_section_h(int16_t span) { Calc_section_of(Section_shape::h, span); }
+void Calc_section_box(int16_t span) { Calc_section_of(Section_shape::box, span); }
+void Calc_section_general(int16_t span) { Calc_section_of(Section_shape::general, span); }
 
 bool Section_data_usable(int16_t span)
 {
     if (!valid_span(span)) return false;
-    const int s = span;
-    bool dims = false;
-    if (section_type == "Firk    ")
-        dims = dimension_ok(b1_firk[s]) && dimension_ok(h_firk[s]);
-    else if (section_type == "Tube    ")
-        dims = dimension_ok(d_tube[s]) && dimension_ok(t_tube[s])
-               && static_cast<double>(t_tube[s]) <= static_cast<double>(d_tube[s]) / 2.0;
-    else if (section_type == "Te      ")
-        dims = dimension_ok(b1_te[s]) && dimension_ok(h_te[s]) && dimension_ok(tf_te[s]) && dimension_ok(tw_te[s])
-               && tf_te[s] < h_te[s];
-    else if (section_type == "H       ")
-        dims = dimension_ok(b1_h[s]) && dimension_ok(b2_h[s]) && dimension_ok(h_h[s]) && dimension_ok(tf1_h[s])
-               && dimension_ok(tf2_h[s]) && dimension_ok(tw_h[s])
-               && static_cast<double>(tf1_h[s]) + tf2_h[s] < h_h[s];
-    else if (section_type == "Box     ")
-        dims = dimension_ok(b1_box[s]) && dimension_ok(b2_box[s]) && dimension_ok(h_box[s])
-               && dimension_ok(tf1_box[s]) && dimension_ok(tf2_box[s]) && dimension_ok(tw_box[s])
-               && static_cast<double>(tf1_box[s]) + tf2_box[s] < h_box[s];
-    else if (section_type == "Generell")
-        dims = dimension_ok(iyy_generell[s]) && dimension_ok(wyy_generell[s]) && dimension_ok(azz_generell[s])
-               && dimension_ok(a_generell[s]);
+    const Section_type* type = Current_section_type();
+    if (!type) return false;
+    bool dims = true;
+    for (int k = 0; k < type->dimension_count; ++k) dims = dims && dimension_ok((*type->dimensions[k])[span]);
+    dims = dims && type->dimensions_fit(span);
     if (!dims) return false;
 
     Section_values v;
@@ -236,7 +243,7 @@ bool Section_data_usable(int16_t span)
 
 void Compute_span_sections()
 {
-    const int16_t n = nspans < max_spans ? nspans : max_spans;
+    const int16_t n = Span_count();
     for (int16_t span = 1; span <= n; ++span) {
         Calc_section(span);
         iyy_span[span] = sec_iyy;
@@ -244,17 +251,7 @@ void Compute_span_sections()
         azz_span[span] = sec_azz;
         area_span[span] = sec_area;
     }
-    for (int index = 0; index <= 4; ++index) {
-        services->Set_section_prop_label("Lbl_iyy_val", index, "");
-        services->Set_section_prop_label("Lbl_wyy_val", index, "");
-        services->Set_section_prop_label("Lbl_azz_val", index, "");
-    }
-    for (int index = 0; index < n; ++index) {
-        const int span = index + 1;
-        services->Set_section_prop_label("Lbl_iyy_val", index, Format(iyy_span[span], "0.000E+00", separator()));
-        services->Set_section_prop_label("Lbl_wyy_val", index, Format(wyy_span[span], "0.000E+00", separator()));
-        services->Set_section_prop_label("Lbl_azz_val", index, Format(azz_span[span], "0.000E+00", separator()));
-    }
+    Show_section_prop_values();
 }
 
 void Update_span_sections()
@@ -269,7 +266,7 @@ void Update_span_sections()
         main_form->Set_enabled("Opttverrsnitt", 1, true);
     }
 
-    const int16_t n = nspans < max_spans ? nspans : max_spans;
+    const int16_t n = Span_count();
     const bool one_section = same_section_flag();
     for (int index = 0; index < n; ++index) {
         main_form->Set_visible("Opt_feltnr_prop", index, true);
@@ -280,12 +277,8 @@ void Update_span_sections()
     // Without a previous count (no calculation has completed yet) there is no
     // last span to copy from: element 0 belongs to no span.
     if (nspans > nspans_prev && nspans_prev >= 1) {
-        Section_array* const arrays[] = {
-            &b1_firk, &h_firk, &d_tube, &t_tube, &b1_te, &h_te, &tf_te, &tw_te,
-            &b1_h, &b2_h, &h_h, &tf1_h, &tf2_h, &tw_h,
-            &b1_box, &b2_box, &h_box, &tf1_box, &tf2_box, &tw_box,
-            &iyy_generell, &wyy_generell, &azz_generell, &a_generell};
         for (int16_t k = static_cast<int16_t>(nspans_prev + 1); k <= n; ++k)
-            for (Section_array* a : arrays) (*a)[k] = (*a)[k - 1];
+            for (const Section_type& type : Section_type_table())
+                for (int d = 0; d < type.dimension_count; ++d) (*type.dimensions[d])[k] = (*type.dimensions[d])[k - 1];
     }
 }

@@ -1,7 +1,36 @@
 #pragma once
 // Section properties of every span: Iyy, Wyy, Azz, area and self weight,
 // computed from the dimensions of the current section type.
+#include <array>
 #include <cstdint>
+
+#include "analysis/data_model.h"
+
+// ---- The section types ------------------------------------------------------------
+enum class Section_shape { rectangle, tube, te, h, box, general };
+
+// One section type: its code in section_type, the caption of its tab, its
+// dimension arrays in the order of its input boxes, its same-section flag and
+// the rule its dimensions must meet besides each being at least 1e-9.
+struct Section_type {
+    Section_shape shape;
+    const char* code;         // "Firk    ", "Tube    ", "Te      ", "H       ", "Box     ", "Generell"
+    const char* tab_caption;  // "Rectangle" ...
+    std::array<Section_array*, 6> dimensions;
+    int16_t dimension_count;
+    bool* same_all;                         // one section on every span
+    bool (*dimensions_fit)(int16_t span);   // e.g. a tube wall at most half the diameter
+};
+inline constexpr int section_type_count = 6;
+// The types in the order of the tabs of the section panel.
+const std::array<Section_type, section_type_count>& Section_type_table();
+// The row of section_type, or nullptr for an unknown code.
+const Section_type* Current_section_type();
+
+// Iyy, Wyy and Azz of spans 1..nspans into the section-values window; the
+// labels of the other spans emptied.
+void Show_section_prop_values();
+
 
 // Every span 1..nspans: the values into iyy_span, wyy_span, azz_span,
 // area_span and selfweight, and Iyy, Wyy, Azz into the section-values window.

@@ -39,42 +39,28 @@ void Uniform_on_span(int16_t s, float q) {
     });
 }
 
-// The rows of one group on span `only` (0: on every span of the beam), in the
-// order point loads, moments, uniform loads, trapezoidal loads. The self
-// weight of the permanent load is placed by the caller between the moments
-// and the uniform rows.
-void Point_and_moment_rows(const Load_group_rows& g, int16_t only) {
-    For_each_row_point(g.felt_p, g.n_p, only, [&](int16_t i, int16_t s, float L, float x, int16_t p) {
-        Point_load_span_effects(s, L, x, p, g.P[i], g.c[i], vm_load);
-    });
-    For_each_row(g.felt_m, g.n_m, only, [&](int16_t i, int16_t s) {
+// What each kind of row adds to vm_load. A moment within 0.001 m of a span
+// end acts on the node instead.
+struct Shear_moment_effects {
+    static void point(int16_t s, float L, float x, int16_t p, float P, float c) {
+        Point_load_span_effects(s, L, x, p, P, c, vm_load);
+    }
+    static void moment(int16_t s, float M, float d) {
         const float L = ffl_s[s];
-        const float d = g.d[i];
         const float last = static_cast<float>(static_cast<double>(L) - 0.001);
         if (d >= 0.001f && d <= last) {
-            For_each_point(s, [&](float, float x, int16_t p) {
-                Moment_load_span_effects(s, L, x, p, g.M[i], d, vm_load);
-            });
+            For_each_point(s, [&](float, float x, int16_t p) { Moment_load_span_effects(s, L, x, p, M, d, vm_load); });
         } else if (d < 0.001f) {
-            Add_node_moment(Start_node(s), g.M[i]);
+            Add_node_moment(Start_node(s), M);
         } else {
-            Add_node_moment(End_node(s), g.M[i]);
+            Add_node_moment(End_node(s), M);
         }
-    });
-}
-
-void Uniform_and_trapezoid_rows(const Load_group_rows& g, int16_t only) {
-    For_each_row(g.felt_j, g.n_j, only, [&](int16_t i, int16_t s) { Uniform_on_span(s, g.q[i]); });
-    For_each_row_point(g.felt_t, g.n_t, only, [&](int16_t i, int16_t s, float L, float x, int16_t p) {
-        Trapezoid_load_span_effects(s, L, x, p, g.a[i], g.b[i], g.q1[i], g.q2[i], vm_load);
-    });
-}
-
-void Variable_span_effects(const Load_group_rows& g, int16_t span) {
-    if (!Span_in_beam(span)) return;
-    Point_and_moment_rows(g, span);
-    Uniform_and_trapezoid_rows(g, span);
-}
+    }
+    static void uniform_on_span(int16_t s, float q) { Uniform_on_span(s, q); }
+    static void trapezoid(int16_t s, float L, float x, int16_t p, float a, float b, float q1, float q2) {
+        Trapezoid_load_span_effects(s, L, x, p, a, b, q1, q2, vm_load);
+    }
+};
 
 // End forces F1..F4 of span i from the solved displacements, in the local
 // order (start force up, start moment counter-clockwise, end force up, end
@@ -99,25 +85,13 @@ std::array<float, 5> End_forces(int16_t i) {
 
 }  // namespace
 
-Load_group_rows G_rows() {
-    return {feltE_p,  pE,  cE,  Rows_in_use(antE_p, point_rows),
-            feltE_m,  mE,  dE,  Rows_in_use(antE_m, moment_rows),
-            feltE_j,  qE_j, Rows_in_use(antE_j, uniform_rows),
-            feltE_t,  q1E_t, q2E_t, aE_t, bE_t, Rows_in_use(antE_t, trapezoid_rows)};
-}
-
-Load_group_rows Q1_rows() {
-    return {feltN_p,  pN,  cN,  Rows_in_use(antN_p, point_rows),
-            feltN_m,  mN,  dN,  Rows_in_use(antN_m, moment_rows),
-            feltN_j,  qN_j, Rows_in_use(antN_j, uniform_rows),
-            feltN_t,  q1N_t, q2N_t, aN_t, bN_t, Rows_in_use(antN_t, trapezoid_rows)};
-}
-
-Load_group_rows Q2_rows() {
-    return {feltN_2_p, pN_2, cN_2, Rows_in_use(antN_2_p, point_rows),
-            feltN_2_m, mN_2, dN_2, Rows_in_use(antN_2_m, moment_rows),
-            feltN_2_j, qN_2_j, Rows_in_use(antN_2_j, uniform_rows),
-            feltN_2_t, q1N_2_t, q2N_2_t, aN_2_t, bN_2_t, Rows_in_use(antN_2_t, trapezoid_rows)};
+Load_group_rows Rows_of(Load_group group) {
+    const Load_group_tables t = Group_load_tables(group);
+    return {t.point.felt,     t.point.p,      t.point.c,      Rows_in_use(t.point.count, point_rows),
+            t.moment.felt,    t.moment.m,     t.moment.d,     Rows_in_use(t.moment.count, moment_rows),
+            t.uniform.felt,   t.uniform.q,    Rows_in_use(t.uniform.count, uniform_rows),
+            t.trapezoid.felt, t.trapezoid.q1, t.trapezoid.q2, t.trapezoid.a, t.trapezoid.b,
+            Rows_in_use(t.trapezoid.count, trapezoid_rows)};
 }
 
 // ---- Load formulas ----------------------------------------------------------------
@@ -215,28 +189,18 @@ void Moment_load_span_effects(int16_t span, float L, float x, int16_t p, float M
 
 // ---- Per-group procedures -----------------------------------------------------------
 
-void Permanent_load_span_effects() {
-    const Load_group_rows g = G_rows();
-    Point_and_moment_rows(g, 0);
-    // The self weight once on every span, whatever the uniform rows.
-    if (self_weight_on) {
-        no_load_g = false;
-        for (int16_t s = 1; s <= std::min(nspans, max_spans); ++s) Uniform_on_span(s, selfweight[s]);
-    }
-    if (g.n_j > 0) no_load_g = false;
-    Uniform_and_trapezoid_rows(g, 0);
-}
+void Permanent_load_span_effects() { Permanent_group_effects<Shear_moment_effects>(); }
 
-void Q1_span_effects(int16_t span) { Variable_span_effects(Q1_rows(), span); }
+void Q1_span_effects(int16_t span) { Variable_group_effects<Shear_moment_effects>(Load_group::Q1, span); }
 
-void Q2_span_effects(int16_t span) { Variable_span_effects(Q2_rows(), span); }
+void Q2_span_effects(int16_t span) { Variable_group_effects<Shear_moment_effects>(Load_group::Q2, span); }
 
 // ---- Assembly and results -------------------------------------------------------------
 
 void Add_fixed_end_forces() {
     // What the group procedures put on the nodes, kept for the reactions.
     nodal_load = load_vector;
-    for (int16_t i = 1; i <= std::min(nspans, max_spans); ++i) {
+    for (int16_t i = 1; i <= Span_count(); ++i) {
         const int16_t ns = Start_node(i);
         const int16_t ne = End_node(i);
         load_vector[2 * ns - 1] -= vm_load[i][1];

@@ -39,9 +39,7 @@ struct Load_group_rows {
     const Trapezoid_spans& felt_t; const Trapezoid_values& q1; const Trapezoid_values& q2;
     const Trapezoid_values& a; const Trapezoid_values& b; int16_t n_t;
 };
-Load_group_rows G_rows();
-Load_group_rows Q1_rows();
-Load_group_rows Q2_rows();
+Load_group_rows Rows_of(Load_group group);
 
 // ---- Load formulas: one load at one point p (x in m) of a span of length L;
 // each adds V to table(span, 2p-1) and M to table(span, 2p). The position c

@@ -18,7 +18,6 @@ constexpr int max_dofs = 12;
 constexpr double pivot_tolerance = 1e-10;
 
 int16_t node_count() { return static_cast<int16_t>(std::clamp<int>(nnodes, 0, max_nodes)); }
-int16_t span_count() { return static_cast<int16_t>(std::clamp<int>(nspans, 0, max_spans)); }
 
 void add_restraint(int16_t node, int16_t dof) {
     if (nres >= max_dofs) return;
@@ -47,7 +46,7 @@ void restrain_end(const std::string& code, int16_t node) {
 }  // namespace
 
 void Number_span_nodes() {
-    const int16_t n = span_count();
+    const int16_t n = Span_count();
     for (int16_t i = 1; i <= n; ++i) {
         node_start[i] = i;
         node_end[i] = static_cast<int16_t>(i + 1);
@@ -90,7 +89,7 @@ void Element_stiffness(int16_t span, float L, const Span_array<double>& I, doubl
 }
 
 void Assemble_band_stiffness() {
-    const int16_t ns = span_count();
+    const int16_t ns = Span_count();
     const int16_t nn = node_count();
     int widest = 0;
     for (int i = 1; i <= ns; ++i) widest = std::max(widest, std::abs(node_start[i] - node_end[i]));

@@ -11,12 +11,6 @@
 
 namespace {
 
-// Numbers on screen with the decimal separator of the system.
-char separator()
-{
-    return decimal_comma ? ',' : '.';
-}
-
 // Below these a section value counts as missing (compared as floats).
 constexpr float no_modulus = 1e-6f;       // Wyy, mm3
 constexpr float no_shear_area = 1e-5f;    // Azz for the shear stresses, mm2
@@ -24,11 +18,6 @@ constexpr float no_section_area = 1e-6f;  // Azz for the span number, mm2
 
 const char* const stress_labels[] = {"Lblbj", "Lblmom_min", "Lblsigma_min", "Lblsigmax_min", "Lblmom_max",
                                      "Lblsigma_max", "Lblsigmax_max", "Lblshear", "Lbltau", "Lbltaux"};
-
-int16_t span_count()
-{
-    return nspans < 0 ? 0 : (nspans > max_spans ? max_spans : nspans);
-}
 
 int16_t point_count(int span)
 {
@@ -77,7 +66,7 @@ void Show_span_stresses()
 
     Clear_span_stresses();
 
-    const int16_t n = span_count();
+    const int16_t n = Span_count();
     for (int span = 1; span <= n; ++span) {
         if (wyy_span[span] >= no_modulus || azz_span[span] >= no_section_area)
             main_form->Set_text("Lblbj", span - 1, std::to_string(span));
@@ -101,12 +90,12 @@ void Show_span_stresses()
                                      "Lblsigmax_max"})
                 main_form->Set_text(name, index, "");
         } else {
-            main_form->Set_text("Lblmom_min", index, Format(mom_min[span], "0.0 ", separator()));
-            main_form->Set_text("Lblsigma_min", index, Format(sigma_min[span], "0.0 ", separator()));
-            main_form->Set_text("Lblsigmax_min", index, Format(sigmax_min[span], "0.00 ", separator()));
-            main_form->Set_text("Lblmom_max", index, Format(mom_max[span], "0.0 ", separator()));
-            main_form->Set_text("Lblsigma_max", index, Format(sigma_max[span], "0.0 ", separator()));
-            main_form->Set_text("Lblsigmax_max", index, Format(sigmax_max[span], "0.00 ", separator()));
+            main_form->Set_text("Lblmom_min", index, Format(mom_min[span], "0.0 ", Decimal_separator()));
+            main_form->Set_text("Lblsigma_min", index, Format(sigma_min[span], "0.0 ", Decimal_separator()));
+            main_form->Set_text("Lblsigmax_min", index, Format(sigmax_min[span], "0.00 ", Decimal_separator()));
+            main_form->Set_text("Lblmom_max", index, Format(mom_max[span], "0.0 ", Decimal_separator()));
+            main_form->Set_text("Lblsigma_max", index, Format(sigma_max[span], "0.0 ", Decimal_separator()));
+            main_form->Set_text("Lblsigmax_max", index, Format(sigmax_max[span], "0.00 ", Decimal_separator()));
         }
     }
 
@@ -138,9 +127,9 @@ void Show_span_stresses()
         if (azz_span[span] < no_shear_area) {
             for (const char* name : {"Lblshear", "Lbltau", "Lbltaux"}) main_form->Set_text(name, index, "");
         } else {
-            main_form->Set_text("Lblshear", index, Format(shear[span], "0.0 ", separator()));
-            main_form->Set_text("Lbltau", index, Format(tau[span], "0.0 ", separator()));
-            main_form->Set_text("Lbltaux", index, Format(taux[span], "0.00 ", separator()));
+            main_form->Set_text("Lblshear", index, Format(shear[span], "0.0 ", Decimal_separator()));
+            main_form->Set_text("Lbltau", index, Format(tau[span], "0.0 ", Decimal_separator()));
+            main_form->Set_text("Lbltaux", index, Format(taux[span], "0.00 ", Decimal_separator()));
         }
     }
 }

@@ -169,3 +169,21 @@ std::string Input_error_text(std::string_view lang)
     if (lang == "Eng") return "Input string mismatch ";
     return "Ikke akseptabel karakter ";
 }
+
+std::optional<int16_t> Whole_number_16(float value)
+{
+    const double x = static_cast<double>(value);
+    const double below = std::floor(x);
+    const double rest = x - below;
+    double rounded = below;
+    if (rest > 0.5 || (rest == 0.5 && std::fmod(below, 2.0) != 0.0)) rounded = below + 1.0;
+    if (!(rounded >= -32768.0 && rounded <= 32767.0)) return std::nullopt;
+    return static_cast<int16_t>(rounded);
+}
+
+std::optional<int16_t> Span_number(std::string text)
+{
+    const std::optional<float> value = Text_to_number(text);
+    if (!value) return std::nullopt;
+    return Whole_number_16(*value);
+}

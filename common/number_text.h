@@ -1,6 +1,7 @@
 #pragma once
 // Typed numbers: the text of an input box turned into a 32-bit float, with
 // either a decimal point or a decimal comma accepted whatever the system uses.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +13,9 @@ inline bool decimal_comma = false;
 // Sets and returns decimal_comma from the number 1.1 as the system formats it
 // with one decimal (the windows format it; the core has no locale access).
 bool Detect_decimal_comma(std::string_view formatted_1_1);
+
+// The separator numbers are shown with: ',' when decimal_comma is set, else '.'.
+inline char Decimal_separator() { return decimal_comma ? ',' : '.'; }
 
 // Converts the typed text. The empty text gives 0 and stays as it is.
 // Otherwise the leading blanks are removed and every separator is turned into
@@ -35,3 +39,12 @@ std::optional<float> Text_to_number(std::string& text);
 // The warning for a text that is no number, by language code: "Eng" gives
 // "Input string mismatch ", any other code "Ikke akseptabel karakter ".
 std::string Input_error_text(std::string_view lang);
+
+// A typed number as a 16-bit whole number (a span number): rounded to the
+// nearest, a half to the even neighbour; nullopt when it does not fit 16 bits.
+std::optional<int16_t> Whole_number_16(float value);
+
+// The span number of a span box: the text converted (Text_to_number, a copy)
+// and rounded as above; nullopt when the text does not convert or the number
+// does not fit 16 bits.
+std::optional<int16_t> Span_number(std::string text);

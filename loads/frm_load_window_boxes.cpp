@@ -25,7 +25,6 @@ const QColor box_white = QColor::fromRgb(load_box_passed_colour);
 // shows nothing for it.
 constexpr int overflow_error = 6;
 
-char Separator() { return decimal_comma ? ',' : '.'; }
 
 QString Without_leading_blanks(const QString& text) {
     qsizetype i = 0;
@@ -129,11 +128,10 @@ void Load_window::Span_lost_focus(Load_kind kind, int16_t index) {
     std::string number_text = text.toStdString();
     const std::optional<float> value = Text_to_number(number_text);
     if (!value) return refuse(type_mismatch_error);
-    // The nearest whole number, a half to the even one.
-    const double rounded = std::nearbyint(static_cast<double>(*value));
-    if (!(rounded >= -32768.0 && rounded <= 32767.0)) return refuse(overflow_error);
+    const std::optional<int16_t> whole = Whole_number_16(*value);
+    if (!whole) return refuse(overflow_error);
 
-    const auto span = static_cast<int16_t>(rounded);
+    const int16_t span = *whole;
     Tables_of(group_).Span(kind, index + 1) = span;
     box->Set_text(QString::fromStdString(Format(span, "0")));
     box->Set_back_colour(box_white);
@@ -198,7 +196,7 @@ void Load_window::Value_lost_focus(Load_kind kind, int column, int16_t index) {
         return;
     }
     Tables_of(group_).Value(kind, column, index + 1) = *value;
-    box->Set_text(QString::fromStdString(Format(*value, "0.00", Separator())));
+    box->Set_text(QString::fromStdString(Format(*value, "0.00", Decimal_separator())));
     box->Set_back_colour(box_white);
     load_input_error = false;
     Mark_refused(kind, column, index, false);

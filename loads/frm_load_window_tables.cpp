@@ -14,43 +14,40 @@ auto& At(A& array, int row) {
 }  // namespace
 
 int16_t& Group_tables::Count(Load_kind kind) const {
-    const bool g = group == Load_group::G, q1 = group == Load_group::Q1;
+    const Load_group_tables t = Group_load_tables(group);
     switch (kind) {
-    case Load_kind::uniform: return g ? antE_j : q1 ? antN_j : antN_2_j;
-    case Load_kind::trapezoid: return g ? antE_t : q1 ? antN_t : antN_2_t;
-    case Load_kind::point: return g ? antE_p : q1 ? antN_p : antN_2_p;
+    case Load_kind::uniform: return t.uniform.count;
+    case Load_kind::trapezoid: return t.trapezoid.count;
+    case Load_kind::point: return t.point.count;
     case Load_kind::moment: break;
     }
-    return g ? antE_m : q1 ? antN_m : antN_2_m;
+    return t.moment.count;
 }
 
 int16_t& Group_tables::Span(Load_kind kind, int row) const {
-    const bool g = group == Load_group::G, q1 = group == Load_group::Q1;
+    const Load_group_tables t = Group_load_tables(group);
     switch (kind) {
-    case Load_kind::uniform: return At(g ? feltE_j : q1 ? feltN_j : feltN_2_j, row);
-    case Load_kind::trapezoid: return At(g ? feltE_t : q1 ? feltN_t : feltN_2_t, row);
-    case Load_kind::point: return At(g ? feltE_p : q1 ? feltN_p : feltN_2_p, row);
+    case Load_kind::uniform: return At(t.uniform.felt, row);
+    case Load_kind::trapezoid: return At(t.trapezoid.felt, row);
+    case Load_kind::point: return At(t.point.felt, row);
     case Load_kind::moment: break;
     }
-    return At(g ? feltE_m : q1 ? feltN_m : feltN_2_m, row);
+    return At(t.moment.felt, row);
 }
 
 float& Group_tables::Value(Load_kind kind, int column, int row) const {
-    const bool g = group == Load_group::G, q1 = group == Load_group::Q1;
+    const Load_group_tables t = Group_load_tables(group);
     switch (kind) {
-    case Load_kind::uniform: return At(g ? qE_j : q1 ? qN_j : qN_2_j, row);
+    case Load_kind::uniform: return At(t.uniform.q, row);
     case Load_kind::trapezoid:
         switch (column) {
-        case load_col::q1: return At(g ? q1E_t : q1 ? q1N_t : q1N_2_t, row);
-        case load_col::q2: return At(g ? q2E_t : q1 ? q2N_t : q2N_2_t, row);
-        case load_col::x1: return At(g ? aE_t : q1 ? aN_t : aN_2_t, row);
-        default: return At(g ? bE_t : q1 ? bN_t : bN_2_t, row);
+        case load_col::q1: return At(t.trapezoid.q1, row);
+        case load_col::q2: return At(t.trapezoid.q2, row);
+        case load_col::x1: return At(t.trapezoid.a, row);
+        default: return At(t.trapezoid.b, row);
         }
-    case Load_kind::point:
-        if (column == load_col::value) return At(g ? pE : q1 ? pN : pN_2, row);
-        return At(g ? cE : q1 ? cN : cN_2, row);
+    case Load_kind::point: return At(column == load_col::value ? t.point.p : t.point.c, row);
     case Load_kind::moment: break;
     }
-    if (column == load_col::value) return At(g ? mE : q1 ? mN : mN_2, row);
-    return At(g ? dE : q1 ? dN : dN_2, row);
+    return At(column == load_col::value ? t.moment.m : t.moment.d, row);
 }

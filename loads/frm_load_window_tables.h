@@ -19,7 +19,3 @@ struct Group_tables {
 };
 
 inline Group_tables Tables_of(Load_group group) { return Group_tables{group}; }
-
-// All load kinds in the order of the Enter path and of the readers.
-inline constexpr Load_kind all_load_kinds[4] = {Load_kind::uniform, Load_kind::trapezoid, Load_kind::point,
-                                                Load_kind::moment};

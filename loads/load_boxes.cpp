@@ -1,23 +1,13 @@
 #include "loads/load_boxes.h"
 
 int16_t Load_box_rows(Load_kind kind) {
-    switch (kind) {
-    case Load_kind::uniform: return 5;
-    case Load_kind::trapezoid: return 10;
-    case Load_kind::point: return 10;
-    case Load_kind::moment: return 6;
-    }
-    return 0;
+    const Load_kind_size* size = Size_of(kind);
+    return size ? size->rows : int16_t{0};
 }
 
 int Load_box_columns(Load_kind kind) {
-    switch (kind) {
-    case Load_kind::uniform: return 2;
-    case Load_kind::trapezoid: return 5;
-    case Load_kind::point: return 3;
-    case Load_kind::moment: return 3;
-    }
-    return 0;
+    const Load_kind_size* size = Size_of(kind);
+    return size ? size->columns : 0;
 }
 
 std::string Load_box_name(Load_group group, Load_kind kind, int column) {

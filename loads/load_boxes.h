@@ -12,20 +12,7 @@
 #include <tuple>
 #include <vector>
 
-enum class Load_group : int { G = 0, Q1 = 1, Q2 = 2 };
-enum class Load_kind : int { uniform = 0, trapezoid = 1, point = 2, moment = 3 };
-
-// Columns of a row of boxes. Column 0 is always the span number.
-//   uniform:   0 span, 1 q
-//   trapezoid: 0 span, 1 q1, 2 q2, 3 x1, 4 x2
-//   point:     0 span, 1 P, 2 x
-//   moment:    0 span, 1 M, 2 x
-namespace load_col {
-inline constexpr int span = 0;
-inline constexpr int q = 1;                       // uniform
-inline constexpr int q1 = 1, q2 = 2, x1 = 3, x2 = 4;  // trapezoid
-inline constexpr int value = 1, x = 2;            // point (P) and moment (M)
-}  // namespace load_col
+#include "analysis/load_tables.h"  // Load_group, Load_kind, load_col
 
 // Box colours as 0xRRGGBB: the green of a focused or refused box, and white.
 inline constexpr uint32_t load_box_error_colour = 0x00FF00;

@@ -18,98 +18,12 @@ constexpr float zero_tolerance = 0.0001f;
 // A position within this of a span end stands on the support.
 constexpr float support_tolerance = 0.001f;
 
-// ---- the tables of one group ------------------------------------------------
-struct Uniform_table {
-    Uniform_spans& felt;
-    Uniform_values& q;
-    int16_t& count;
-};
-struct Trapezoid_table {
-    Trapezoid_spans& felt;
-    Trapezoid_values& q1;
-    Trapezoid_values& q2;
-    Trapezoid_values& a;
-    Trapezoid_values& b;
-    int16_t& count;
-};
-struct Point_table {
-    Point_spans& felt;
-    Point_values& p;
-    Point_values& c;
-    int16_t& count;
-    Pos_counts& npos;
-    Point_pos_list& pos;
-};
-struct Moment_table {
-    Moment_spans& felt;
-    Moment_values& m;
-    Moment_values& d;
-    int16_t& count;
-    Pos_counts& npos;
-    Moment_pos_list& pos;
-};
-
-Uniform_table Uniform_of(Load_group g) {
-    switch (g) {
-    case Load_group::G: return {feltE_j, qE_j, antE_j};
-    case Load_group::Q1: return {feltN_j, qN_j, antN_j};
-    case Load_group::Q2: break;
-    }
-    return {feltN_2_j, qN_2_j, antN_2_j};
-}
-
-Trapezoid_table Trapezoid_of(Load_group g) {
-    switch (g) {
-    case Load_group::G: return {feltE_t, q1E_t, q2E_t, aE_t, bE_t, antE_t};
-    case Load_group::Q1: return {feltN_t, q1N_t, q2N_t, aN_t, bN_t, antN_t};
-    case Load_group::Q2: break;
-    }
-    return {feltN_2_t, q1N_2_t, q2N_2_t, aN_2_t, bN_2_t, antN_2_t};
-}
-
-Point_table Point_of(Load_group g) {
-    switch (g) {
-    case Load_group::G: return {feltE_p, pE, cE, antE_p, g_point_npos, g_point_pos};
-    case Load_group::Q1: return {feltN_p, pN, cN, antN_p, q1_point_npos, q1_point_pos};
-    case Load_group::Q2: break;
-    }
-    return {feltN_2_p, pN_2, cN_2, antN_2_p, q2_point_npos, q2_point_pos};
-}
-
-Moment_table Moment_of(Load_group g) {
-    switch (g) {
-    case Load_group::G: return {feltE_m, mE, dE, antE_m, g_mom_npos, g_mom_pos};
-    case Load_group::Q1: return {feltN_m, mN, dN, antN_m, q1_mom_npos, q1_mom_pos};
-    case Load_group::Q2: break;
-    }
-    return {feltN_2_m, mN_2, dN_2, antN_2_m, q2_mom_npos, q2_mom_pos};
-}
-
 // ---- box texts as numbers -------------------------------------------------------
-// Nearest whole number, a half going to the even neighbour.
-double Round_half_even(double x) {
-    const double below = std::floor(x);
-    const double rest = x - below;
-    if (rest < 0.5) return below;
-    if (rest > 0.5) return below + 1.0;
-    return std::fmod(below, 2.0) == 0.0 ? below : below + 1.0;
-}
-
-// The span number of a span box; nullopt when the text does not convert or
-// the number does not fit 16 bits.
-std::optional<int16_t> Span_number(std::string text) {
-    const std::optional<float> value = Text_to_number(text);
-    if (!value) return std::nullopt;
-    const double rounded = Round_half_even(static_cast<double>(*value));
-    if (!(rounded >= -32768.0 && rounded <= 32767.0)) return std::nullopt;
-    return static_cast<int16_t>(rounded);
-}
-
 std::optional<float> Value_of(std::string text) { return Text_to_number(text); }
 
 // A span number that names a span of the beam.
 bool On_beam(const std::optional<int16_t>& span) {
-    return span && *span >= 1 && *span <= std::min(nspans, max_spans);
+    return span && *span >= 1 && *span <= Span_count();
 }
 
 // L - 0.001 as the checks compare it: worked out in double, kept as float.
@@ -160,7 +74,7 @@ void Read_uniform(Load_group g) {
     using namespace load_col;
     constexpr Load_kind K = Load_kind::uniform;
     const bool is_g = g == Load_group::G;
-    Uniform_table t = Uniform_of(g);
+    Uniform_table t = Group_load_tables(g).uniform;
 
     t.count = 0;
     for (int r = 1; r <= std::min<int>(nspans, uniform_rows); ++r) {
@@ -226,7 +140,7 @@ void Read_trapezoid(Load_group g) {
     using namespace load_col;
     constexpr Load_kind K = Load_kind::trapezoid;
     const bool is_g = g == Load_group::G;
-    Trapezoid_table t = Trapezoid_of(g);
+    Trapezoid_table t = Group_load_tables(g).trapezoid;
 
     t.count = 0;
 
@@ -373,7 +287,7 @@ void Read_points(Load_group g) {
     using namespace load_col;
     constexpr Load_kind K = Load_kind::point;
     const bool is_g = g == Load_group::G;
-    Point_table t = Point_of(g);
+    Point_table t = Group_load_tables(g).point;
 
     Clear_rows_and_positions(t.count, t.felt, t.p, t.c, t.npos, t.pos);
 
@@ -462,7 +376,7 @@ void Read_moment_rows(Load_group g) {
     using namespace load_col;
     constexpr Load_kind K = Load_kind::moment;
     const bool is_g = g == Load_group::G;
-    Moment_table t = Moment_of(g);
+    Moment_table t = Group_load_tables(g).moment;
 
     Clear_rows_and_positions(t.count, t.felt, t.m, t.d, t.npos, t.pos);
 

@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <initializer_list>
 
 #include "analysis/data_model.h"
 #include "mainwindow/command_controls.h"
@@ -36,120 +37,99 @@ void Caption_result_frame(frmMain& f, bool english) {
                                : (user ? "Resultater  (b)" : "Resultater  (6.10b)"));
 }
 
+// One caption in both languages; a null text leaves the control's caption
+// as it is in that language.
+struct Caption_row {
+    QObject* control;
+    const char* eng;
+    const char* nor;
+};
+
+void Set_captions(std::initializer_list<Caption_row> rows, bool english) {
+    for (const Caption_row& row : rows)
+        if (const char* text = english ? row.eng : row.nor) Caption(row.control, text);
+}
+
+// Menus, beam input, loads, combination and result frames.
+void Set_main_captions(frmMain& f, bool english) {
+    Set_captions({
+        {f.mnufile, "File ", "Fil "},
+        {f.mnufileitem[1], "Open ", "Åpne "},
+        {f.mnufileitem[2], "Save ", "Lagre "},
+        {f.mnufileitem[3], "Save As ", "Lagre som "},
+        {f.mnuutskrift, "Print ", "Skriv ut "},
+        {f.mnuHjelp, "Help ", "Hjelp "},
+        {f.mnuexit, "Exit", nullptr},
+        {f.lbl_prosjekt, "Project ", "Prosjekt "},
+        {f.lblid, "Identification ", "Identifikasjon "},
+        {f.frabjelk, "Beam input", "Bjelke input"},
+        {f.fraantfelt, "Number of spans", "Antall bjelkefelt"},
+        {f.Frafelt, "Length of spans (m)", "Feltlengder (m)"},
+        {f.Cmd_start, "Support", "Opplager"},
+        {f.Cmd_end, "Support", "Opplager"},
+    }, english);
+    if (english)
+        Refill_support_lists(f, "Free", "Simple", "Fixed");
+    else
+        Refill_support_lists(f, "Fri", "Rulle", "Innspent");
+    Set_captions({
+        {f.fralast, "Loadings", "Laster"},
+        {f.Check_profilvekt, "Selfweight included", "Egenvekt inkludert"},
+        {f.fraloadcomb, "Type of loadcombination", "Type lastkombinasjon"},
+        {f.Opt_loadcomb1, "Permanent- + total variable load", "Permanent- + total nyttelast  "},
+        {f.Opt_loadcomb2, "Permanent- + different variable loadcases", "Permanent- + ulike nyttelast tilfelle "},
+    }, english);
+    Caption_result_frame(f, english);
+    Set_captions({
+        {f.Fra_psi0, "USL - psi0 values", "ULS - psi0 verdier"},
+        {f.Lbl_psi0_1_1, "Q1:", " Q1:"},
+        {f.Lbl_psi0_2_1, "Q2:", " Q2:"},
+        {f.Fra_class_nor, "Rel. class", "Pålit. klasse"},
+        {f.Fra_loadcomb_a_b, "Design situation", "Design situasjon"},
+        {f.frageolast, "Geometry and loadings", "Geometri og laster"},
+        {f.Fraegenlast, "Permanent ( kN, kN/m, kNm )", "Permanent ( kN, kN/m, kNm )"},
+        {f.franyttelast, nullptr, "Variabel  ( kN, kNm, kNm )"},
+        {f.Cmd_grid_krefter, "Results along the beam", "Resultater langs bjelken"},
+    }, english);
+}
+
+// The section, material and stress panel and the menu items mnuabout,
+// mnumax1 and mnumax2.
+void Set_section_captions(frmMain& f, bool english) {
+    Set_captions({
+        {f.mnuabout, "About Vexo", "Om Vexo"},
+        {f.mnumax1, "Compressed output ", "Forenklet utskrift "},
+        {f.mnumax2, "Detailed output ", "Detaljert utskrift "},
+        {f.Framat, "Material data (MPa, Kg/m3)", nullptr},
+        {f.Opt_steel, "Steel", "Stål"},
+        {f.Opt_alu, nullptr, "Alu"},
+        {f.Opt_wood, "Wood", "Tre"},
+        {f.Opt_betong, "Concrete", "Betong"},
+        {f.Lbl_dens, "Density :", "Densitet"},
+        {f.Fratverr, "Profile type and section data (mm)", "Profile type og tverrsnittsdata (mm)"},
+        {f.Fra_feltnr_prop, "Span no.", "Felt nr."},
+        {f.Fra_sammefelt, "Same section", "Samme tverrsnitt"},
+        {f.Opttverrsnitt[0], "Yes", "Ja"},
+        {f.Opttverrsnitt[1], "No", "Nei"},
+        {f.Cmd_tverrsnitt, "Section data", "Tverrsnitts data"},
+        {f.Lbl_generell, "General profile", nullptr},
+        {f.Fra_max_kraft_spenning, "Maximum forces and stresses (m,kN,kNm,N/mm2",
+         "Maksimum krefter og spenninger (m,kN,kNm,N/mm2)"},
+        {f.Lblcontrmom, "Bending stresses", "Bøyespenninger"},
+        {f.Lblcontrtau, "Shear stresses", "Skjærspenninger"},
+        {f.lbl_min, "Max. negative moment", "Maks. negativt moment"},
+        {f.lbl_max, "Max. positive moment", "Maks. posetivt moment"},
+        {f.Lbl_bj, "Span no.", "Felt nr."},
+        {f.Lbl_shear, "Force", "Kraft"},
+    }, english);
+}
+
 }  // namespace
 
-void Set_main_captions_eng(frmMain& f) {
-    Caption(f.mnufile, "File ");
-    Caption(f.mnufileitem[1], "Open ");
-    Caption(f.mnufileitem[2], "Save ");
-    Caption(f.mnufileitem[3], "Save As ");
-    Caption(f.mnuutskrift, "Print ");
-    Caption(f.mnuHjelp, "Help ");
-    Caption(f.mnuexit, "Exit");
-    Caption(f.lbl_prosjekt, "Project ");
-    Caption(f.lblid, "Identification ");
-    Caption(f.frabjelk, "Beam input");
-    Caption(f.fraantfelt, "Number of spans");
-    Caption(f.Frafelt, "Length of spans (m)");
-    Caption(f.Cmd_start, "Support");
-    Caption(f.Cmd_end, "Support");
-    Refill_support_lists(f, "Free", "Simple", "Fixed");
-    Caption(f.fralast, "Loadings");
-    Caption(f.Check_profilvekt, "Selfweight included");
-    Caption(f.fraloadcomb, "Type of loadcombination");
-    Caption(f.Opt_loadcomb1, "Permanent- + total variable load");
-    Caption(f.Opt_loadcomb2, "Permanent- + different variable loadcases");
-    Caption_result_frame(f, true);
-    Caption(f.Fra_psi0, "USL - psi0 values");
-    Caption(f.Lbl_psi0_1_1, "Q1:");
-    Caption(f.Lbl_psi0_2_1, "Q2:");
-    Caption(f.Fra_class_nor, "Rel. class");
-    Caption(f.Fra_loadcomb_a_b, "Design situation");
-    Caption(f.frageolast, "Geometry and loadings");
-    Caption(f.Fraegenlast, "Permanent ( kN, kN/m, kNm )");
-    Caption(f.Cmd_grid_krefter, "Results along the beam");
-}
-
-void Set_main_captions_nor(frmMain& f) {
-    Caption(f.mnufile, "Fil ");
-    Caption(f.mnufileitem[1], "Åpne ");
-    Caption(f.mnufileitem[2], "Lagre ");
-    Caption(f.mnufileitem[3], "Lagre som ");
-    Caption(f.mnuutskrift, "Skriv ut ");
-    Caption(f.mnuHjelp, "Hjelp ");
-    Caption(f.lbl_prosjekt, "Prosjekt ");
-    Caption(f.lblid, "Identifikasjon ");
-    Caption(f.frabjelk, "Bjelke input");
-    Caption(f.fraantfelt, "Antall bjelkefelt");
-    Caption(f.Frafelt, "Feltlengder (m)");
-    Caption(f.Cmd_start, "Opplager");
-    Caption(f.Cmd_end, "Opplager");
-    Refill_support_lists(f, "Fri", "Rulle", "Innspent");
-    Caption(f.fralast, "Laster");
-    Caption(f.Check_profilvekt, "Egenvekt inkludert");
-    Caption(f.fraloadcomb, "Type lastkombinasjon");
-    Caption(f.Opt_loadcomb1, "Permanent- + total nyttelast  ");
-    Caption(f.Opt_loadcomb2, "Permanent- + ulike nyttelast tilfelle ");
-    Caption_result_frame(f, false);
-    Caption(f.Fra_psi0, "ULS - psi0 verdier");
-    Caption(f.Lbl_psi0_1_1, " Q1:");
-    Caption(f.Lbl_psi0_2_1, " Q2:");
-    Caption(f.Fra_class_nor, "Pålit. klasse");
-    Caption(f.Fra_loadcomb_a_b, "Design situasjon");
-    Caption(f.frageolast, "Geometri og laster");
-    Caption(f.Fraegenlast, "Permanent ( kN, kN/m, kNm )");
-    Caption(f.franyttelast, "Variabel  ( kN, kNm, kNm )");
-    Caption(f.Cmd_grid_krefter, "Resultater langs bjelken");
-}
-
-void Set_section_captions_eng(frmMain& f) {
-    Caption(f.mnuabout, "About Vexo");
-    Caption(f.mnumax1, "Compressed output ");
-    Caption(f.mnumax2, "Detailed output ");
-    Caption(f.Framat, "Material data (MPa, Kg/m3)");
-    Caption(f.Opt_steel, "Steel");
-    Caption(f.Opt_wood, "Wood");
-    Caption(f.Opt_betong, "Concrete");
-    Caption(f.Lbl_dens, "Density :");
-    Caption(f.Fratverr, "Profile type and section data (mm)");
-    Caption(f.Fra_feltnr_prop, "Span no.");
-    Caption(f.Fra_sammefelt, "Same section");
-    Caption(f.Opttverrsnitt[0], "Yes");
-    Caption(f.Opttverrsnitt[1], "No");
-    Caption(f.Cmd_tverrsnitt, "Section data");
-    Caption(f.Lbl_generell, "General profile");
-    Caption(f.Fra_max_kraft_spenning, "Maximum forces and stresses (m,kN,kNm,N/mm2");
-    Caption(f.Lblcontrmom, "Bending stresses");
-    Caption(f.Lblcontrtau, "Shear stresses");
-    Caption(f.lbl_min, "Max. negative moment");
-    Caption(f.lbl_max, "Max. positive moment");
-    Caption(f.Lbl_bj, "Span no.");
-    Caption(f.Lbl_shear, "Force");
-}
-
-void Set_section_captions_nor(frmMain& f) {
-    Caption(f.mnuabout, "Om Vexo");
-    Caption(f.mnumax1, "Forenklet utskrift ");
-    Caption(f.mnumax2, "Detaljert utskrift ");
-    Caption(f.Opt_steel, "Stål");
-    Caption(f.Opt_alu, "Alu");
-    Caption(f.Opt_wood, "Tre");
-    Caption(f.Opt_betong, "Betong");
-    Caption(f.Lbl_dens, "Densitet");
-    Caption(f.Fratverr, "Profile type og tverrsnittsdata (mm)");
-    Caption(f.Fra_feltnr_prop, "Felt nr.");
-    Caption(f.Fra_sammefelt, "Samme tverrsnitt");
-    Caption(f.Opttverrsnitt[0], "Ja");
-    Caption(f.Opttverrsnitt[1], "Nei");
-    Caption(f.Cmd_tverrsnitt, "Tverrsnitts data");
-    Caption(f.Fra_max_kraft_spenning, "Maksimum krefter og spenninger (m,kN,kNm,N/mm2)");
-    Caption(f.Lblcontrmom, "Bøyespenninger");
-    Caption(f.Lblcontrtau, "Skjærspenninger");
-    Caption(f.lbl_min, "Maks. negativt moment");
-    Caption(f.lbl_max, "Maks. posetivt moment");
-    Caption(f.Lbl_bj, "Felt nr.");
-    Caption(f.Lbl_shear, "Kraft");
-}
+void Set_main_captions_eng(frmMain& f) { Set_main_captions(f, true); }
+void Set_main_captions_nor(frmMain& f) { Set_main_captions(f, false); }
+void Set_section_captions_eng(frmMain& f) { Set_section_captions(f, true); }
+void Set_section_captions_nor(frmMain& f) { Set_section_captions(f, false); }
 
 void Set_main_captions_eng() {
     if (frmMain* f = frmMain::Instance()) Set_main_captions_eng(*f);

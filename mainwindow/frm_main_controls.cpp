@@ -14,6 +14,7 @@
 #include "mainwindow/command_controls.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/pictures.h"
+#include "mainwindow/section_checks.h"
 #include "platform/controls.h"
 #include "platform/picture_box.h"
 
@@ -267,8 +268,7 @@ void frmMain::Create_section_panel() {
     page->setObjectName("sstab_page");
     page->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
     sstab_fratverrsnittstype = Add(new Section_tab_bar(sstab_panel), "sstab_fratverrsnittstype");
-    for (const char* caption : {"Rectangle", "Tube", "T", "I", "Box", "General profile"})
-        sstab_fratverrsnittstype->Add_tab(caption);
+    for (const Section_type& type : Section_type_table()) sstab_fratverrsnittstype->Add_tab(type.tab_caption);
 
     Pic_firk = Add(New_container(sstab_panel), "Pic_firk");
     Pic_tube = Add(New_container(sstab_panel), "Pic_tube");
@@ -429,14 +429,12 @@ void frmMain::Draw_pictures() {
     for (Command_button* b : {Cmd_eng, Cmd_nor}) b->setIconSize(flag);
 
     // Section sketches, and the section outlines on tabs 0 to 4.
-    const std::array<std::pair<Picture_box*, Section_shape>, 6> sketches = {{
-        {Pic_firk, Section_shape::rectangle}, {Pic_tube, Section_shape::tube}, {Pic_te, Section_shape::te},
-        {Pic_h, Section_shape::h}, {Pic_box, Section_shape::box}, {Pic_generell, Section_shape::general},
-    }};
     const QSize icon(22, 18);
     sstab_fratverrsnittstype->setIconSize(icon);
-    for (int tab = 0; tab < 6; ++tab) {
-        const auto [picture, shape] = sketches[tab];
+    for (int tab = 0; tab < section_type_count; ++tab) {
+        const Section_type_row& row = Section_types()[static_cast<size_t>(tab)];
+        Picture_box* picture = this->*(row.sketch);
+        const Section_shape shape = row.core.shape;
         picture->Set_picture(Draw_section_sketch(shape, picture->contentsRect().size()));
         if (tab < 5)
             sstab_fratverrsnittstype->setTabIcon(tab, QIcon(QPixmap::fromImage(Draw_section_icon(shape, icon))));

@@ -20,7 +20,7 @@
 #include "mainwindow/command_controls.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/section_handlers.h"
-#include "mainwindow/startup.h"
+#include "platform/system_number_format.h"
 #include "platform/controls.h"
 #include "platform/picture_box.h"
 #include "platform/text_box_filter.h"
@@ -43,29 +43,19 @@ std::optional<float> Box_number(Load_group group, Load_kind kind, int column, in
     return Text_to_number(text);
 }
 
-double Round_half_even(double x) {
-    const double below = std::floor(x);
-    const double rest = x - below;
-    if (rest < 0.5) return below;
-    if (rest > 0.5) return below + 1.0;
-    return std::fmod(below, 2.0) == 0.0 ? below : below + 1.0;
-}
-
 // The span number of a row as the load readers take it (rounded to the
 // nearest whole number, a half to the even one); nullopt for an empty box or
 // a text that does not convert or does not fit 16 bits.
 std::optional<int16_t> Row_span(Load_group group, Load_kind kind, int row) {
     const std::optional<float> value = Box_number(group, kind, load_col::span, row);
     if (!value) return std::nullopt;
-    const double rounded = Round_half_even(static_cast<double>(*value));
-    if (!(rounded >= -32768.0 && rounded <= 32767.0)) return std::nullopt;
-    return static_cast<int16_t>(rounded);
+    return Whole_number_16(*value);
 }
 
 // A row on a span of the beam: its span number, else nullopt.
 std::optional<int16_t> Row_span_on_beam(Load_group group, Load_kind kind, int row) {
     const std::optional<int16_t> span = Row_span(group, kind, row);
-    if (!span || *span < 1 || *span > nspans || *span > max_spans) return std::nullopt;
+    if (!span || *span < 1 || *span > Span_count()) return std::nullopt;
     return span;
 }
 
@@ -296,7 +286,7 @@ void Enable_span_length_boxes(frmMain& form, int16_t previous_spans) {
         for (int16_t i = static_cast<int16_t>(std::max<int16_t>(previous_spans, 0) + 1); i <= nspans; ++i)
             ffl_s[static_cast<size_t>(i)] = 3.0f;
     const char separator = System_decimal_separator();
-    for (int16_t i = 1; i <= nspans && i <= 5; ++i) {
+    for (int16_t i = 1; i <= Span_count(); ++i) {
         Text_box* box = form.Txtfelt[static_cast<size_t>(i - 1)];
         if (!box) continue;
         box->Set_text(QString::fromStdString(Format(ffl_s[static_cast<size_t>(i)], "0.000", separator)));

@@ -13,7 +13,7 @@
 #include "mainwindow/captions.h"
 #include "mainwindow/command_controls.h"
 #include "mainwindow/frm_main.h"
-#include "mainwindow/startup.h"
+#include "platform/system_number_format.h"
 #include "platform/controls.h"
 #include "platform/picture_box.h"
 #include "platform/twips.h"

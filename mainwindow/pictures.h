@@ -6,10 +6,10 @@
 #include <QImage>
 #include <QSize>
 
+#include "analysis/sections.h"  // Section_shape
+
 QImage Draw_flag_uk(QSize size);
 QImage Draw_flag_norway(QSize size);
-
-enum class Section_shape { rectangle, tube, te, h, box, general };
 
 // A sketch of the section in size pixels, with the names of its dimensions
 // (b, h, d, t, b1, tf1, ...) as the input boxes beside it name them; the

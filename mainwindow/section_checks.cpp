@@ -22,7 +22,6 @@ namespace {
 
 const QColor white(255, 255, 255);
 
-char separator() { return decimal_comma ? ',' : '.'; }
 
 // The box whose refusal stands.
 QPointer<Text_box> refused_box;
@@ -39,7 +38,6 @@ struct Checking {
 
 // The span the boxes edit, within the bounds of the section arrays.
 int Edited_span() { return std::clamp<int>(cur_span, 1, max_spans); }
-int Span_count() { return std::clamp<int>(nspans, 0, max_spans); }
 
 void Refuse(Text_box* box) {
     refused_box = box;
@@ -106,14 +104,15 @@ void Watch(Refusal_watch* watch, Text_box* box) {
 
 // --- tables --------------------------------------------------------------------
 
-const std::array<Section_type_row, 6>& Section_types() {
-    static const std::array<Section_type_row, 6> rows = {{
-        {"Firk    ", &frmMain::Pic_firk, &frmMain::Pic_firk_tot, "0.0", &same_all_firk, 0, 2},
-        {"Tube    ", &frmMain::Pic_tube, &frmMain::Pic_tube_tot, "0.0", &same_all_tube, 2, 2},
-        {"Te      ", &frmMain::Pic_te, &frmMain::Pic_te_tot, "0.0", &same_all_te, 4, 4},
-        {"H       ", &frmMain::Pic_h, &frmMain::Pic_h_tot, "0.0", &same_all_h, 8, 6},
-        {"Box     ", &frmMain::Pic_box, &frmMain::Pic_box_tot, "0.0", &same_all_box, 14, 6},
-        {"Generell", &frmMain::Pic_generell, &frmMain::Pic_generell_tot, "0.000E+00", &same_all_generell, 20, 4},
+const std::array<Section_type_row, section_type_count>& Section_types() {
+    const auto& t = Section_type_table();
+    static const std::array<Section_type_row, section_type_count> rows = {{
+        {t[0], &frmMain::Pic_firk, &frmMain::Pic_firk_tot, "0.0", 0, 2},
+        {t[1], &frmMain::Pic_tube, &frmMain::Pic_tube_tot, "0.0", 2, 2},
+        {t[2], &frmMain::Pic_te, &frmMain::Pic_te_tot, "0.0", 4, 4},
+        {t[3], &frmMain::Pic_h, &frmMain::Pic_h_tot, "0.0", 8, 6},
+        {t[4], &frmMain::Pic_box, &frmMain::Pic_box_tot, "0.0", 14, 6},
+        {t[5], &frmMain::Pic_generell, &frmMain::Pic_generell_tot, "0.000E+00", 20, 4},
     }};
     return rows;
 }
@@ -121,37 +120,43 @@ const std::array<Section_type_row, 6>& Section_types() {
 const std::array<Dimension_box_row, 24>& Dimension_boxes() {
     using F = frmMain;
     static const std::array<Dimension_box_row, 24> rows = {{
-        {&F::Txt_b1_firk, &b1_firk, 0, "b value is missing or 0 mm ", "b mangler eller 0 mm", "0.0", false},
-        {&F::Txt_h_firk, &h_firk, 0, "h value is missing or 0 mm ", "h mangler eller 0 mm", "0.0", false},
-        {&F::Txt_d_tube, &d_tube, 1, "Diameter value is missing or 0 mm ", "Diameter mangler eller 0 mm", "0.0", false},
-        {&F::Txt_t_tube, &t_tube, 1, "Wallthickness is missing or 0 mm ", "Veggtykkelse mangler eller 0 mm", "0.0",
+        {&F::Txt_b1_firk, 0, "b value is missing or 0 mm ", "b mangler eller 0 mm", "0.0", false},
+        {&F::Txt_h_firk, 0, "h value is missing or 0 mm ", "h mangler eller 0 mm", "0.0", false},
+        {&F::Txt_d_tube, 1, "Diameter value is missing or 0 mm ", "Diameter mangler eller 0 mm", "0.0", false},
+        {&F::Txt_t_tube, 1, "Wallthickness is missing or 0 mm ", "Veggtykkelse mangler eller 0 mm", "0.0",
          false},
-        {&F::Txt_b1_te, &b1_te, 2, "b value is missing or 0 mm ", "b mangler eller 0 mm", "0.0", false},
-        {&F::Txt_h_te, &h_te, 2, "h value is missing or 0 mm ", "h mangler eller 0 mm", "0.0", false},
-        {&F::Txt_tf_te, &tf_te, 2, "tf value is missing or 0 mm ", "tf mangler eller 0 mm", "0.0", false},
-        {&F::Txt_tw_te, &tw_te, 2, "tw value is missing or 0 mm ", "tw mangler eller 0 mm", "0.0", false},
-        {&F::Txt_b1_h, &b1_h, 3, "b1 value is missing or 0 mm ", "b1 mangler eller 0 mm", "0.0", false},
-        {&F::Txt_b2_h, &b2_h, 3, "b2 value is missing or 0 mm ", "b2 mangler eller 0 mm", "0.0", false},
-        {&F::Txt_h_h, &h_h, 3, "h value is missing or 0 mm ", "h mangler eller 0 mm", "0.0", false},
-        {&F::Txt_tf1_h, &tf1_h, 3, "tf1 value is missing or 0 mm ", "tf1 mangler eller 0 mm", "0.0", false},
-        {&F::Txt_tf2_h, &tf2_h, 3, "tf2 value is missing or 0 mm ", "tf2 mangler eller 0 mm", "0.0", false},
-        {&F::Txt_tw_h, &tw_h, 3, "tw value is missing or 0 mm ", "tw mangler eller 0 mm", "0.0", false},
-        {&F::Txt_b1_box, &b1_box, 4, "b1 value is missing or 0 mm ", "b1 mangler eller 0 mm", "0.0", false},
-        {&F::Txt_b2_box, &b2_box, 4, "b2 value is missing or 0 mm ", "b2 mangler eller 0 mm", "0.0", false},
-        {&F::Txt_h_box, &h_box, 4, "h value is missing or 0 mm ", "h mangler eller 0 mm", "0.0", false},
-        {&F::Txt_tf1_box, &tf1_box, 4, "tf11 value is missing or 0 mm ", "tf1 mangler eller 0 mm", "0.0", false},
-        {&F::Txt_tf2_box, &tf2_box, 4, "tf2 value is missing or 0 mm ", "tf2 mangler eller 0 mm", "0.0", false},
-        {&F::Txt_tw_box, &tw_box, 4, "tw value is missing or 0 mm ", "tw mangler eller 0 mm", "0.0", false},
-        {&F::Txt_iyy_generell, &iyy_generell, 5, "Iyy value is missing or 0 mm4 ", "Iyy mangler eller 0 mm4",
+        {&F::Txt_b1_te, 2, "b value is missing or 0 mm ", "b mangler eller 0 mm", "0.0", false},
+        {&F::Txt_h_te, 2, "h value is missing or 0 mm ", "h mangler eller 0 mm", "0.0", false},
+        {&F::Txt_tf_te, 2, "tf value is missing or 0 mm ", "tf mangler eller 0 mm", "0.0", false},
+        {&F::Txt_tw_te, 2, "tw value is missing or 0 mm ", "tw mangler eller 0 mm", "0.0", false},
+        {&F::Txt_b1_h, 3, "b1 value is missing or 0 mm ", "b1 mangler eller 0 mm", "0.0", false},
+        {&F::Txt_b2_h, 3, "b2 value is missing or 0 mm ", "b2 mangler eller 0 mm", "0.0", false},
+        {&F::Txt_h_h, 3, "h value is missing or 0 mm ", "h mangler eller 0 mm", "0.0", false},
+        {&F::Txt_tf1_h, 3, "tf1 value is missing or 0 mm ", "tf1 mangler eller 0 mm", "0.0", false},
+        {&F::Txt_tf2_h, 3, "tf2 value is missing or 0 mm ", "tf2 mangler eller 0 mm", "0.0", false},
+        {&F::Txt_tw_h, 3, "tw value is missing or 0 mm ", "tw mangler eller 0 mm", "0.0", false},
+        {&F::Txt_b1_box, 4, "b1 value is missing or 0 mm ", "b1 mangler eller 0 mm", "0.0", false},
+        {&F::Txt_b2_box, 4, "b2 value is missing or 0 mm ", "b2 mangler eller 0 mm", "0.0", false},
+        {&F::Txt_h_box, 4, "h value is missing or 0 mm ", "h mangler eller 0 mm", "0.0", false},
+        {&F::Txt_tf1_box, 4, "tf11 value is missing or 0 mm ", "tf1 mangler eller 0 mm", "0.0", false},
+        {&F::Txt_tf2_box, 4, "tf2 value is missing or 0 mm ", "tf2 mangler eller 0 mm", "0.0", false},
+        {&F::Txt_tw_box, 4, "tw value is missing or 0 mm ", "tw mangler eller 0 mm", "0.0", false},
+        {&F::Txt_iyy_generell, 5, "Iyy value is missing or 0 mm4 ", "Iyy mangler eller 0 mm4",
          "0.00E+00", false},
-        {&F::Txt_wyy_generell, &wyy_generell, 5, "Wyy value is missing or 0 mm3 ", "Wyy mangler eller 0 mm3",
+        {&F::Txt_wyy_generell, 5, "Wyy value is missing or 0 mm3 ", "Wyy mangler eller 0 mm3",
          "0.000E+00", true},
-        {&F::Txt_azz_generell, &azz_generell, 5, "Azz value is missing or 0 mm3 ", "Azz mangler eller 0 mm3",
+        {&F::Txt_azz_generell, 5, "Azz value is missing or 0 mm3 ", "Azz mangler eller 0 mm3",
          "0.000E+00", true},
-        {&F::Txt_a_generell, &a_generell, 5, "Area value is missing or 0 mm3 ", "Areal mangler eller 0 mm3",
+        {&F::Txt_a_generell, 5, "Area value is missing or 0 mm3 ", "Areal mangler eller 0 mm3",
          "0.000E+00", true},
     }};
     return rows;
+}
+
+Section_array& Dimension_values(const Dimension_box_row& row) {
+    const Section_type_row& type = Section_types()[static_cast<size_t>(row.tab)];
+    const auto index = static_cast<size_t>(&row - &Dimension_boxes()[static_cast<size_t>(type.first_box)]);
+    return *type.core.dimensions[index];
 }
 
 int Dimension_box_index(const frmMain& form, const Text_box* box) {
@@ -166,7 +171,7 @@ int Dimension_box_index(const frmMain& form, const Text_box* box) {
 Check_outcome Check_dimension(frmMain& form, int row) {
     const Dimension_box_row& r = Dimension_boxes().at(static_cast<size_t>(row));
     Text_box* box = form.*(r.box);
-    Section_array& values = *r.values;
+    Section_array& values = Dimension_values(r);
     const int s = Edited_span();
     const Checking guard;
 
@@ -176,14 +181,14 @@ Check_outcome Check_dimension(frmMain& form, int row) {
         return Check_outcome::refused;
     case Reading::typed:
         values[s] = typed;
-        if (*Section_types()[r.tab].same_all)
+        if (*Section_types()[r.tab].core.same_all)
             for (int k = 1; k <= Span_count(); ++k) values[k] = values[s];
         break;
     case Reading::unchanged:
         break;
     }
 
-    const auto show = [&] { Show_accepted(box, Format(values[s], r.pattern, separator())); };
+    const auto show = [&] { Show_accepted(box, Format(values[s], r.pattern, Decimal_separator())); };
     if (static_cast<double>(values[s]) < 1e-9) {
         Warn(lang == "Eng" ? r.eng : r.nor);
         Focus_back(box);
@@ -191,7 +196,7 @@ Check_outcome Check_dimension(frmMain& form, int row) {
         if (r.rewrite_refused) show();
         return Check_outcome::refused;
     }
-    if (r.values == &t_tube && static_cast<double>(t_tube[s]) > static_cast<double>(d_tube[s]) / 2.0) {
+    if (&values == &t_tube && static_cast<double>(t_tube[s]) > static_cast<double>(d_tube[s]) / 2.0) {
         Warn(lang == "Eng" ? "Thickness t > d /2 " : "Tykkelse t > d /2");
         Focus_back(box);
         Refuse(box);
@@ -236,7 +241,7 @@ Check_outcome Check_density(frmMain& form) {
     case Reading::typed: density = typed; break;
     case Reading::unchanged: break;
     }
-    box->Set_text(QString::fromStdString(Format(density, "0", separator())));
+    box->Set_text(QString::fromStdString(Format(density, "0", Decimal_separator())));
     box->setModified(false);
     if (!(density > 100.0f)) {
         Warn(" Densitet =< 100.0 ");

@@ -18,29 +18,29 @@
 #include <cstdint>
 
 #include "analysis/data_model.h"
+#include "analysis/sections.h"
 
 class frmMain;
 class Picture_box;
 class Text_box;
 
-// One section type: its tab of sstab_fratverrsnittstype (the index in
-// Section_types()), its code, sketch and input panel, the format its boxes
-// are filled with, and its same-section flag.
+// One section type as the window shows it: its tab of
+// sstab_fratverrsnittstype (the index in Section_types() and in
+// Section_type_table()), the type itself (code, dimensions, same-section
+// flag), its sketch and input panel, the format its boxes are filled with.
 struct Section_type_row {
-    const char* code;  // "Firk    " ... "Generell"
+    const Section_type& core;
     Picture_box* frmMain::*sketch;
     Picture_box* frmMain::*panel;
     const char* fill_format;  // "0.0", or "0.000E+00" for the general section
-    bool* same_all;
     int16_t first_box;  // rows of Dimension_boxes() that belong to the type
     int16_t box_count;
 };
-const std::array<Section_type_row, 6>& Section_types();
+const std::array<Section_type_row, section_type_count>& Section_types();
 
 // One dimension box and its check.
 struct Dimension_box_row {
     Text_box* frmMain::*box;
-    Section_array* values;
     int16_t tab;           // its section type
     const char* eng;       // the refusal message by language
     const char* nor;
@@ -50,6 +50,9 @@ struct Dimension_box_row {
 // The 24 dimension boxes, by tab and, within a tab, in the order of the
 // Enter key.
 const std::array<Dimension_box_row, 24>& Dimension_boxes();
+
+// The values of a dimension box: its section type's dimension array.
+Section_array& Dimension_values(const Dimension_box_row& row);
 
 // The row of a dimension box, or -1 when the box is none of them.
 int Dimension_box_index(const frmMain& form, const Text_box* box);

@@ -7,9 +7,9 @@
 #include "common/format.h"
 #include "mainwindow/captions.h"
 #include "mainwindow/frm_main.h"
-#include "mainwindow/startup.h"
 #include "platform/controls.h"
 #include "platform/picture_box.h"
+#include "platform/system_number_format.h"
 
 namespace {
 

@@ -21,9 +21,7 @@ namespace {
 
 const QColor green(0, 255, 0);
 
-char separator() { return decimal_comma ? ',' : '.'; }
 
-int Span_count() { return std::clamp<int>(nspans, 0, max_spans); }
 int16_t Edited_span() { return static_cast<int16_t>(std::clamp<int>(cur_span, 1, max_spans)); }
 
 // The section type of the current tab, or nullptr for no tab.
@@ -39,20 +37,6 @@ const Section_type_row* Current_type(const frmMain& form, int* tab = nullptr) {
 void Enable_span_options(frmMain& form, bool enabled) {
     const Focus_events::Quiet quiet;
     for (int k = 0; k < Span_count(); ++k) form.Opt_feltnr_prop[static_cast<size_t>(k)]->setEnabled(enabled);
-}
-
-void Show_section_prop_values() {
-    for (int index = 0; index <= 4; ++index) {
-        services->Set_section_prop_label("Lbl_iyy_val", index, "");
-        services->Set_section_prop_label("Lbl_wyy_val", index, "");
-        services->Set_section_prop_label("Lbl_azz_val", index, "");
-    }
-    for (int index = 0; index < Span_count(); ++index) {
-        const int span = index + 1;
-        services->Set_section_prop_label("Lbl_iyy_val", index, Format(iyy_span[span], "0.000E+00", separator()));
-        services->Set_section_prop_label("Lbl_wyy_val", index, Format(wyy_span[span], "0.000E+00", separator()));
-        services->Set_section_prop_label("Lbl_azz_val", index, Format(azz_span[span], "0.000E+00", separator()));
-    }
 }
 
 // The 26 boxes with the control their Enter key moves to.
@@ -93,11 +77,11 @@ void sstab_fratverrsnittstype_Click(frmMain& form) {
 
     Show_section_prop_values();
     for (int k = 0; k < n; ++k) form.Opt_feltnr_prop[static_cast<size_t>(k)]->Set_value(false);
-    section_type = type->code;
+    section_type = type->core.code;
 
     // With one span there is one section: "Nei" is disabled there.
-    if (n == 1) *type->same_all = true;
-    if (*type->same_all) {
+    if (n == 1) *type->core.same_all = true;
+    if (*type->core.same_all) {
         Enable_span_options(form, false);
         form.Opttverrsnitt[0]->Set_value(true);
     } else {
@@ -133,16 +117,16 @@ void Opttverrsnitt_Click(frmMain& form, int16_t index) {
     const Section_type_row* type = Current_type(form);
     if (!type) return;
     if (index == 1) {
-        *type->same_all = false;
+        *type->core.same_all = false;
         Enable_span_options(form, true);
     } else {
-        *type->same_all = true;
+        *type->core.same_all = true;
         Enable_span_options(form, false);
         const int from = Edited_span();
         const auto& rows = Dimension_boxes();
         for (int k = 1; k <= Span_count(); ++k)
             for (int r = type->first_box; r < type->first_box + type->box_count; ++r) {
-                Section_array& values = *rows[static_cast<size_t>(r)].values;
+                Section_array& values = Dimension_values(rows[static_cast<size_t>(r)]);
                 values[static_cast<size_t>(k)] = values[static_cast<size_t>(from)];
             }
     }
@@ -157,7 +141,7 @@ void Fill_section_boxes(frmMain& form, int tab, int16_t span) {
     for (int r = type.first_box; r < type.first_box + type.box_count; ++r) {
         const Dimension_box_row& row = rows[static_cast<size_t>(r)];
         Text_box* box = form.*(row.box);
-        box->Set_text(QString::fromStdString(Format((*row.values)[static_cast<size_t>(s)], type.fill_format, separator())));
+        box->Set_text(QString::fromStdString(Format(Dimension_values(row)[static_cast<size_t>(s)], type.fill_format, Decimal_separator())));
         box->setModified(false);
     }
 }

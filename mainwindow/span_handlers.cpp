@@ -21,7 +21,7 @@
 #include "mainwindow/frm_main.h"
 #include "mainwindow/geometry_changes.h"
 #include "mainwindow/keyboard.h"
-#include "mainwindow/startup.h"
+#include "platform/system_number_format.h"
 #include "platform/controls.h"
 #include "platform/text_box_filter.h"
 
@@ -151,7 +151,7 @@ void Span_lengths_changed(frmMain& form) {
 }
 
 void Read_span_lengths(frmMain& form) {
-    for (int16_t i = 1; i <= nspans && i <= 5; ++i) {
+    for (int16_t i = 1; i <= Span_count(); ++i) {
         Text_box* box = Span_box(form, static_cast<int16_t>(i - 1));
         if (!box) continue;
         const size_t span = static_cast<size_t>(i);

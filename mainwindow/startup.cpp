@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QLocale>
 #include <QObject>
 #include <QStandardPaths>
 #include <QThread>
@@ -24,6 +23,7 @@
 #include "mainwindow/program_services.h"
 #include "mainwindow/section_defaults.h"
 #include "platform/controls.h"
+#include "platform/system_number_format.h"
 
 namespace {
 
@@ -46,11 +46,6 @@ private:
 };
 
 }  // namespace
-
-char System_decimal_separator()
-{
-    return QLocale().toString(1.1, 'f', 1) == QLatin1String("1.1") ? '.' : ',';
-}
 
 std::string Program_data_folder()
 {
@@ -90,7 +85,7 @@ void Form_Load(frmMain& form, Services& program_services)
     // 20., taken forward: the separator comes from the system's number format
     // alone, and the beam sketch drawn by the start-up project already shows
     // its lengths with it.
-    Detect_decimal_comma(QLocale().toString(1.1, 'f', 1).toStdString());
+    Detect_decimal_comma(System_formatted_1_1());
 
     // 9.-10. Built-in defaults first, so that a missing or damaged file still
     // leaves usable settings; the stored language never applies at start.

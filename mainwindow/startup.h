@@ -29,7 +29,3 @@ inline void Form_Activate() {}
 // The per-user data folder of the program (ends in "/"): the folder of the
 // default-data file and the first folder of the record files.
 std::string Program_data_folder();
-
-// The decimal separator of the system's number format as the boxes show it:
-// '.' when it writes 1.1 as "1.1", ',' otherwise.
-char System_decimal_separator();

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/services.h"  // msgbox:: styles and answers
+#include "common/message_box.h"  // msgbox:: styles and answers
 
 class QPrinter;
 class QWidget;

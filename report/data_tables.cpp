@@ -11,6 +11,7 @@
 #include "common/format.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/pictures.h"
+#include "mainwindow/section_checks.h"
 #include "platform/canvas.h"
 #include "platform/picture_box.h"
 
@@ -35,13 +36,8 @@ bool Norwegian() { return lang == "Nor"; }
 
 // The same-section flag of the current section type.
 bool Same_section() {
-    if (section_type == "Firk    ") return same_all_firk;
-    if (section_type == "Tube    ") return same_all_tube;
-    if (section_type == "Te      ") return same_all_te;
-    if (section_type == "H       ") return same_all_h;
-    if (section_type == "Box     ") return same_all_box;
-    if (section_type == "Generell") return same_all_generell;
-    return false;
+    const Section_type* type = Current_section_type();
+    return type && *type->same_all;
 }
 
 struct Section_rows {
@@ -51,37 +47,35 @@ struct Section_rows {
 };
 
 Section_rows Rows_of_type() {
-    if (section_type == "Firk    ") return {10, {{"b=", &b1_firk}, {"h=", &h_firk}}};
-    if (section_type == "Tube    ") return {10, {{"d=", &d_tube}, {"t=", &t_tube}}};
-    if (section_type == "Te      ") return {9, {{"b=", &b1_te}, {"tf=", &tf_te}, {"h=", &h_te}, {"tw=", &tw_te}}};
-    if (section_type == "H       ")
+    const Section_type* type = Current_section_type();
+    if (!type) return {};
+    switch (type->shape) {
+    case Section_shape::rectangle: return {10, {{"b=", &b1_firk}, {"h=", &h_firk}}};
+    case Section_shape::tube: return {10, {{"d=", &d_tube}, {"t=", &t_tube}}};
+    case Section_shape::te: return {9, {{"b=", &b1_te}, {"tf=", &tf_te}, {"h=", &h_te}, {"tw=", &tw_te}}};
+    case Section_shape::h:
         return {6, {{"b1=", &b1_h}, {"tf1=", &tf1_h}, {"b2=", &b2_h}, {"tf2=", &tf2_h}, {"h=", &h_h}, {"tw=", &tw_h}}};
-    if (section_type == "Box     ")
+    case Section_shape::box:
         return {6,
                 {{"b1=", &b1_box}, {"tf1=", &tf1_box}, {"b2=", &b2_box}, {"tf2=", &tf2_box}, {"h=", &h_box}, {"tw=", &tw_box}}};
-    if (section_type == "Generell")
-        return {10,
-                {{"Iyy=", &iyy_generell}, {"Wyy=", &wyy_generell}, {"Azz=", &azz_generell}, {"Ax=", &a_generell}},
-                "0.00E+00"};
-    return {};
+    case Section_shape::general: break;
+    }
+    return {10,
+            {{"Iyy=", &iyy_generell}, {"Wyy=", &wyy_generell}, {"Azz=", &azz_generell}, {"Ax=", &a_generell}},
+            "0.00E+00"};
 }
 
 // The sketch of the current type: the picture of the main window's sketch
 // box, or the same drawing when there is no main window.
 QImage Section_sketch() {
-    static const std::array<std::pair<const char*, Section_shape>, 5> shapes = {{
-        {"Firk    ", Section_shape::rectangle}, {"Tube    ", Section_shape::tube}, {"Te      ", Section_shape::te},
-        {"H       ", Section_shape::h}, {"Box     ", Section_shape::box},
-    }};
-    for (size_t k = 0; k < shapes.size(); ++k) {
-        if (!(section_type == shapes[k].first)) continue;
-        if (frmMain* form = frmMain::Instance()) {
-            Picture_box* boxes[] = {form->Pic_firk, form->Pic_tube, form->Pic_te, form->Pic_h, form->Pic_box};
-            if (boxes[k] && !boxes[k]->Picture().isNull()) return boxes[k]->Picture();
-        }
-        return Draw_section_sketch(shapes[k].second, QSize(110, 110));
+    const Section_type* type = Current_section_type();
+    if (!type || type->shape == Section_shape::general) return {};
+    if (frmMain* form = frmMain::Instance()) {
+        const auto tab = static_cast<size_t>(type - Section_type_table().data());
+        Picture_box* box = form->*(Section_types()[tab].sketch);
+        if (box && !box->Picture().isNull()) return box->Picture();
     }
-    return {};
+    return Draw_section_sketch(type->shape, QSize(110, 110));
 }
 
 }  // namespace

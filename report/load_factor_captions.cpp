@@ -13,7 +13,7 @@ const QColor blue(0, 0, 255);
 const QColor black(0, 0, 0);
 
 QString Factor_text(float factor) {
-    return QString::fromStdString(Format(factor, "##0.00", decimal_comma ? ',' : '.'));
+    return QString::fromStdString(Format(factor, "##0.00", Decimal_separator()));
 }
 
 void Text_at(Canvas& picture, double x, double y, const QColor& colour, const QString& text) {

@@ -13,9 +13,7 @@
 
 namespace {
 
-char Separator() { return decimal_comma ? ',' : '.'; }
 
-int Span_count() { return std::clamp<int>(nspans, 0, max_spans); }
 
 // The vertices of the sketch's roller triangle s pixels wide: apex first.
 std::vector<QPoint> Make_support_points(float s) {
@@ -43,7 +41,7 @@ void Draw_span_numbers(Canvas& picture, const float& x0, const float& y) {
     for (int i = 1; i <= Span_count(); ++i) {
         const float xe = xs + span_draw_width[i];
         picture.Set_current(xe - span_draw_width[i] / 2.0f, y + 18.0f);
-        picture.Print(QString::fromStdString(Format(i, " 0 ", Separator())));
+        picture.Print(QString::fromStdString(Format(i, " 0 ", Decimal_separator())));
         picture.Line(xs, y, xe, y);
         xs = xe;
     }
@@ -62,7 +60,7 @@ void Label_span_lengths(Canvas& picture, const float& x0, const float& y) {
     picture.Line(x0 - 0.7f, y - 6.0f, x0 + 0.7f, y + 2.0f);
     picture.Line(xe - 0.7f, y - 6.0f, xe + 0.7f, y + 2.0f);
     picture.Set_current((xe + x0) / 2.0f - 4.0f, y + 14.0f);
-    picture.Print(QString::fromStdString(Format(total, " 0.000 ", Separator())));
+    picture.Print(QString::fromStdString(Format(total, " 0.000 ", Decimal_separator())));
 }
 
 void Draw_support_symbol(Canvas& picture, double x, double y, float s) {

@@ -31,15 +31,13 @@ const QColor shear_max_colour(0, 192, 0);
 const QColor deflection_max_colour(0, 255, 0);
 const QColor min_colour(0, 0, 255);
 
-int Span_count() { return std::clamp<int>(nspans, 0, max_spans); }
 
-char Separator() { return decimal_comma ? ',' : '.'; }
 
 QString Formatted(double value, const char* pattern) {
-    return QString::fromStdString(Format(value, pattern, Separator()));
+    return QString::fromStdString(Format(value, pattern, Decimal_separator()));
 }
 QString Formatted(float value, const char* pattern) {
-    return QString::fromStdString(Format(value, pattern, Separator()));
+    return QString::fromStdString(Format(value, pattern, Decimal_separator()));
 }
 
 // Drawn units per metre along span s.

@@ -31,9 +31,7 @@ const QColor black(0, 0, 0);
 // A load value within this of zero counts as zero.
 constexpr float zero_load = 0.0001f;
 
-char Separator() { return decimal_comma ? ',' : '.'; }
 
-int Span_count() { return std::clamp<int>(nspans, 0, max_spans); }
 
 bool On_a_span(int16_t s) { return s >= 1 && s <= Span_count(); }
 
@@ -92,7 +90,7 @@ void Print_label(Canvas& picture, float value, const char* pattern) {
     picture.Set_font_name(QStringLiteral("Arial"));
     picture.Set_font_size(7);
     picture.Set_fore_color(blue);
-    picture.Print(QString::fromStdString(Format(std::fabs(value), pattern, Separator())));
+    picture.Print(QString::fromStdString(Format(std::fabs(value), pattern, Decimal_separator())));
     picture.Set_fore_color(black);
 }
 
@@ -156,41 +154,88 @@ int16_t Rows(int16_t n, const Table& table) {
     return static_cast<int16_t>(std::clamp<int>(n, 0, static_cast<int>(table.size()) - 1));
 }
 
-// The rows of one group, drawn as the three drivers share it.
-struct Group_tables {
-    const Uniform_spans& felt_j; const Uniform_values& q_j; int16_t ant_j;
-    const Trapezoid_spans& felt_t; const Trapezoid_values& q1_t; const Trapezoid_values& q2_t;
-    const Trapezoid_values& a_t; const Trapezoid_values& b_t; int16_t ant_t;
-    const Point_spans& felt_p; const Point_values& p; const Point_values& c; int16_t ant_p;
-    const Moment_spans& felt_m; const Moment_values& m; const Moment_values& d; int16_t ant_m;
-};
-
-void Draw_rows(Canvas& picture, const float& x0, const float& y0, const Group_tables& g) {
+void Draw_rows(Canvas& picture, const float& x0, const float& y0, const Load_group_tables& g) {
     row_gap = 7.0f;
     const float pitch = row_h + row_gap;
     int kinds = 0;
-    if (g.ant_j > 0) {
-        Draw_uniform_loads(picture, x0, y0, g.q_j, g.felt_j, g.ant_j);
+    if (g.uniform.count > 0) {
+        Draw_uniform_loads(picture, x0, y0, g.uniform.q, g.uniform.felt, g.uniform.count);
         Set_scale(picture, 0, 100, 100, 0);
         ++kinds;
     }
-    if (g.ant_t > 0) {
-        const float yt = g.ant_j > 0 ? y0 + row_h + 1.5f * row_gap : y0;
-        Draw_trapezoid_loads(picture, x0, yt, g.q1_t, g.q2_t, g.a_t, g.b_t, g.felt_t, g.ant_t);
+    if (g.trapezoid.count > 0) {
+        const float yt = g.uniform.count > 0 ? y0 + row_h + 1.5f * row_gap : y0;
+        Draw_trapezoid_loads(picture, x0, yt, g.trapezoid.q1, g.trapezoid.q2, g.trapezoid.a, g.trapezoid.b, g.trapezoid.felt, g.trapezoid.count);
         Set_scale(picture, 0, 100, 100, 0);
         ++kinds;
     }
-    if (g.ant_p > 0) {
+    if (g.point.count > 0) {
         const float yp = y0 + static_cast<float>(kinds) * pitch;
-        Draw_point_loads(picture, x0, yp, g.felt_p, g.p, g.c, g.ant_p);
+        Draw_point_loads(picture, x0, yp, g.point.felt, g.point.p, g.point.c, g.point.count);
         Set_scale(picture, 0, 100, 100, 0);
         ++kinds;
     }
-    if (g.ant_m > 0) {
+    if (g.moment.count > 0) {
         const float ym = y0 + static_cast<float>(kinds) * pitch;
-        Draw_moment_loads(picture, x0, ym, g.felt_m, g.m, g.d, g.ant_m);
+        Draw_moment_loads(picture, x0, ym, g.moment.felt, g.moment.m, g.moment.d, g.moment.count);
         Set_scale(picture, 0, 100, 100, 0);
     }
+}
+
+// An arrow of a line load, 4 pixels wide at the head; the down arrow also
+// leaves the fore colour in the colour of its head.
+void Draw_arrow(Canvas& picture, float length, float x, float y, bool down) {
+    constexpr float s = 4;
+    float sx = 0, sy = 0;
+    Percent_scale_factors(picture, sx, sy);
+    const float px = sx * x, py = Pixel_height(picture) - sy * y, lp = sy * length;
+    std::vector<QPoint> pts = down ? Arrow_head_down_points(s) : Arrow_head_up_points(s);
+    Place(pts, px - s / 2, down ? py - s : py);
+    picture.Set_fill_color(Qb_colour(0));
+    if (down) picture.Set_fore_color(Qb_colour(0));
+    picture.Polygon(pts, Qt::WindingFill);
+    picture.Line(px, py, px, down ? py - lp : py + lp, black);
+}
+
+// What the drivers of the three groups differ in: the flag the load-factor
+// caption reads, the group's factors (annex and user) and the row height.
+struct Group_plot {
+    Load_group group;
+    bool* plotting;
+    const float Annex_load_factors::*sls;
+    const float Annex_load_factors::*uls_610a;
+    const float Annex_load_factors::*uls_610b;
+    const float User_load_factors::*sls_a;
+    const float User_load_factors::*sls_b;
+    const float User_load_factors::*uls_a;
+    const float User_load_factors::*uls_b;
+    float row_height;
+};
+
+const Group_plot group_plots[3] = {
+    {Load_group::G, &plotting_g, &Annex_load_factors::lf_g_sls, &Annex_load_factors::lf_g_610a,
+     &Annex_load_factors::lf_g_610b, &User_load_factors::lfE_bruk_a, &User_load_factors::lfE_bruk_b,
+     &User_load_factors::lfE_brudd_a, &User_load_factors::lfE_brudd_b, 10.0f},
+    {Load_group::Q1, &plotting_q1, &Annex_load_factors::lf_q1_sls, &Annex_load_factors::lf_q1_610a,
+     &Annex_load_factors::lf_q1_610b, &User_load_factors::lfN_bruk_a, &User_load_factors::lfN_bruk_b,
+     &User_load_factors::lfN_brudd_a, &User_load_factors::lfN_brudd_b, 11.0f},
+    {Load_group::Q2, &plotting_q2, &Annex_load_factors::lf_q2_sls, &Annex_load_factors::lf_q2_610a,
+     &Annex_load_factors::lf_q2_610b, &User_load_factors::lfN_2_bruk_a, &User_load_factors::lfN_2_bruk_b,
+     &User_load_factors::lfN_2_brudd_a, &User_load_factors::lfN_2_brudd_b, 11.0f},
+};
+
+// The caption of the group's factors and its rows of loads.
+void Plot_group_loads(const Group_plot& row, Canvas& picture, const float& x0, const float& y0) {
+    *row.plotting = true;
+    Compute_load_plot_span_widths(x0);
+    if (annex == "Use")
+        Draw_user_factor_caption(picture, x0, y0, user_lf.*row.sls_a, user_lf.*row.sls_b, user_lf.*row.uls_a,
+                                 user_lf.*row.uls_b);
+    else
+        Draw_load_factor_caption(picture, x0, y0, lf.*row.sls, lf.*row.uls_610a, lf.*row.uls_610b);
+    row_h = row.row_height;
+    Draw_rows(picture, x0, y0, Group_load_tables(row.group));
+    *row.plotting = false;
 }
 
 }  // namespace
@@ -203,30 +248,9 @@ void Compute_load_plot_span_widths(const float& margin) {
     for (int i = 1; i <= Span_count(); ++i) span_w[i] = total > 0.0f ? ffl_s[i] * (x_total / total) : 0.0f;
 }
 
-void Draw_down_arrow(Canvas& picture, float length, float x, float y) {
-    constexpr float s = 4;
-    float sx = 0, sy = 0;
-    Percent_scale_factors(picture, sx, sy);
-    const float px = sx * x, py = Pixel_height(picture) - sy * y, lp = sy * length;
-    std::vector<QPoint> pts = Arrow_head_down_points(s);
-    Place(pts, px - s / 2, py - s);
-    picture.Set_fill_color(Qb_colour(0));
-    picture.Set_fore_color(Qb_colour(0));
-    picture.Polygon(pts, Qt::WindingFill);
-    picture.Line(px, py, px, py - lp, black);
-}
+void Draw_down_arrow(Canvas& picture, float length, float x, float y) { Draw_arrow(picture, length, x, y, true); }
 
-void Draw_up_arrow(Canvas& picture, float length, float x, float y) {
-    constexpr float s = 4;
-    float sx = 0, sy = 0;
-    Percent_scale_factors(picture, sx, sy);
-    const float px = sx * x, py = Pixel_height(picture) - sy * y, lp = sy * length;
-    std::vector<QPoint> pts = Arrow_head_up_points(s);
-    Place(pts, px - s / 2, py);
-    picture.Set_fill_color(Qb_colour(0));
-    picture.Polygon(pts, Qt::WindingFill);
-    picture.Line(px, py, px, py + lp, black);
-}
+void Draw_up_arrow(Canvas& picture, float length, float x, float y) { Draw_arrow(picture, length, x, y, false); }
 
 void Draw_uniform_loads(Canvas& picture, const float& x0, const float& y0, const Uniform_values& q,
                         const Uniform_spans& span, int16_t n) {
@@ -324,49 +348,16 @@ void Draw_moment_loads(Canvas& picture, const float& x0, const float& y0, const 
 }
 
 void Plot_permanent_loads(Canvas& picture, const float& x0, const float& y0) {
-    plotting_g = true;
-    Compute_load_plot_span_widths(x0);
-    if (annex == "Use")
-        Draw_user_factor_caption(picture, x0, y0, user_lf.lfE_bruk_a, user_lf.lfE_bruk_b, user_lf.lfE_brudd_a,
-                                 user_lf.lfE_brudd_b);
-    else
-        Draw_load_factor_caption(picture, x0, y0, lf.lf_g_sls, lf.lf_g_610a, lf.lf_g_610b);
-    row_h = 10.0f;
-    Draw_rows(picture, x0, y0,
-              {feltE_j, qE_j, antE_j, feltE_t, q1E_t, q2E_t, aE_t, bE_t, antE_t, feltE_p, pE, cE, antE_p,
-               feltE_m, mE, dE, antE_m});
-    plotting_g = false;
+    Plot_group_loads(group_plots[0], picture, x0, y0);
 }
 
 void Plot_q1_loads(Canvas& picture, const float& x0, const float& y0) {
-    plotting_q1 = true;
-    Compute_load_plot_span_widths(x0);
-    if (annex == "Use")
-        Draw_user_factor_caption(picture, x0, y0, user_lf.lfN_bruk_a, user_lf.lfN_bruk_b, user_lf.lfN_brudd_a,
-                                 user_lf.lfN_brudd_b);
-    else
-        Draw_load_factor_caption(picture, x0, y0, lf.lf_q1_sls, lf.lf_q1_610a, lf.lf_q1_610b);
-    row_h = 11.0f;
-    Draw_rows(picture, x0, y0,
-              {feltN_j, qN_j, antN_j, feltN_t, q1N_t, q2N_t, aN_t, bN_t, antN_t, feltN_p, pN, cN, antN_p,
-               feltN_m, mN, dN, antN_m});
-    plotting_q1 = false;
+    Plot_group_loads(group_plots[1], picture, x0, y0);
 }
 
 void Plot_q2_loads(Canvas& picture, const float& x0, const float& y0) {
     Set_scale(picture, 0, 100, 100, 0);
-    plotting_q2 = true;
-    Compute_load_plot_span_widths(x0);
-    if (annex == "Use")
-        Draw_user_factor_caption(picture, x0, y0, user_lf.lfN_2_bruk_a, user_lf.lfN_2_bruk_b,
-                                 user_lf.lfN_2_brudd_a, user_lf.lfN_2_brudd_b);
-    else
-        Draw_load_factor_caption(picture, x0, y0, lf.lf_q2_sls, lf.lf_q2_610a, lf.lf_q2_610b);
-    row_h = 11.0f;
-    Draw_rows(picture, x0, y0,
-              {feltN_2_j, qN_2_j, antN_2_j, feltN_2_t, q1N_2_t, q2N_2_t, aN_2_t, bN_2_t, antN_2_t, feltN_2_p,
-               pN_2, cN_2, antN_2_p, feltN_2_m, mN_2, dN_2, antN_2_m});
-    plotting_q2 = false;
+    Plot_group_loads(group_plots[2], picture, x0, y0);
 }
 
 void Draw_load_picture(Load_group group, Canvas& picture) {
@@ -383,15 +374,10 @@ void Draw_load_picture(Load_group group, Canvas& picture) {
         Plot_permanent_loads(picture, plot_x0, plot_g_y0);
         break;
     case Load_group::Q1:
-        plot_x0 = 2.0f;
-        plot_q_y0 = 10.0f;
-        Plot_q1_loads(picture, plot_x0, plot_q_y0);
-        Set_scale(picture, 0, 100, 100, 0);
-        break;
     case Load_group::Q2:
         plot_x0 = 2.0f;
         plot_q_y0 = 10.0f;
-        Plot_q2_loads(picture, plot_x0, plot_q_y0);
+        (group == Load_group::Q1 ? Plot_q1_loads : Plot_q2_loads)(picture, plot_x0, plot_q_y0);
         Set_scale(picture, 0, 100, 100, 0);
         break;
     }

@@ -17,7 +17,6 @@
 #include <cstdint>
 
 #include "analysis/load_tables.h"
-#include "loads/load_boxes.h"
 
 class Canvas;
 

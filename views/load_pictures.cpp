@@ -16,7 +16,6 @@ namespace {
 // Drawn width of each span in picture units (1..nspans).
 std::array<float, 6> span_w{};
 
-char Separator() { return decimal_comma ? ',' : '.'; }
 
 // The vertices of the roller triangle s pixels wide: apex first, the base
 // h(s) below it.
@@ -44,8 +43,8 @@ const std::array<float, 6>& Beam_span_widths() { return span_w; }
 void Scale_span_lengths(const float& margin) {
     const float w = 100.0f - 2.0f * margin;
     float total = 0.0f;
-    for (int i = 1; i <= nspans && i <= max_spans; ++i) total += ffl_s[i];
-    for (int i = 1; i <= nspans && i <= max_spans; ++i)
+    for (int i = 1; i <= Span_count(); ++i) total += ffl_s[i];
+    for (int i = 1; i <= Span_count(); ++i)
         span_w[i] = total > 0.0f ? ffl_s[i] * (w / total) : 0.0f;
 }
 
@@ -59,7 +58,7 @@ void Plot_beam(Canvas& picture, const float& x0, const float& y) {
 
 void Draw_beam_line(Canvas& picture, const float& x0, const float& y) {
     float xs = x0;
-    for (int i = 1; i <= nspans && i <= max_spans; ++i) {
+    for (int i = 1; i <= Span_count(); ++i) {
         const float xe = xs + span_w[i];
         picture.Line(xs, y, xe, y);
         xs = xe;
@@ -70,16 +69,16 @@ void Draw_span_lengths(Canvas& picture, const float& x0, const float& y) {
     picture.Set_font_name(QStringLiteral("arial"));
     picture.Set_font_size(7);
     float xs = x0;
-    for (int i = 1; i <= nspans && i <= max_spans; ++i) {
+    for (int i = 1; i <= Span_count(); ++i) {
         picture.Set_current(xs + span_w[i] / 2.0f - 1.8f, y - 2.0f);
-        picture.Print(QString::fromStdString(Format(ffl_s[i], "##0.000", Separator())));
+        picture.Print(QString::fromStdString(Format(ffl_s[i], "##0.000", Decimal_separator())));
         xs += span_w[i];
     }
 }
 
 void Draw_result_point_ticks(Canvas& picture, const float& x0, const float& y) {
     float xs = x0;
-    for (int i = 1; i <= nspans && i <= max_spans; ++i) {
+    for (int i = 1; i <= Span_count(); ++i) {
         const float per_metre = ffl_s[i] > 0.0f ? span_w[i] / ffl_s[i] : 0.0f;
         const int last = std::min<int>(nxplot_s[i], max_points);
         for (int k = 3; k <= last; ++k) {

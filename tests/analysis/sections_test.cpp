@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <string>
 
 #include "analysis/data_model.h"
@@ -339,6 +340,27 @@ TEST_F(Sections, NothingChangesWhileTheProgramFillsTheControls)
     Update_span_sections();
     EXPECT_FLOAT_EQ(h_h[3], 0);
     EXPECT_TRUE(fakes.form.visible.empty());
+}
+
+// The section-type table: the codes in the order of the tabs, every type
+// found by its code, and the 24 dimension arrays each owned by one type.
+TEST_F(Sections, TypeTableFindsEveryCodeAndOwnsEachDimensionOnce)
+{
+    const char* codes[] = {"Firk    ", "Tube    ", "Te      ", "H       ", "Box     ", "Generell"};
+    const int16_t counts[] = {2, 2, 4, 6, 6, 4};
+    std::set<const Section_array*> arrays;
+    for (int t = 0; t < section_type_count; ++t) {
+        const Section_type& type = Section_type_table()[static_cast<size_t>(t)];
+        EXPECT_STREQ(type.code, codes[t]);
+        EXPECT_EQ(type.dimension_count, counts[t]) << codes[t];
+        for (int d = 0; d < type.dimension_count; ++d) arrays.insert(type.dimensions[static_cast<size_t>(d)]);
+        section_type = codes[t];
+        EXPECT_EQ(Current_section_type(), &type) << codes[t];
+    }
+    EXPECT_EQ(arrays.size(), 24u);
+    EXPECT_TRUE(arrays.count(&t_tube) && arrays.count(&a_generell) && arrays.count(&tw_box));
+    section_type = "Round   ";
+    EXPECT_EQ(Current_section_type(), nullptr);
 }
 
 }  // namespace

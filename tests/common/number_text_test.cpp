@@ -123,4 +123,44 @@ TEST(Input_error_text, FollowsTheLanguage)
     EXPECT_EQ(Input_error_text("Nor"), "Ikke akseptabel karakter ");
 }
 
+TEST(Decimal_separator, FollowsTheDetectedSeparator)
+{
+    const bool saved = decimal_comma;
+    decimal_comma = false;
+    EXPECT_EQ(Decimal_separator(), '.');
+    decimal_comma = true;
+    EXPECT_EQ(Decimal_separator(), ',');
+    decimal_comma = saved;
+}
+
+// A span number: the nearest whole number, a half to the even one, within
+// the 16-bit range.
+TEST(Whole_number_16, RoundsHalvesToEvenWithinSixteenBits)
+{
+    struct Row {
+        float value;
+        std::optional<int16_t> whole;
+    };
+    const Row rows[] = {
+        {2.0f, 2},       {2.4f, 2},          {2.5f, 2},         {2.6f, 3},      {3.5f, 4},
+        {-2.5f, -2},     {-3.5f, -4},        {-0.4f, 0},        {0.5f, 0},      {1.5f, 2},
+        {32767.0f, 32767}, {32767.4f, 32767}, {32767.5f, std::nullopt}, {-32768.0f, -32768},
+        {-32768.5f, -32768}, {-32768.6f, std::nullopt}, {1e9f, std::nullopt},
+    };
+    for (const Row& r : rows) EXPECT_EQ(Whole_number_16(r.value), r.whole) << r.value;
+}
+
+TEST(Span_number, ConvertsTheTextThenRounds)
+{
+    const bool saved = decimal_comma;
+    decimal_comma = false;
+    EXPECT_EQ(Span_number("3"), 3);
+    EXPECT_EQ(Span_number(" 2,5"), 2);
+    EXPECT_EQ(Span_number("4.5"), 4);
+    EXPECT_EQ(Span_number(""), 0);
+    EXPECT_EQ(Span_number("abc"), std::nullopt);
+    EXPECT_EQ(Span_number("40000"), std::nullopt);
+    decimal_comma = saved;
+}
+
 }  // namespace

@@ -28,8 +28,6 @@ namespace {
 
 QPointer<frmSetup> loaded_window;
 
-char Separator() { return decimal_comma ? ',' : '.'; }
-
 // The frame that shows an annex's class.
 enum class Class_frame { none, norway, nordic };
 
@@ -486,7 +484,7 @@ void frmSetup::Opt_class_nor_1_Click()
 {
     class_nor = 1;
     Class_factor_of("Nor", class_nor, kfi_nor);
-    Lbl_kfi_2->setText(QString::fromStdString(Format(kfi_nor, "0.00", Separator())));
+    Lbl_kfi_2->setText(QString::fromStdString(Format(kfi_nor, "0.00", Decimal_separator())));
     Run_calculation();
 }
 
@@ -494,7 +492,7 @@ void frmSetup::Opt_class_nor_2_4_Click()
 {
     class_nor = 2;
     Class_factor_of("Nor", class_nor, kfi_nor);
-    Lbl_kfi_2->setText(QString::fromStdString(Format(kfi_nor, "0.00", Separator())));
+    Lbl_kfi_2->setText(QString::fromStdString(Format(kfi_nor, "0.00", Decimal_separator())));
     Run_calculation();
 }
 
@@ -507,7 +505,7 @@ void frmSetup::Opt_class_Click(int16_t cls)
         *row->cls = cls;
         Class_factor_of(row->code, cls, *row->factor);
         Lbl_kfi_sfd_1->setText(QString::fromUtf8(row->factor_caption));
-        Lbl_kfi_sfd_2->setText(QString::fromStdString(Format(*row->factor, "0.00", Separator())));
+        Lbl_kfi_sfd_2->setText(QString::fromStdString(Format(*row->factor, "0.00", Decimal_separator())));
     }
     Run_calculation();
 }
@@ -528,7 +526,7 @@ void frmSetup::Form_Activate()
     // The boxes show the stored factors, over any entry not yet checked.
     const auto& boxes = User_factor_boxes();
     for (size_t i = 0; i < boxes.size(); ++i)
-        Txtlf[i]->Set_text(QString::fromStdString(Format(user_lf.*(boxes[i].factor), "0.00", Separator())));
+        Txtlf[i]->Set_text(QString::fromStdString(Format(user_lf.*(boxes[i].factor), "0.00", Decimal_separator())));
 
     Run_calculation();
 }
@@ -541,7 +539,7 @@ void frmSetup::Drop_refused_entry()
     const auto& boxes = User_factor_boxes();
     for (size_t i = 0; i < boxes.size(); ++i)
         if (Txtlf[i] == refused_box_)
-            refused_box_->Set_text(QString::fromStdString(Format(user_lf.*(boxes[i].factor), "0.00", Separator())));
+            refused_box_->Set_text(QString::fromStdString(Format(user_lf.*(boxes[i].factor), "0.00", Decimal_separator())));
     refused_box_->Set_back_colour(QColor(255, 255, 255));
     refused_box_ = nullptr;
     load_input_error = false;

@@ -23,8 +23,6 @@ const QColor white(255, 255, 255);
 // "Number is  <= 0 " / "Lastfaktor er 0 or negativ ".
 constexpr int16_t factor_refused_message = 102;
 
-char Separator() { return decimal_comma ? ',' : '.'; }
-
 void Show_factor_message()
 {
     int16_t number = factor_refused_message;
@@ -125,7 +123,7 @@ bool Check_factor_text(float& value, Text_box& box)
             return false;
         }
         factor = *number;
-        box.Set_text(QString::fromStdString(Format(factor, "0.00", Separator())));
+        box.Set_text(QString::fromStdString(Format(factor, "0.00", Decimal_separator())));
     }
 
     if (!(factor > 0.01f)) {

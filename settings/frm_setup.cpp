@@ -40,8 +40,7 @@ struct Setup_annex {
     const char* factor_caption;  // Lbl_kfi_sfd_1 once a class is chosen
 };
 
-const std::array<Setup_annex, 7>& Setup_annexes()
-{
+const std::array<Setup_annex, 7>& Setup_annexes() {
     static const std::array<Setup_annex, 7> annexes = {{
         {"Euc", Class_frame::none, nullptr, nullptr, nullptr},
         {"Nor", Class_frame::norway, &class_nor, &kfi_nor, nullptr},
@@ -58,31 +57,27 @@ constexpr int user_defined_index = 6;
 
 // The list index of the annex in use; a code none of the seven stand for
 // gives 0 ("EC").
-int Annex_index()
-{
+int Annex_index() {
     const auto& annexes = Setup_annexes();
     for (size_t i = 0; i < annexes.size(); ++i)
         if (annex == annexes[i].code) return static_cast<int>(i);
     return 0;
 }
 
-const Setup_annex* Annex_row()
-{
+const Setup_annex* Annex_row() {
     for (const Setup_annex& row : Setup_annexes())
         if (annex == row.code) return &row;
     return nullptr;
 }
 
 // An option chosen by code runs its Click even when it was chosen already.
-void Choose(Option_button* option)
-{
+void Choose(Option_button* option) {
     option->Set_value(false);
     option->Set_value(true);
 }
 
 // The picture of the two picture buttons: a pair of spectacles, 30 x 30.
-QIcon Spectacles()
-{
+QIcon Spectacles() {
     QPixmap picture(30, 30);
     picture.fill(Qt::transparent);
     QPainter p(&picture);
@@ -96,29 +91,25 @@ QIcon Spectacles()
     return QIcon(picture);
 }
 
-QComboBox* New_list(QWidget* parent, const char* name)
-{
+QComboBox* New_list(QWidget* parent, const char* name) {
     auto* list = new QComboBox(parent);
     list->setObjectName(name);
     return list;
 }
 
-QLabel* New_label(QWidget* parent, const char* name, const char* caption)
-{
+QLabel* New_label(QWidget* parent, const char* name, const char* caption) {
     auto* label = new QLabel(QString::fromUtf8(caption), parent);
     label->setObjectName(name);
     return label;
 }
 
-QGroupBox* New_frame(QWidget* parent, const char* name, const char* caption = "")
-{
+QGroupBox* New_frame(QWidget* parent, const char* name, const char* caption = "") {
     auto* frame = new QGroupBox(QString::fromUtf8(caption), parent);
     frame->setObjectName(name);
     return frame;
 }
 
-Command_button* New_button(QWidget* parent, const char* name, const char* caption)
-{
+Command_button* New_button(QWidget* parent, const char* name, const char* caption) {
     auto* button = new Command_button(parent, name);
     button->setText(QString::fromUtf8(caption));
     // Enter in a box never presses a button of the window.
@@ -131,8 +122,7 @@ Command_button* New_button(QWidget* parent, const char* name, const char* captio
 
 // --- loading ----------------------------------------------------------------------
 
-frmSetup::frmSetup(frmMain& owner) : QDialog(&owner), owner_(owner)
-{
+frmSetup::frmSetup(frmMain& owner) : QDialog(&owner), owner_(owner) {
     setObjectName("frmSetup");
     setWindowTitle("Setup");
     loaded_window = this;
@@ -141,13 +131,11 @@ frmSetup::frmSetup(frmMain& owner) : QDialog(&owner), owner_(owner)
     Connect_handlers();
 }
 
-frmSetup::~frmSetup()
-{
+frmSetup::~frmSetup() {
     if (loaded_window == this) loaded_window = nullptr;
 }
 
-void frmSetup::Create_controls()
-{
+void frmSetup::Create_controls() {
     Fra_loadcomb = New_frame(this, "Fra_loadcomb", "EN 1990-1-1 + NA  (Loadfactors/Loadcombination)");
     Comb_country = New_list(Fra_loadcomb, "Comb_country");
 
@@ -200,8 +188,7 @@ void frmSetup::Create_controls()
     Cmd_ok = New_button(this, "Cmd_ok", "OK");
 }
 
-frmSetup::Twips_rect frmSetup::Twips(const QWidget* control) const
-{
+frmSetup::Twips_rect frmSetup::Twips(const QWidget* control) const {
     const auto it = twips_.find(control);
     if (it != twips_.end()) return it->second;
     if (!control) return {};
@@ -209,19 +196,16 @@ frmSetup::Twips_rect frmSetup::Twips(const QWidget* control) const
     return {Pixels_to_twips(g.x()), Pixels_to_twips(g.y()), Pixels_to_twips(g.width()), Pixels_to_twips(g.height())};
 }
 
-void frmSetup::Place(QWidget* control, double left, double top, double width, double height)
-{
+void frmSetup::Place(QWidget* control, double left, double top, double width, double height) {
     twips_[control] = {left, top, width, height};
     if (control == this) {
         resize(Twips_to_pixels(width), Twips_to_pixels(height));
         return;
     }
-    control->setGeometry(Twips_to_pixels(left), Twips_to_pixels(top), Twips_to_pixels(width),
-                         Twips_to_pixels(height));
+    control->setGeometry(Twips_to_pixels(left), Twips_to_pixels(top), Twips_to_pixels(width), Twips_to_pixels(height));
 }
 
-void frmSetup::Layout()
-{
+void frmSetup::Layout() {
     auto W = [this](const QWidget* c) { return Twips(c).width; };
     auto H = [this](const QWidget* c) { return Twips(c).height; };
     auto L = [this](const QWidget* c) { return Twips(c).left; };
@@ -254,8 +238,7 @@ void frmSetup::Layout()
     Place(Lbl_kfi_1, 0.1 * W(Fra_class_nor), 0.75 * H(Fra_class_nor), 375, 285);
     Place(Lbl_kfi_2, 0.45 * W(Fra_class_nor), T(Lbl_kfi_1) - 50, 495, 285);
 
-    Place(Fra_uls_a, 0.02 * W(Fra_user_load), 0.1 * H(Fra_user_load), 0.4 * W(Fra_user_load),
-          0.8 * H(Fra_user_load));
+    Place(Fra_uls_a, 0.02 * W(Fra_user_load), 0.1 * H(Fra_user_load), 0.4 * W(Fra_user_load), 0.8 * H(Fra_user_load));
     Place(Fra_uls_b, R(Fra_uls_a) + 50, T(Fra_uls_a), W(Fra_uls_a), H(Fra_uls_a));
     Place(Cmd_user, 0.85 * W(Fra_user_load), 0.45 * H(Fra_user_load), 615, 420);
 
@@ -290,8 +273,7 @@ void frmSetup::Layout()
     }
 }
 
-void frmSetup::Connect_handlers()
-{
+void frmSetup::Connect_handlers() {
     auto on_choice = [this](QComboBox* list, void (frmSetup::*handler)()) {
         connect(list, &QComboBox::activated, this, [this, handler] { Run_guarded([&] { (this->*handler)(); }); });
     };
@@ -318,8 +300,7 @@ void frmSetup::Connect_handlers()
     }
 }
 
-void frmSetup::Factor_box_left(size_t i)
-{
+void frmSetup::Factor_box_left(size_t i) {
     Text_box* box = Txtlf[i];
     const bool accepted = Check_factor_text(user_lf.*(User_factor_boxes()[i].factor), *box);
     if (accepted && refused_box_ == box) refused_box_ = nullptr;
@@ -329,8 +310,7 @@ void frmSetup::Factor_box_left(size_t i)
     }
 }
 
-bool frmSetup::Take_over_focused_box()
-{
+bool frmSetup::Take_over_focused_box() {
     for (size_t i = 0; i < Txtlf.size(); ++i)
         // A refused entry that was just reported is not reported again.
         if (Txtlf[i]->hasFocus() && Txtlf[i]->isModified() &&
@@ -339,8 +319,7 @@ bool frmSetup::Take_over_focused_box()
     return Back_to_refused_box();
 }
 
-Text_box* frmSetup::Factor_box(const std::string& name) const
-{
+Text_box* frmSetup::Factor_box(const std::string& name) const {
     const auto& boxes = User_factor_boxes();
     for (size_t i = 0; i < boxes.size(); ++i)
         if (name == boxes[i].name) return Txtlf[i];
@@ -349,8 +328,7 @@ Text_box* frmSetup::Factor_box(const std::string& name) const
 
 // --- captions ----------------------------------------------------------------------
 
-void frmSetup::Set_setup_captions()
-{
+void frmSetup::Set_setup_captions() {
     struct Caption {
         QWidget* control;
         const char* eng;
@@ -375,56 +353,62 @@ void frmSetup::Set_setup_captions()
         const char* text = eng ? c.eng : c.nor;
         if (!text) continue;
         const QString caption = QString::fromUtf8(text);
-        if (c.control == this) setWindowTitle(caption);
-        else if (auto* frame = qobject_cast<QGroupBox*>(c.control)) frame->setTitle(caption);
-        else if (auto* label = qobject_cast<QLabel*>(c.control)) label->setText(caption);
-        else if (auto* button = qobject_cast<QAbstractButton*>(c.control)) button->setText(caption);
+        if (c.control == this)
+            setWindowTitle(caption);
+        else if (auto* frame = qobject_cast<QGroupBox*>(c.control))
+            frame->setTitle(caption);
+        else if (auto* label = qobject_cast<QLabel*>(c.control))
+            label->setText(caption);
+        else if (auto* button = qobject_cast<QAbstractButton*>(c.control))
+            button->setText(caption);
     }
 }
 
 // --- choices -----------------------------------------------------------------------
 
-void frmSetup::Select_index(QComboBox& list, int index)
-{
+void frmSetup::Select_index(QComboBox& list, int index) {
     {
         const QSignalBlocker quiet(&list);
         list.setCurrentIndex(index);
     }
     if (list.currentIndex() < 0) return;
-    if (&list == Comb_country) Comb_country_Click();
-    else if (&list == Comb_psi0_1) Comb_psi0_1_Click();
-    else if (&list == Comb_psi0_2) Comb_psi0_2_Click();
+    if (&list == Comb_country)
+        Comb_country_Click();
+    else if (&list == Comb_psi0_1)
+        Comb_psi0_1_Click();
+    else if (&list == Comb_psi0_2)
+        Comb_psi0_2_Click();
 }
 
-void frmSetup::Show_annex_frames()
-{
+void frmSetup::Show_annex_frames() {
     const Focus_events::Quiet quiet;
     const bool user = annex == "Use";
     Fra_user_load->setVisible(user);
     Fra_faktorer->setVisible(!user);
 }
 
-void frmSetup::Select_class_option()
-{
+void frmSetup::Select_class_option() {
     const Setup_annex* row = Annex_row();
     if (!row) return;
     if (row->frame == Class_frame::norway) {
-        if (class_nor == 1) Choose(Opt_class_nor_1);
-        else if (class_nor == 2) Choose(Opt_class_nor_2_4);
+        if (class_nor == 1)
+            Choose(Opt_class_nor_1);
+        else if (class_nor == 2)
+            Choose(Opt_class_nor_2_4);
         else {
             Opt_class_nor_1->Set_value(false);
             Opt_class_nor_2_4->Set_value(false);
         }
     } else if (row->frame == Class_frame::nordic) {
         const int16_t cls = *row->cls;
-        if (cls >= 1 && cls <= 3) Choose(Opt_class[static_cast<size_t>(cls)]);
+        if (cls >= 1 && cls <= 3)
+            Choose(Opt_class[static_cast<size_t>(cls)]);
         else
             for (size_t c = 1; c <= 3; ++c) Opt_class[c]->Set_value(false);
     }
 }
 
-void frmSetup::Comb_country_Click()
-{
+void frmSetup::Comb_country_Click() {
     if (data_loading) return;
     const int index = Comb_country->currentIndex();
     if (index < 0 || index >= static_cast<int>(Setup_annexes().size())) return;
@@ -468,36 +452,31 @@ void frmSetup::Comb_country_Click()
     Run_calculation();
 }
 
-void frmSetup::Comb_psi0_1_Click()
-{
+void frmSetup::Comb_psi0_1_Click() {
     psi0_index_q1 = static_cast<int16_t>(Comb_psi0_1->currentIndex());
     Run_calculation();
 }
 
-void frmSetup::Comb_psi0_2_Click()
-{
+void frmSetup::Comb_psi0_2_Click() {
     psi0_index_q2 = static_cast<int16_t>(Comb_psi0_2->currentIndex());
     Run_calculation();
 }
 
-void frmSetup::Opt_class_nor_1_Click()
-{
+void frmSetup::Opt_class_nor_1_Click() {
     class_nor = 1;
     Class_factor_of("Nor", class_nor, kfi_nor);
     Lbl_kfi_2->setText(QString::fromStdString(Format(kfi_nor, "0.00", Decimal_separator())));
     Run_calculation();
 }
 
-void frmSetup::Opt_class_nor_2_4_Click()
-{
+void frmSetup::Opt_class_nor_2_4_Click() {
     class_nor = 2;
     Class_factor_of("Nor", class_nor, kfi_nor);
     Lbl_kfi_2->setText(QString::fromStdString(Format(kfi_nor, "0.00", Decimal_separator())));
     Run_calculation();
 }
 
-void frmSetup::Opt_class_Click(int16_t cls)
-{
+void frmSetup::Opt_class_Click(int16_t cls) {
     // The options act by the annex in use; with an annex without these
     // classes they only run the analysis.
     const Setup_annex* row = Annex_row();
@@ -512,8 +491,7 @@ void frmSetup::Opt_class_Click(int16_t cls)
 
 // --- activation ----------------------------------------------------------------------
 
-void frmSetup::Form_Activate()
-{
+void frmSetup::Form_Activate() {
     Set_setup_captions();
     Select_index(*Comb_country, Annex_index());
     // An index outside the nine items selects nothing and stores nothing.
@@ -533,34 +511,31 @@ void frmSetup::Form_Activate()
 
 // --- buttons -----------------------------------------------------------------------
 
-void frmSetup::Drop_refused_entry()
-{
+void frmSetup::Drop_refused_entry() {
     if (!refused_box_) return;
     const auto& boxes = User_factor_boxes();
     for (size_t i = 0; i < boxes.size(); ++i)
         if (Txtlf[i] == refused_box_)
-            refused_box_->Set_text(QString::fromStdString(Format(user_lf.*(boxes[i].factor), "0.00", Decimal_separator())));
+            refused_box_->Set_text(
+                QString::fromStdString(Format(user_lf.*(boxes[i].factor), "0.00", Decimal_separator())));
     refused_box_->Set_back_colour(QColor(255, 255, 255));
     refused_box_ = nullptr;
     load_input_error = false;
 }
 
-bool frmSetup::Back_to_refused_box()
-{
+bool frmSetup::Back_to_refused_box() {
     if (!refused_box_) return false;
     refused_box_->setFocus(Qt::OtherFocusReason);
     return true;
 }
 
-void frmSetup::Cmd_psi0_Click()
-{
+void frmSetup::Cmd_psi0_Click() {
     Show_psi0_window();
     // Back from a psi0 window the setup window is activated again.
     if (!(annex == "Use")) Form_Activate();
 }
 
-void frmSetup::Cmd_user_Click()
-{
+void frmSetup::Cmd_user_Click() {
     if (Back_to_refused_box()) return;
     frm_V_info_ULS example(this);
     example.Form_Activate();
@@ -568,15 +543,13 @@ void frmSetup::Cmd_user_Click()
     Form_Activate();
 }
 
-bool frmSetup::Cmd_save_Click()
-{
+bool frmSetup::Cmd_save_Click() {
     // A refused factor is never written as a default.
     if (Take_over_focused_box()) return false;
     return Save_default_data();
 }
 
-void frmSetup::Cmd_ok_Click()
-{
+void frmSetup::Cmd_ok_Click() {
     if (Take_over_focused_box()) return;
     if (annex == "Nor") {
         main_form->Set_visible("Fra_language", -1, true);
@@ -594,8 +567,7 @@ void frmSetup::Cmd_ok_Click()
 
 void frmSetup::reject() { Cmd_ok_Click(); }
 
-void frmSetup::Show_modal()
-{
+void frmSetup::Show_modal() {
     setWindowModality(Qt::ApplicationModal);
     show();
     activateWindow();
@@ -607,14 +579,12 @@ void frmSetup::Show_modal()
 
 frmSetup* Loaded_setup_window() { return loaded_window.data(); }
 
-frmSetup& Load_setup_window(frmMain& owner)
-{
+frmSetup& Load_setup_window(frmMain& owner) {
     if (loaded_window && loaded_window->parent() == &owner) return *loaded_window;
     return *new frmSetup(owner);
 }
 
-void mnudefault_Click(frmMain& form)
-{
+void mnudefault_Click(frmMain& form) {
     QPointer<frmSetup> window = &Load_setup_window(form);
     window->Show_modal();
     if (window && window->Unloaded()) delete window.data();

@@ -23,18 +23,18 @@ const QColor white(255, 255, 255);
 // "Number is  <= 0 " / "Lastfaktor er 0 or negativ ".
 constexpr int16_t factor_refused_message = 102;
 
-void Show_factor_message()
-{
+void Show_factor_message() {
     int16_t number = factor_refused_message;
-    if (lang == "Eng") services->Show_message_eng(number);
-    else if (lang == "Nor") services->Show_message_nor(number);
+    if (lang == "Eng")
+        services->Show_message_eng(number);
+    else if (lang == "Nor")
+        services->Show_message_nor(number);
 }
 
 // The example table, drawn at the size of Pic1: the ultimate-limit-state
 // load factors of the two combinations of design loads, with the key of the
 // load categories.
-QPixmap Example_table(int width, int height)
-{
+QPixmap Example_table(int width, int height) {
     QPixmap picture(width, height);
     picture.fill(Qt::white);
     QPainter p(&picture);
@@ -78,8 +78,7 @@ QPixmap Example_table(int width, int height)
 
 }  // namespace
 
-const std::array<User_factor_box, 12>& User_factor_boxes()
-{
+const std::array<User_factor_box, 12>& User_factor_boxes() {
     using U = User_load_factors;
     static const std::array<User_factor_box, 12> boxes = {{
         {"TxtlfE_brudd_a", &U::lfE_brudd_a, 0, 0, true},
@@ -98,15 +97,13 @@ const std::array<User_factor_box, 12>& User_factor_boxes()
     return boxes;
 }
 
-void Factor_box_got_focus(Text_box& box)
-{
+void Factor_box_got_focus(Text_box& box) {
     if (data_loading) return;
     box.Set_back_colour(green);
     box.Select_all();
 }
 
-bool Check_factor_text(float& value, Text_box& box)
-{
+bool Check_factor_text(float& value, Text_box& box) {
     // A text the user did not change since the program wrote it stands for
     // the stored factor, which it shows rounded (1.1475 as "1.15").
     float factor = value;
@@ -144,8 +141,7 @@ bool Check_factor_text(float& value, Text_box& box)
 
 // --- the example window ----------------------------------------------------------
 
-frm_V_info_ULS::frm_V_info_ULS(QWidget* owner) : QDialog(owner)
-{
+frm_V_info_ULS::frm_V_info_ULS(QWidget* owner) : QDialog(owner) {
     setObjectName("frm_V_info_ULS");
     setWindowTitle("Example of user defined load factors");
     setFixedSize(Twips_to_pixels(5892), Twips_to_pixels(3804));
@@ -164,7 +160,4 @@ frm_V_info_ULS::frm_V_info_ULS(QWidget* owner) : QDialog(owner)
     Label1->setWordWrap(true);
 }
 
-void frm_V_info_ULS::Form_Activate()
-{
-    Label1->setText("The above table represents Partial Factors from DNV-OS-C101");
-}
+void frm_V_info_ULS::Form_Activate() { Label1->setText("The above table represents Partial Factors from DNV-OS-C101"); }

@@ -16,11 +16,11 @@ class QLabel;
 class Text_box;
 
 struct User_factor_box {
-    const char* name;                 // "TxtlfE_brudd_a"
+    const char* name;                  // "TxtlfE_brudd_a"
     float User_load_factors::*factor;  // &User_load_factors::lfE_brudd_a
-    int frame;                        // 0: Fra_uls_a, 1: Fra_uls_b
-    int row;                          // 0: G, 1: Q1, 2: Q2
-    bool uls;                         // the ULS column (else SLS)
+    int frame;                         // 0: Fra_uls_a, 1: Fra_uls_b
+    int row;                           // 0: G, 1: Q1, 2: Q2
+    bool uls;                          // the ULS column (else SLS)
 };
 
 // The boxes in the order the setup window's activation fills them: the

@@ -28,9 +28,9 @@ protected:
 struct Entry_case {
     const char* typed;
     bool accepted;
-    float factor;        // the factor afterwards
-    const char* text;    // the box's text afterwards
-    const char* message; // the message shown, "" for none
+    float factor;         // the factor afterwards
+    const char* text;     // the box's text afterwards
+    const char* message;  // the message shown, "" for none
 };
 
 const Entry_case entry_cases[] = {

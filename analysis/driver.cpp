@@ -151,6 +151,7 @@ void Clear_all_results()
     Clear_stress_labels();
     services->Clear_picture("Picresult");
     services->Clear_picture("Picdisp");
+    Write_section_prop_labels(Services_section_prop_writer(), false);
 }
 
 void Run_calculation()

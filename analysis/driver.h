@@ -8,8 +8,9 @@
 void Run_calculation();
 
 // Every result of an earlier input cleared: load cases, combinations,
-// envelopes, span stresses, the arrangement count, the stress labels and the
-// two result pictures, so that none is shown, printed or saved as current.
+// envelopes, span stresses, the arrangement count, the stress labels, the
+// two result pictures and the section-values cells, so that none is shown,
+// printed or saved as current.
 void Clear_all_results();
 
 // flag := true when geometry_error, unstable, span_input_error or no_loads

@@ -37,6 +37,11 @@ struct Main_form {
     }
     // The caption of the main window itself.
     virtual void Set_caption(const std::string& text) { (void)text; }
+    // The outer size of the main window in twips, as it is now (windows that
+    // size themselves from it read it when they open); the nominal size
+    // when there is no window.
+    virtual double Outer_width() const { return 15360; }
+    virtual double Outer_height() const { return 10800; }
 };
 
 // A form that does nothing, so that code running before the window exists

@@ -195,21 +195,31 @@ const Section_type* Current_section_type()
     return nullptr;
 }
 
-void Show_section_prop_values()
+Section_prop_writer Services_section_prop_writer()
 {
-    const int16_t n = Span_count();
+    return [](const std::string& name, int index, const std::string& text) {
+        services->Set_section_prop_label(name, index, text);
+    };
+}
+
+void Write_section_prop_labels(const Section_prop_writer& write, bool with_values)
+{
     for (int index = 0; index <= 4; ++index) {
-        services->Set_section_prop_label("Lbl_iyy_val", index, "");
-        services->Set_section_prop_label("Lbl_wyy_val", index, "");
-        services->Set_section_prop_label("Lbl_azz_val", index, "");
+        write("Lbl_iyy_val", index, "");
+        write("Lbl_wyy_val", index, "");
+        write("Lbl_azz_val", index, "");
     }
+    if (!with_values) return;
+    const int16_t n = Span_count();
     for (int index = 0; index < n; ++index) {
         const int span = index + 1;
-        services->Set_section_prop_label("Lbl_iyy_val", index, Format(iyy_span[span], "0.000E+00", Decimal_separator()));
-        services->Set_section_prop_label("Lbl_wyy_val", index, Format(wyy_span[span], "0.000E+00", Decimal_separator()));
-        services->Set_section_prop_label("Lbl_azz_val", index, Format(azz_span[span], "0.000E+00", Decimal_separator()));
+        write("Lbl_iyy_val", index, Format(iyy_span[span], "0.000E+00", Decimal_separator()));
+        write("Lbl_wyy_val", index, Format(wyy_span[span], "0.000E+00", Decimal_separator()));
+        write("Lbl_azz_val", index, Format(azz_span[span], "0.000E+00", Decimal_separator()));
     }
 }
+
+void Show_section_prop_values() { Write_section_prop_labels(Services_section_prop_writer(), true); }
 
 void Calc_section(int16_t span)
 {

@@ -3,6 +3,8 @@
 // computed from the dimensions of the current section type.
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <string>
 
 #include "analysis/data_model.h"
 
@@ -35,6 +37,14 @@ void Show_section_prop_values();
 // Every span 1..nspans: the values into iyy_span, wyy_span, azz_span,
 // area_span and selfweight, and Iyy, Wyy, Azz into the section-values window.
 void Compute_span_sections();
+
+// The 15 value cells of the section-values window (Lbl_iyy_val, Lbl_wyy_val,
+// Lbl_azz_val, index 0..4 = span 1..5), one rule for every writer: all
+// emptied, then with_values the spans 1..nspans as "0.000E+00".
+using Section_prop_writer = std::function<void(const std::string& name, int index, const std::string& text)>;
+void Write_section_prop_labels(const Section_prop_writer& write, bool with_values);
+// Writes through services->Set_section_prop_label.
+Section_prop_writer Services_section_prop_writer();
 
 // One span (1..5): by section_type into sec_iyy, sec_wyy, sec_azz, sec_area
 // and selfweight(span). An unknown section type computes nothing.

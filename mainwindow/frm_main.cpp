@@ -275,3 +275,8 @@ void frmMain::Set_focus(const std::string& name, int index) {
 }
 
 void frmMain::Set_caption(const std::string& text) { setWindowTitle(QString::fromStdString(text)); }
+
+// The window's client area stands for its outer size (it opens at the
+// nominal outer size), so a resize by the user is followed.
+double frmMain::Outer_width() const { return Pixels_to_twips(width()); }
+double frmMain::Outer_height() const { return Pixels_to_twips(height()); }

@@ -28,17 +28,9 @@
 #include "mainwindow/command_controls.h"
 #include "platform/controls.h"
 #include "platform/picture_box.h"
+#include "platform/twips.h"
 
 class QComboBox;
-
-// A control's place and size in twips, relative to its container, as the
-// layout computed it (unrounded).
-struct Twips_rect {
-    double left = 0;
-    double top = 0;
-    double width = 0;
-    double height = 0;
-};
 
 class frmMain : public QMainWindow, public Main_form {
     Q_OBJECT
@@ -93,6 +85,8 @@ public:
     void Set_value(const std::string& name, int index, bool value) override;
     void Set_focus(const std::string& name, int index) override;
     void Set_caption(const std::string& text) override;
+    double Outer_width() const override;
+    double Outer_height() const override;
 
     // The caption of a label, frame, button, option, menu or menu item.
     static void Set_caption_of(QObject* control, const QString& text);

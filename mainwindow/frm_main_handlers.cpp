@@ -9,6 +9,7 @@
 #include "mainwindow/load_buttons.h"
 #include "mainwindow/menus.h"
 #include "mainwindow/options.h"
+#include "mainwindow/reference_windows.h"
 #include "mainwindow/section_handlers.h"
 #include "mainwindow/span_handlers.h"
 
@@ -18,4 +19,5 @@ void frmMain::Connect_handlers() {
     Connect_option_handlers(*this);
     Connect_load_buttons(*this);
     Connect_menus(*this);
+    Connect_reference_windows(*this);
 }

@@ -15,7 +15,7 @@
 class frmMain;
 
 // Binds the six handlers below to the Click of the three buttons and the
-// three pictures.
+// three pictures, and the three result-window buttons.
 void Connect_load_buttons(frmMain& form);
 
 void Cmdegenlast_Click(frmMain& form);
@@ -24,3 +24,10 @@ void Cmdnyttelast_Click(frmMain& form);
 void Picnyttelast_Click(frmMain& form);
 void Cmdnyttelast_2_Click(frmMain& form);
 void Picnyttelast_2_Click(frmMain& form);
+
+// The result windows: the grid of results along the beam (modal), the
+// load-combination scheme of load_mode (modal), the section values
+// (without blocking, owned by the main window).
+void Cmd_grid_krefter_Click(frmMain& form);
+void Cmd_loadcomb2_Click(frmMain& form);
+void Cmd_tverrsnitt_Click(frmMain& form);

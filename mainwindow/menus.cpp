@@ -23,7 +23,7 @@ void Connect_menus(frmMain& form)
     QObject::connect(form.mnumax2, &QAction::triggered, &form, [&form] { Run_guarded([&form] { mnumax2_Click(&form); }); });
 
     for (QAction* item : {form.mnufileitem[1], form.mnufileitem[2], form.mnufileitem[3],
-                          form.mnumax1, form.mnumax2, form.mnuUpdate, form.mnuman, form.mnuabout})
+                          form.mnumax1, form.mnumax2})
         if (item) item->setEnabled(false);
     for (int k = 1; k <= 4; ++k)
         if (form.mnurecentfile[k]) form.mnurecentfile[k]->setEnabled(false);

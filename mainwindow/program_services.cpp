@@ -10,6 +10,7 @@
 #include "settings/default_data.h"
 #include "views/beam_sketch.h"
 #include "views/envelope_diagrams.h"
+#include "views/frm_section_props.h"
 
 namespace {
 
@@ -59,10 +60,9 @@ void Program_services::Plot_beam_geometry(const std::string& picture, float& mar
     if (Picture_box* box = Picture(picture)) ::Plot_beam_geometry(*box, margin, top);
 }
 
-// The section-properties window is not there yet.
 void Program_services::Set_section_prop_label(const std::string& name, int index, const std::string& text)
 {
-    (void)name; (void)index; (void)text;
+    ::Set_section_prop_label(frmMain::Instance(), name, index, text);
 }
 
 void Program_services::Load_default_data() { ::Load_default_data(); }

@@ -13,8 +13,9 @@ class QApplication;
 // asked for "Arial" or "Times New Roman" gets its Liberation twin.
 void Apply_program_style(QApplication& app);
 
-// "Arial" (any case) -> "Liberation Sans", "Times New Roman" -> "Liberation
-// Serif"; any other name is returned unchanged.
+// "Arial" (any case) -> "Liberation Sans", "Arial Narrow" -> "Liberation Sans
+// Narrow", "Times New Roman" -> "Liberation Serif"; any other name is
+// returned unchanged.
 QString Font_family(const QString& name);
 
 // A font by the program's name for it, in points.

@@ -16,3 +16,12 @@ inline int Twips_to_pixels(double twips) {
 }
 
 constexpr double Pixels_to_twips(double pixels) { return pixels * twips_per_pixel; }
+
+// A control's place and size in twips, relative to its container, as the
+// layout computed it (unrounded).
+struct Twips_rect {
+    double left = 0;
+    double top = 0;
+    double width = 0;
+    double height = 0;
+};

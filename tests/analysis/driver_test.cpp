@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <functional>
 #include <string>
 #include <vector>
@@ -197,7 +198,19 @@ protected:
             picdisp = picdisp || c.args[0] == "Picdisp";
         }
         return picresult && picdisp && fakes.form.text("Lblsigma_max", 0).empty()
-               && fakes.form.text("Lblbj", 1).empty() && count("Plot_max_results") == 0;
+               && fakes.form.text("Lblbj", 1).empty() && count("Plot_max_results") == 0
+               && section_cells_emptied();
+    }
+    // The last text written into each of the 15 cells of the section-values
+    // window is empty.
+    bool section_cells_emptied() const
+    {
+        std::map<std::pair<std::string, std::string>, std::string> last;
+        for (const auto& c : fakes.services_fake.calls_of("Set_section_prop_label")) last[{c.args[0], c.args[1]}] = c.args[2];
+        if (last.size() != 15) return false;
+        for (const auto& cell : last)
+            if (!cell.second.empty()) return false;
+        return true;
     }
 
     Driver_fakes fakes;

@@ -22,6 +22,7 @@ struct Load_window_view {
     bool q1_visible = false;
     bool q2_visible = false;
     bool hidden_by_ok = false;  // OK closed the window
+    std::string modal_name;     // object name of the active modal window
 };
 
 class Load_buttons_test : public Beam_input_test {
@@ -76,6 +77,7 @@ protected:
             view.looked = true;
             view.modal = QApplication::activeModalWidget();
             if (view.modal) view.modality = view.modal->windowModality();
+            if (view.modal) view.modal_name = view.modal->objectName().toStdString();
             view.g_visible = frm_V_egenlast().isVisible();
             view.q1_visible = frm_V_nyttelast().isVisible();
             view.q2_visible = frm_V_nyttelast_2().isVisible();
@@ -246,6 +248,38 @@ TEST_F(Load_buttons_test, AWindowLeftOpenByAReadingErrorGivesWayOrComesBackModal
         Set_row(Load_group::G, Load_kind::uniform, 2, {"", ""});
         Activate_main();
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The result grid and the scheme of the load mode come up modal: the
+// total-load scheme in mode 1, the pattern scheme in mode 2; the scheme
+// button is disabled with one span.
+TEST_F(Load_buttons_test, ResultButtonsOpenTheirWindows) {
+    Click_button(form->Cmd_grid_krefter);
+    EXPECT_EQ(view.modal_name, "frm_V_grid_mom_Shear_disp_comb");
+    EXPECT_EQ(view.modality, Qt::ApplicationModal);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+    // The start-up beam: two spans, mode 1; the load reading enables the button.
+    ASSERT_EQ(load_mode, 1);
+    ASSERT_TRUE(form->Cmd_loadcomb2->isEnabled());
+    Click_button(form->Cmd_loadcomb2);
+    EXPECT_EQ(view.modal_name, "frm_V_comb1");
+    EXPECT_EQ(view.modality, Qt::ApplicationModal);
+
+    form->Opt_loadcomb2->click();
+    Settle();
+    ASSERT_EQ(load_mode, 2);
+    Click_button(form->Cmd_loadcomb2);
+    EXPECT_EQ(view.modal_name, "frm_V_comb2");
+    EXPECT_EQ(view.modality, Qt::ApplicationModal);
+
+    Choose_spans(1);
+    EXPECT_FALSE(form->Cmd_loadcomb2->isEnabled());
+    EXPECT_TRUE(messages.messages.empty());
 }
 
 }  // namespace

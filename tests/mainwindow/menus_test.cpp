@@ -19,7 +19,7 @@ TEST(Menus, CommandsWithoutTheirWindowsAreDisabled)
 {
     frmMain form;
     for (QAction* item : {form.mnufileitem[1], form.mnufileitem[2], form.mnufileitem[3],
-                          form.mnumax1, form.mnumax2, form.mnuman, form.mnuabout})
+                          form.mnumax1, form.mnumax2})
         EXPECT_FALSE(item->isEnabled()) << item->objectName().toStdString();
     EXPECT_TRUE(form.mnuexit->isEnabled());
     EXPECT_TRUE(form.mnudefault->isEnabled());  // the setup window

@@ -284,6 +284,21 @@ TEST_F(Setup_window_test, ThePsi0ButtonWithUserFactorsOpensNothing) {
     EXPECT_EQ(counting.analyses, 0) << "nothing opened, so no activation on return";
 }
 
+TEST_F(Setup_window_test, ThePsi0ButtonOpensTheWindowOfTheAnnexAndActivatesOnReturn) {
+    annex = "Swe";
+    frmSetup& w = Open_setup();
+    QWidget* opened = nullptr;
+    QTimer::singleShot(0, form.get(), [&] {
+        opened = QApplication::activeModalWidget();
+        if (opened) opened->close();
+    });
+    w.Cmd_psi0->click();
+    Settle();
+    ASSERT_NE(opened, nullptr);
+    EXPECT_NE(opened, &w);
+    EXPECT_GE(counting.analyses, 1) << "the activation ran again";
+}
+
 TEST_F(Setup_window_test, TheExampleButtonShowsTheExampleWindowAndActivatesOnReturn) {
     annex = "Use";
     frmSetup& w = Open_setup();

@@ -113,14 +113,20 @@ void Any_input_error(bool& flag)
 
 void Check_section_data()
 {
-    // A box of the section panel holds a value its check refused.
-    if (section_input_error) section_error = true;
-    if (!(emod > 1000.0)) section_error = true;
-    // The self weight would be computed from a density the input refuses.
-    if (self_weight_on && !(density > 100.0f)) section_error = true;
-    const int16_t n = Span_count();
-    for (int16_t span = 1; span <= n; ++span)
-        if (!Section_data_usable(span)) section_error = true;
+    // A box of the section panel holds a value its check refused, and has
+    // said so.
+    if (section_input_error) {
+        section_error = true;
+        return;
+    }
+    // Faults no box check sees (flanges that leave no web, a diameter
+    // lowered under its wall, a project's impossible values): the user is
+    // told which box and why.
+    // Data without a fault are reported too, so that the mark of an earlier
+    // fault goes.
+    const Section_fault fault = First_section_fault();
+    if (fault.kind != Section_fault_kind::none) section_error = true;
+    services->Report_section_fault(fault);
 }
 
 void Set_window_title()
@@ -163,7 +169,9 @@ void Run_calculation()
     Any_input_error(calc_blocked);
     if (calc_blocked || load_input_error) {
         Stop_without_results();
-        Show_data_missing_message();
+        // A refused load row or entry has been reported where it was refused
+        // (one refusal, one message).
+        if (calc_blocked) Show_data_missing_message();
         return;
     }
 

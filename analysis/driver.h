@@ -21,7 +21,8 @@ void Any_input_error(bool& flag);
 // a section or material box (section_input_error), E at most 1000
 // N/mm2, a dimension of the current section type that is missing, too small
 // or of an impossible shape, or computed values that are not positive.
-// Never lowers it.
+// Every fault but a refused box (which has told the user) is reported
+// through services->Report_section_fault. Never lowers it.
 void Check_section_data();
 
 // program_title and window_title from lang and annex, and the main-window

@@ -234,21 +234,61 @@ void Calc_section_h(int16_t span) { Calc_section_of(Section_shape::h, span); }
 void Calc_section_box(int16_t span) { Calc_section_of(Section_shape::box, span); }
 void Calc_section_general(int16_t span) { Calc_section_of(Section_shape::general, span); }
 
-bool Section_data_usable(int16_t span)
+Section_fault Section_fault_of(int16_t span)
 {
-    if (!valid_span(span)) return false;
-    const Section_type* type = Current_section_type();
-    if (!type) return false;
-    bool dims = true;
-    for (int k = 0; k < type->dimension_count; ++k) dims = dims && dimension_ok((*type->dimensions[k])[span]);
-    dims = dims && type->dimensions_fit(span);
-    if (!dims) return false;
+    using K = Section_fault_kind;
+    Section_fault fault;
+    fault.span = span;
+    const Section_type* type = valid_span(span) ? Current_section_type() : nullptr;
+    if (!type) {
+        fault.kind = K::values;
+        return fault;
+    }
+    // The first dimension of the section type below the smallest accepted.
+    for (int k = 0; k < type->dimension_count; ++k)
+        if (!dimension_ok((*type->dimensions[k])[span])) {
+            fault.kind = K::dimension;
+            fault.values = type->dimensions[k];
+            return fault;
+        }
+    // A tube wall thicker than half the diameter, or flanges that leave no web.
+    if (!type->dimensions_fit(span)) {
+        fault.kind = type->shape == Section_shape::tube ? K::tube_wall : K::no_web;
+        return fault;
+    }
 
     Section_values v;
     span_values(span, v);
     // The values as they are stored and used.
-    return positive(static_cast<float>(v.iyy)) && positive(static_cast<float>(v.wyy))
-           && positive(static_cast<float>(v.azz)) && positive(static_cast<float>(v.area));
+    if (!(positive(static_cast<float>(v.iyy)) && positive(static_cast<float>(v.wyy))
+          && positive(static_cast<float>(v.azz)) && positive(static_cast<float>(v.area))))
+        fault.kind = K::values;
+    return fault;
+}
+
+bool Section_data_usable(int16_t span)
+{
+    return Section_fault_of(span).kind == Section_fault_kind::none;
+}
+
+Section_fault First_section_fault()
+{
+    Section_fault fault;
+    if (!(emod > 1000.0)) {
+        fault.kind = Section_fault_kind::emod;
+        return fault;
+    }
+    // The self weight would be computed from a density the input refuses.
+    if (self_weight_on && !(density > 100.0f)) {
+        fault.kind = Section_fault_kind::density;
+        return fault;
+    }
+    const int16_t n = Span_count();
+    for (int16_t span = 1; span <= n; ++span) {
+        fault = Section_fault_of(span);
+        if (fault.kind != Section_fault_kind::none) return fault;
+    }
+    return Section_fault{};
 }
 
 void Compute_span_sections()

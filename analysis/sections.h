@@ -67,3 +67,24 @@ void Update_span_sections();
 // diameter, a web left between the flanges, and Iyy, Wyy, Azz and A positive.
 // An unknown section type is never usable.
 bool Section_data_usable(int16_t span);
+
+// What keeps the section or material data from being analysed.
+enum class Section_fault_kind {
+    none,
+    dimension,  // a dimension of the section type below 1e-9: `values`
+    tube_wall,  // t > d / 2
+    no_web,     // the flanges (tf1 + tf2, or tf of the T) leave no web: >= h
+    values,     // Iyy, Wyy, Azz or A not positive, or no known section type
+    emod,       // E at most 1000 N/mm2
+    density,    // the self weight counts and the density is at most 100 kg/m3
+};
+struct Section_fault {
+    Section_fault_kind kind = Section_fault_kind::none;
+    int16_t span = 0;                       // the span at fault; 0 for the material
+    const Section_array* values = nullptr;  // the dimension at fault (kind dimension)
+};
+
+// The fault of one span (1..5), kind none when Section_data_usable.
+Section_fault Section_fault_of(int16_t span);
+// The first fault of the beam: E, then the density, then span by span.
+Section_fault First_section_fault();

@@ -11,6 +11,8 @@
 
 #include "common/message_box.h"  // msgbox:: styles and answers
 
+struct Section_fault;
+
 struct Services {
     virtual ~Services() = default;
 
@@ -52,6 +54,12 @@ struct Services {
     virtual void Set_section_prop_label(const std::string& name, int index, const std::string& text) {
         (void)name; (void)index; (void)text;
     }
+
+    // --- main window: the section data ---------------------------------
+    // The section check of the recalculation found data it cannot analyse:
+    // the box at fault is marked and the user told why. Called with kind
+    // none when the data are fine: a mark of an earlier fault goes.
+    virtual void Report_section_fault(const Section_fault& fault) { (void)fault; }
 
     // --- design-code settings -----------------------------------------
     virtual void Load_default_data() {}

@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <algorithm>
 #include <initializer_list>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "loads/load_sketches.h"
 #include "loads/redraw.h"
 #include "platform/controls.h"
+#include "platform/dialogs.h"
 #include "platform/picture_box.h"
 #include "platform/run_guarded.h"
 #include "platform/style.h"
@@ -73,6 +75,8 @@ constexpr double uniform_box_height = 322;
 constexpr double uniform_box_pitch = 300;
 constexpr double ok_width = 855, ok_height = 495;
 constexpr double clear_width = 2040, clear_height = 495;
+// Room under the last row of a frame, for the frame's own border.
+constexpr double frame_bottom_margin = 30;
 
 // The installed boxes once the windows exist.
 struct Window_load_boxes : Load_boxes {
@@ -269,15 +273,28 @@ void Load_window::Form_Load() {
         {Load_kind::trapezoid, Fra_trap, 0.5, 0.55, 0.02, 0.4},
         {Load_kind::point, Fra_punkt, 0.4, 0.55, 0.55, 0.4},
     };
+    double window_height = h;
     for (const Frame_rule& rule : rules) {
-        const double fw = rule.fw * w, fh = rule.fh * h;
+        const double fw = rule.fw * w;
+        const double design_fh = rule.fh * h;
+        const double head_top_fraction =
+            rule.kind == Load_kind::uniform ? 0.1 : rule.kind == Load_kind::moment ? 0.28 : 0.27;
+        // The frame holds its last row whole: at the start-up size the tenth
+        // trapezoidal and point rows would reach past the frame's lower edge.
+        const double rows_bottom = rule.kind == Load_kind::uniform
+                                       ? head_top_fraction * design_fh + head_height + 4 +
+                                             uniform_box_pitch * (Load_box_rows(rule.kind) - 1) + uniform_box_height
+                                       : head_top_fraction * design_fh + head_height +
+                                             box_pitch * (Load_box_rows(rule.kind) - 1) + box_height;
+        const double fh = std::max(design_fh, rows_bottom + frame_bottom_margin);
         Place(rule.frame, {rule.fl * w, rule.ft * h, fw, fh});
+        window_height = std::max(window_height, rule.ft * h + fh + frame_bottom_margin);
 
         // The sketch picture.
         switch (rule.kind) {
-        case Load_kind::moment: Place(Picmom, {0.06 * fw, 0.06 * fh, 0.85 * fw, 0.2 * fh}); break;
-        case Load_kind::trapezoid: Place(Pictrapes, {0.03 * fw, 0.05 * fh, 0.92 * fw, 0.2 * fh}); break;
-        case Load_kind::point: Place(Picpunkt, {0.06 * fw, 0.05 * fh, 0.85 * fw, 0.2 * fh}); break;
+        case Load_kind::moment: Place(Picmom, {0.06 * fw, 0.06 * design_fh, 0.85 * fw, 0.2 * design_fh}); break;
+        case Load_kind::trapezoid: Place(Pictrapes, {0.03 * fw, 0.05 * design_fh, 0.92 * fw, 0.2 * design_fh}); break;
+        case Load_kind::point: Place(Picpunkt, {0.06 * fw, 0.05 * design_fh, 0.85 * fw, 0.2 * design_fh}); break;
         case Load_kind::uniform: break;
         }
 
@@ -289,7 +306,7 @@ void Load_window::Form_Load() {
         case Load_kind::moment: heads = {Lblf_m, Lblm_m, Lbld_m}; break;
         case Load_kind::point: heads = {Lblf_p, Lblp_p, lblc_p}; break;
         }
-        const double head_top = (rule.kind == Load_kind::uniform ? 0.1 : rule.kind == Load_kind::moment ? 0.28 : 0.27) * fh;
+        const double head_top = head_top_fraction * design_fh;
         const Column_place* columns = Columns_of(rule.kind);
         for (size_t c = 0; c < heads.size(); ++c) {
             double width = columns[c].width;
@@ -307,6 +324,8 @@ void Load_window::Form_Load() {
             }
         }
     }
+
+    if (window_height > h) resize(Twips_to_pixels(w), Twips_to_pixels(window_height));
 
     const double ok_left = 0.1 * w, ok_top = 0.05 * h;
     Place(Cmdok, {ok_left, ok_top, ok_width, ok_height});
@@ -409,9 +428,13 @@ void Load_window::Show_for_correction() {
 
 void Load_window::reject() {
     Run_guarded([this] {
-        // As a click on OK: the box being edited is left first.
+        // As a click on OK: the box being edited is left first. A box that
+        // refuses its entry has said so and keeps the focus; the rows are
+        // not read again over it (one refusal, one message).
+        const int shown = Message_boxes_shown();
         Cmdok->setFocus(Qt::OtherFocusReason);
         Focus_events::Flush();
+        if (Message_boxes_shown() != shown || focusWidget() != Cmdok) return;
         if (isVisible()) Cmdok_Click();
     });
 }

@@ -32,6 +32,21 @@ QString Without_leading_blanks(const QString& text) {
     return text.mid(i);
 }
 
+// Whether a text left unchanged holds a value its box accepts: a span
+// number of 1 or more within 16 bits, or any number.
+bool Valid_span_text(const QString& text) {
+    std::string number_text = text.toStdString();
+    const std::optional<float> value = Text_to_number(number_text);
+    if (!value) return false;
+    const double rounded = std::nearbyint(static_cast<double>(*value));
+    return rounded >= 1.0 && rounded <= 32767.0;
+}
+
+bool Valid_value_text(const QString& text) {
+    std::string number_text = text.toStdString();
+    return Text_to_number(number_text).has_value();
+}
+
 }  // namespace
 
 // --- state of a visit --------------------------------------------------------------
@@ -111,9 +126,12 @@ void Load_window::Span_lost_focus(Load_kind kind, int16_t index) {
         Mark_refused(kind, load_col::span, index, false);
         return;
     }
-    // Visited but not edited: the entry stands as it is.
-    if (unchanged) {
+    // Visited but not edited: a valid entry stands as it is (nothing is
+    // stored or rewritten) and counts as accepted; any other goes through
+    // the check below.
+    if (unchanged && Valid_span_text(text)) {
         box->Set_back_colour(box_white);
+        load_input_error = false;
         Mark_refused(kind, load_col::span, index, false);
         return;
     }
@@ -179,8 +197,9 @@ void Load_window::Value_lost_focus(Load_kind kind, int column, int16_t index) {
         Mark_refused(kind, column, index, false);
         return;
     }
-    if (unchanged) {
+    if (unchanged && Valid_value_text(text)) {
         box->Set_back_colour(box_white);
+        load_input_error = false;
         Mark_refused(kind, column, index, false);
         return;
     }

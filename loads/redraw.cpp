@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "analysis/data_model.h"
+#include "analysis/driver.h"
 #include "analysis/load_tables.h"
 #include "analysis/main_form.h"
 #include "analysis/services.h"
@@ -39,7 +40,12 @@ void Hide_window(Load_group group) {
     if (Load_window* window = Existing_load_window(group)) window->hide();
 }
 
-void Show_window(Load_group group) { load_boxes->Show_window(group); }
+// A refused row of any group: no result of the loads as they were may stay
+// on screen (diagrams, stress table, grid) while the rows are corrected.
+void Refused(Load_group group) {
+    Clear_all_results();
+    load_boxes->Show_window(group);
+}
 
 // The Q1 and Q2 entries: read, sort, hide the window, offer the modes,
 // decide emptiness and draw.
@@ -105,19 +111,19 @@ void Redraw_load_pictures() {
     services->Clear_picture(Load_picture_name(Load_group::G));
     Readplot_permanent_loads();
     if (load_input_error) {
-        Show_window(Load_group::G);
+        Refused(Load_group::G);
         return;
     }
     services->Clear_picture(Load_picture_name(Load_group::Q1));
     Readplot_q1_loads();
     if (load_input_error) {
-        Show_window(Load_group::Q1);
+        Refused(Load_group::Q1);
         return;
     }
     services->Clear_picture(Load_picture_name(Load_group::Q2));
     Readplot_q2_loads();
     if (load_input_error) {
-        Show_window(Load_group::Q2);
+        Refused(Load_group::Q2);
         return;
     }
 

@@ -4,7 +4,8 @@
 // Picnyttelast_2 Q2).
 //
 // Redraw_load_pictures reads G, Q1 and Q2 in turn, stops at the first group
-// with a refused row (load_input_error raised, that group's window shown),
+// with a refused row (load_input_error raised, every result and result
+// display cleared, that group's window shown),
 // decides which groups are empty and which load-combination modes the main
 // window offers, and raises no_loads when no group holds a load.
 //

@@ -61,11 +61,13 @@ std::optional<int16_t> Row_span_on_beam(Load_group group, Load_kind kind, int ro
 
 // Empties a row: the span box first (in a load window its change handling
 // blanks the rest of the row and whitens the box), then every other box.
+// The fourth uniform row keeps its colour, as an emptied span box does there.
 void Clear_row(Load_group group, Load_kind kind, int row) {
     load_boxes->Set_text(group, kind, load_col::span, row, "");
     for (int column = 1; column < Load_box_columns(kind); ++column)
         load_boxes->Set_text(group, kind, column, row, "");
-    load_boxes->Set_back_colour(group, kind, load_col::span, row, load_box_passed_colour);
+    if (!(kind == Load_kind::uniform && row == 3))
+        load_boxes->Set_back_colour(group, kind, load_col::span, row, load_box_passed_colour);
 }
 
 void Compact(Load_group group) {
@@ -161,6 +163,18 @@ void Place_in_sketch(frmMain& form, QWidget* control, float x, float y) {
     form.Place(control, Pixels_to_twips(at.x()), Pixels_to_twips(at.y()), keep, keep);
 }
 
+// A control of the beam sketch moved left as far as it must to be seen
+// whole: with five spans the end-support button would reach past the
+// sketch's right edge.
+void Keep_inside_sketch(frmMain& form, QWidget* control) {
+    Picture_box* picture = form.Picfelt;
+    if (!control || !picture || control->parentWidget() != picture) return;
+    const QRect inside = picture->contentsRect();
+    const int overhang = control->geometry().right() - inside.right();
+    if (overhang <= 0) return;
+    form.Place(control, Pixels_to_twips(std::max(inside.left(), control->x() - overhang)), keep, keep, keep);
+}
+
 void Show(QWidget* control, bool visible) {
     if (!control) return;
     // Hiding the control that has the focus moves it on; that is no leaving
@@ -239,10 +253,12 @@ void Position_start_end_buttons(frmMain& form, float& x, float& y) {
     Show(end, false);
     Show(start, false);
     Place_in_sketch(form, start, x, y);
+    Keep_inside_sketch(form, start);
     float e = x;
     if (nsup >= 2 && nsup <= 6)
         for (int16_t i = 1; i <= nsup - 1; ++i) e = e + span_draw_width[static_cast<size_t>(i)] - 2.5f;
     Place_in_sketch(form, end, e, y);
+    Keep_inside_sketch(form, end);
     Show(end, true);
     Show(start, true);
 }

@@ -2,6 +2,8 @@
 
 #include "mainwindow/annex_panels.h"
 #include "mainwindow/captions.h"
+#include "mainwindow/frm_main.h"
+#include "mainwindow/section_checks.h"
 
 void Main_window_services::Set_main_captions_eng() { ::Set_main_captions_eng(); }
 void Main_window_services::Set_main_captions_nor() { ::Set_main_captions_nor(); }
@@ -14,3 +16,6 @@ void Main_window_services::Show_annex_controls_fin() { ::Show_annex_controls_fin
 void Main_window_services::Show_annex_controls_den() { ::Show_annex_controls_den(); }
 void Main_window_services::Show_annex_controls_uk() { ::Show_annex_controls_uk(); }
 void Main_window_services::Show_annex_controls_user() { ::Show_annex_controls_user(); }
+void Main_window_services::Report_section_fault(const Section_fault& fault) {
+    if (frmMain* form = frmMain::Instance()) ::Report_section_fault(*form, fault);
+}

@@ -18,4 +18,5 @@ struct Main_window_services : Services {
     void Show_annex_controls_den() override;
     void Show_annex_controls_uk() override;
     void Show_annex_controls_user() override;
+    void Report_section_fault(const Section_fault& fault) override;
 };

@@ -1,5 +1,6 @@
 #include "mainwindow/section_checks.h"
 
+#include <QApplication>
 #include <QColor>
 #include <QEvent>
 #include <QObject>
@@ -8,9 +9,11 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "analysis/data_model.h"
 #include "analysis/helpers.h"
+#include "analysis/sections.h"
 #include "analysis/services.h"
 #include "common/format.h"
 #include "common/number_text.h"
@@ -25,6 +28,12 @@ const QColor white(255, 255, 255);
 
 // The box whose refusal stands.
 QPointer<Text_box> refused_box;
+// The box the section check of the recalculation marked, and the box being
+// left while its check and the recalculation run.
+QPointer<Text_box> fault_box;
+QPointer<Text_box> leaving_box;
+// The fault last reported: told once, unless the user leaves a box of it.
+Section_fault reported_fault;
 // True while a check runs: the check's own rewrite of its box is not the
 // program replacing a refused text.
 bool checking = false;
@@ -306,4 +315,114 @@ Text_box* Refused_section_box() { return section_input_error ? refused_box.data(
 void Clear_section_refusal() {
     refused_box = nullptr;
     section_input_error = false;
+    reported_fault = Section_fault{};
 }
+
+// --- faults the recalculation finds ------------------------------------------------
+
+namespace {
+
+struct Fault_report {
+    std::vector<Text_box*> boxes;  // taking part in the fault, the one to mark first
+    std::string eng, nor;
+};
+
+Fault_report Report_of(frmMain& form, const Section_fault& fault) {
+    using K = Section_fault_kind;
+    Fault_report r;
+    switch (fault.kind) {
+    case K::none: break;
+    case K::dimension:
+        for (const Dimension_box_row& row : Dimension_boxes())
+            if (&Dimension_values(row) == fault.values) {
+                r.boxes = {form.*(row.box)};
+                r.eng = row.eng;
+                r.nor = row.nor;
+                break;
+            }
+        break;
+    case K::tube_wall:
+        r.boxes = {form.Txt_t_tube, form.Txt_d_tube};
+        r.eng = "Thickness t > d /2 ";
+        r.nor = "Tykkelse t > d /2";
+        break;
+    case K::no_web: {
+        const Section_type* type = Current_section_type();
+        if (type && type->shape == Section_shape::te) {
+            r.boxes = {form.Txt_h_te, form.Txt_tf_te};
+            r.eng = "The flange leaves no web: tf >= h ";
+            r.nor = "Flensen gir ikke plass til steg: tf >= h";
+        } else {
+            const bool h = type && type->shape == Section_shape::h;
+            r.boxes = h ? std::vector<Text_box*>{form.Txt_h_h, form.Txt_tf1_h, form.Txt_tf2_h}
+                        : std::vector<Text_box*>{form.Txt_h_box, form.Txt_tf1_box, form.Txt_tf2_box};
+            r.eng = "The flanges leave no web: tf1 + tf2 >= h ";
+            r.nor = "Flensene gir ikke plass til steg: tf1 + tf2 >= h";
+        }
+        break;
+    }
+    case K::values:
+        for (const Section_type_row& type : Section_types())
+            if (&type.core == Current_section_type())
+                r.boxes = {form.*(Dimension_boxes()[static_cast<size_t>(type.first_box)].box)};
+        r.eng = "The section values are not positive: check the dimensions ";
+        r.nor = "Tverrsnittsverdiene er ikke positive: kontroller dimensjonene";
+        break;
+    case K::emod:
+        r.boxes = {form.Txt_emod};
+        r.eng = r.nor = "  E-modulus <=1000";
+        break;
+    case K::density:
+        r.boxes = {form.Txt_dens};
+        r.eng = r.nor = " Densitet =< 100.0 ";
+        break;
+    }
+    return r;
+}
+
+// Whether the boxes show the section of the span at fault.
+bool Shown_span(int16_t span) {
+    if (span < 1) return true;
+    if (const Section_type* type = Current_section_type(); type && *type->same_all) return true;
+    return span == Edited_span();
+}
+
+}  // namespace
+
+void Report_section_fault(frmMain& form, const Section_fault& fault) {
+    // An earlier mark goes; the box keeps green only while it has the focus.
+    if (fault_box && QApplication::focusWidget() != fault_box.data()) fault_box->Set_back_colour(white);
+    fault_box = nullptr;
+
+    const Fault_report r = Report_of(form, fault);
+    const bool again = fault.kind == reported_fault.kind && fault.span == reported_fault.span &&
+                       fault.values == reported_fault.values;
+    reported_fault = fault;
+    if (r.boxes.empty()) return;
+    Text_box* box = r.boxes.front();
+    bool refused = false;
+    for (Text_box* b : r.boxes)
+        if (b && b == leaving_box.data()) {
+            box = b;
+            refused = true;
+        }
+    if (!box) return;
+    // Several recalculations of one change (a tab, the span it selects)
+    // tell the user once.
+    if (again && !refused) {
+        fault_box = box;
+        box->Set_back_colour(QColor(0, 255, 0));
+        return;
+    }
+
+    fault_box = box;
+    box->Set_back_colour(QColor(0, 255, 0));
+    std::string text = lang == "Eng" ? r.eng : r.nor;
+    if (!Shown_span(fault.span))
+        text = (lang == "Eng" ? "Span " : "Felt ") + std::to_string(fault.span) + ": " + text;
+    Warn(text.c_str());
+    if (refused) Focus_back(box);
+}
+
+Leaving_section_box::Leaving_section_box(Text_box* box) { leaving_box = box; }
+Leaving_section_box::~Leaving_section_box() { leaving_box = nullptr; }

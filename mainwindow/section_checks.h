@@ -23,6 +23,7 @@
 class frmMain;
 class Picture_box;
 class Text_box;
+struct Section_fault;
 
 // One section type as the window shows it: its tab of
 // sstab_fratverrsnittstype (the index in Section_types() and in
@@ -111,3 +112,22 @@ Text_box* Refused_section_box();
 // Lowers section_input_error and forgets the refused box (for a procedure
 // that replaces the whole project, such as opening a project file).
 void Clear_section_refusal();
+
+// The fault the recalculation's section check found, told the user: the box
+// at fault turns green and a message says what is wrong (in the language in
+// force, with the span when it is not the one the boxes show). The box at
+// fault is the one being left when its value takes part in the fault, and
+// then it gets the focus back as after a refusal; otherwise the first box of
+// the fault (h for flanges that leave no web) is marked and the focus stays.
+// A fault of kind none takes the mark of an earlier fault away.
+void Report_section_fault(frmMain& form, const Section_fault& fault);
+
+// While it lives, `box` is the section box whose leaving runs the checks and
+// the recalculation.
+class Leaving_section_box {
+public:
+    explicit Leaving_section_box(Text_box* box);
+    ~Leaving_section_box();
+    Leaving_section_box(const Leaving_section_box&) = delete;
+    Leaving_section_box& operator=(const Leaving_section_box&) = delete;
+};

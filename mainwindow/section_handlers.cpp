@@ -162,6 +162,7 @@ void Section_box_key_press(frmMain& form, Text_box& box, int16_t& key_ascii) {
 void Section_box_lost_focus(frmMain& form, Text_box& box) {
     if (data_loading) return;
     if (&box != form.Txt_emod && &box != form.Txt_dens && Dimension_box_index(form, &box) < 0) return;
+    const Leaving_section_box leaving(&box);
     Check_section_box(form, box);
     // Also after a refusal: the refusal blocks the analysis, and the results
     // of the value that was there before are cleared.

@@ -180,6 +180,7 @@ void Canvas::Clear_device() {
 void Canvas::Cls() {
     Clear_device();
     calls_.clear();
+    label_areas_.clear();
     ++cls_count_;
     current_ = To_device(0, 0);
 }
@@ -363,6 +364,8 @@ void Canvas::Paint_picture(const QImage& image, double x, double y, double width
 
 void Canvas::New_page() {
     calls_.push_back(Record(Draw_call::Kind::new_page));
+    // The labels of a page keep apart from those of the same page only.
+    label_areas_.clear();
     QPaintDevice* device = painter_ ? painter_->device() : device_;
     if (auto* paged = dynamic_cast<QPagedPaintDevice*>(device)) paged->newPage();
 }

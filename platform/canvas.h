@@ -33,6 +33,7 @@
 #include <QImage>
 #include <QPointF>
 #include <QPoint>
+#include <QRectF>
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -182,6 +183,10 @@ public:
     const std::vector<Draw_call>& Calls() const { return calls_; }
     int Cls_count() const { return cls_count_; }
 
+    // The device rectangles of the labels placed since the last Cls or new
+    // page, so that a drawing keeps its labels apart (views/label_layout.h).
+    std::vector<QRectF>& Label_areas() { return label_areas_; }
+
 protected:
     // The device to draw on; a Picture_box resizes its image here first.
     virtual QPaintDevice* Device();
@@ -222,6 +227,7 @@ private:
 
     std::vector<Draw_call> calls_;
     int cls_count_ = 0;
+    std::vector<QRectF> label_areas_;
 };
 
 // The program's helper that gives a picture or a printer page its user

@@ -14,6 +14,7 @@
 namespace {
 
 Message_capture* message_capture = nullptr;
+int message_boxes_shown = 0;
 File_capture* file_capture = nullptr;
 Printer_capture* printer_capture = nullptr;
 
@@ -83,7 +84,10 @@ Message_icon Message_style_icon(int style) {
     }
 }
 
+int Message_boxes_shown() { return message_boxes_shown; }
+
 int Message_box(const QString& text, const QString& title, int style) {
+    ++message_boxes_shown;
     const Button_set set = Buttons_of(style);
     const Message_icon icon = Message_style_icon(style);
     if (message_capture) {

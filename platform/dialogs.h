@@ -35,6 +35,10 @@ struct Message_record {
 int Message_box(const QString& text, const QString& title = {}, int style = msgbox::ok_only);
 int Message_box(const std::string& text, const std::string& title = {}, int style = msgbox::ok_only);
 
+// How many message boxes have been shown (or captured) since the program
+// started: a handler that ran one can be told from one that did not.
+int Message_boxes_shown();
+
 // The icon and buttons a style number stands for.
 Message_icon Message_style_icon(int style);
 

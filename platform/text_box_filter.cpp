@@ -10,6 +10,7 @@
 #include <set>
 #include <unordered_map>
 
+#include "platform/dialogs.h"
 #include "platform/run_guarded.h"
 
 namespace {
@@ -118,6 +119,14 @@ int Key_code(const QKeyEvent& key) {
     return c;
 }
 
+// Whether the focus of the widget's window is in the widget or in one of the
+// widgets that hold it (a list box holds its viewport).
+bool Holds_focus(const QWidget* widget) {
+    if (!widget) return false;
+    const QWidget* focus = widget->window()->focusWidget();
+    return focus && (focus == widget || focus->isAncestorOf(widget));
+}
+
 bool Leaves_the_box(Qt::FocusReason reason) {
     switch (reason) {
     case Qt::ActiveWindowFocusReason:
@@ -132,8 +141,20 @@ bool Leaves_the_box(Qt::FocusReason reason) {
 bool Filter::eventFilter(QObject* object, QEvent* event) {
     switch (event->type()) {
     case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
+        // A click that a focus handler answered with a message box, or by
+        // putting the focus back into the box it left, is caught there: the
+        // pressed control never sees it (a button would stay drawn pressed,
+        // its release having gone to the message box).
+        if (!queue.empty()) {
+            auto* target = qobject_cast<QWidget*>(object);
+            const bool focused = Holds_focus(target);
+            const int shown = Message_boxes_shown();
+            Dispatch();
+            if (Message_boxes_shown() != shown || (focused && !Holds_focus(target))) return true;
+        }
+        break;
+    case QEvent::MouseButtonRelease:
     case QEvent::KeyRelease:
     case QEvent::Shortcut:
         // Input that follows a focus change sees its events done first,

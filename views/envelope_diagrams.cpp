@@ -10,6 +10,7 @@
 #include "analysis/helpers.h"
 #include "analysis/load_tables.h"
 #include "common/format.h"
+#include "views/label_layout.h"
 #include "common/number_text.h"
 #include "platform/canvas.h"
 
@@ -71,11 +72,6 @@ Sorted_span Sort_span(int s, const Point_array<float>& envelope) {
 // On the max curve a value of its sign is positive, on the min curve negative.
 bool Fits(float v, bool is_max) { return is_max ? v > 0.0f : v < 0.0f; }
 
-void Text_at(Canvas& picture, double x, double y, const QString& text) {
-    picture.Set_current(x, y);
-    picture.Print(text);
-}
-
 void Set_label_font(Canvas& picture, double size = 7) {
     picture.Set_font_name(QStringLiteral("Arial"));
     picture.Set_font_size(size);
@@ -85,7 +81,7 @@ void Set_label_font(Canvas& picture, double size = 7) {
 // set for every label, so that no label takes a size left by another mark.
 void Value_label(Canvas& picture, double x, double y, float value) {
     Set_label_font(picture);
-    Text_at(picture, x, y, Formatted(value, "##0.0"));
+    Print_label_at(picture, x, y, Formatted(value, "##0.0"));
 }
 
 // The black vertical from the axis to a labelled point.
@@ -96,9 +92,9 @@ void Hatch(Canvas& picture, double x, double y0, double y) { picture.Line(x, y0,
 void Ratio(Canvas& picture, const QString& text, double xt, double yt, double xr, double yr, float length,
            float deflection) {
     picture.Set_fore_color(red);
-    Text_at(picture, xt, yt, text);
     const double ratio = std::fabs(static_cast<double>(length) * 1000.0 / static_cast<double>(deflection));
-    Text_at(picture, xr, yr, Formatted(ratio, "0"));
+    const double size = picture.Font_size();
+    Print_label_parts_at(picture, xt, yt, {{text, size, 0, 0}, {Formatted(ratio, "0"), size, xr - xt, yr - yt}});
     picture.Set_fore_color(black);
 }
 
@@ -195,16 +191,12 @@ void Draw_zero_point_label(Canvas& picture, float xm, float y0, float xz, Zero_s
     picture.Set_font_name(QStringLiteral("Arial"));
     picture.Set_fore_color(red);
     const QString position = Formatted(xz, "##0.000");
-    if (side == Zero_side::over) {
-        picture.Set_font_size(7);
-        Text_at(picture, xm - 4, y0 + 8, QStringLiteral("x ="));
-        picture.Set_font_size(6);
-        Text_at(picture, xm - 1, y0 + 8, position);
-    } else {
-        picture.Set_font_size(7);
-        Text_at(picture, xm - 2, y0 - 5, QStringLiteral("x ="));
-        Text_at(picture, xm + 1, y0 - 5, position);
-    }
+    // "x =" and the position kept together, inside the picture and off the
+    // other labels.
+    if (side == Zero_side::over)
+        Print_label_parts_at(picture, xm - 4, y0 + 8, {{QStringLiteral("x ="), 7, 0, 0}, {position, 6, 3, 0}});
+    else
+        Print_label_parts_at(picture, xm - 2, y0 - 5, {{QStringLiteral("x ="), 7, 0, 0}, {position, 7, 3, 0}});
     picture.Set_fore_color(black);
 }
 

@@ -10,6 +10,7 @@
 #include "analysis/data_model.h"
 #include "analysis/helpers.h"
 #include "common/format.h"
+#include "views/label_layout.h"
 #include "common/number_text.h"
 #include "platform/canvas.h"
 #include "report/load_factor_captions.h"
@@ -86,11 +87,14 @@ void Place(std::vector<QPoint>& pts, double x, double y) {
     for (QPoint& p : pts) p = QPoint(Nearest(x + p.x()), Nearest(y + p.y()));
 }
 
+// Never over another label of the picture and never cut at its edge: a
+// label moves as little as it must, or is left out (views/label_layout.h).
 void Print_label(Canvas& picture, float value, const char* pattern) {
     picture.Set_font_name(QStringLiteral("Arial"));
     picture.Set_font_size(7);
     picture.Set_fore_color(blue);
-    picture.Print(QString::fromStdString(Format(std::fabs(value), pattern, Decimal_separator())));
+    Print_label_at(picture, picture.Current_x(), picture.Current_y(),
+                   QString::fromStdString(Format(std::fabs(value), pattern, Decimal_separator())));
     picture.Set_fore_color(black);
 }
 
@@ -104,11 +108,16 @@ void Label_uniform_load(Canvas& picture, float q, float xs, float y0, float dx) 
 
 // The height is measured from the top edge of the picture, as it always was:
 // with a uniform row below, the text stands one unit under the row's base.
-void Label_trapezoid_load(Canvas& picture, float q, float x, float y) {
+void Label_trapezoid_loads(Canvas& picture, float q1, float x1, float q2, float x2, float y) {
     float sx = 0, sy = 0;
     Percent_scale_factors(picture, sx, sy);
-    picture.Set_current(sx * x, sy * y);
-    Print_label(picture, q, " #0.00 ");
+    picture.Set_font_name(QStringLiteral("Arial"));
+    picture.Set_font_size(7);
+    picture.Set_fore_color(blue);
+    Print_label_pair_at(picture, sx * x1, sx * x2, sy * y,
+                        QString::fromStdString(Format(std::fabs(q1), " #0.00 ", Decimal_separator())),
+                        QString::fromStdString(Format(std::fabs(q2), " #0.00 ", Decimal_separator())));
+    picture.Set_fore_color(black);
 }
 
 void Label_point_load(Canvas& picture, float P, float x, float y) {
@@ -305,8 +314,9 @@ void Draw_trapezoid_loads(Canvas& picture, const float& x0, const float& y0, con
                 Draw_down_arrow(picture, length, x, y0);
         }
         const float yl = plotting_g ? y0 + 20.0f : y0 + 38.0f;
-        Label_trapezoid_load(picture, q1[i], xa - 0.5f, yl);
-        Label_trapezoid_load(picture, q2[i], xa + w - 4.0f, yl);
+        // The end intensity of a short load stands right after its start
+        // intensity, never over it.
+        Label_trapezoid_loads(picture, q1[i], xa - 0.5f, q2[i], xa + w - 4.0f, yl);
     }
 }
 

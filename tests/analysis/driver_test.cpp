@@ -228,6 +228,8 @@ TEST_F(Driver, EveryInputFlagStopsBeforeTheAnalysis)
         {"span_input_error", &span_input_error}, {"no_loads", &no_loads},
         {"load_input_error", &load_input_error},
     };
+    // A refused load row or entry was reported when it was refused.
+    const auto says_data_missing = [](const bool* member) { return member != &load_input_error; };
     for (const Case& c : cases) {
         SetUp();
         fakes.services_fake.clear();
@@ -237,7 +239,7 @@ TEST_F(Driver, EveryInputFlagStopsBeforeTheAnalysis)
 
         Run_calculation();
 
-        EXPECT_TRUE(message_500_shown()) << c.flag;
+        EXPECT_EQ(message_500_shown(), says_data_missing(c.member)) << c.flag;
         EXPECT_EQ(count("Redraw_load_pictures"), 0) << c.flag;
         EXPECT_TRUE(results_cleared()) << c.flag;
         EXPECT_TRUE(displays_cleared()) << c.flag;

@@ -7,10 +7,12 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "analysis/data_model.h"
 #include "analysis/driver.h"
 #include "analysis/sections.h"
+#include "analysis/services.h"
 #include "tests/support/core/fakes.h"
 #include "tests/support/core/reset_model.h"
 
@@ -242,6 +244,67 @@ TEST_F(Sections, CheckBlocksWhatCannotBeAnalysed)
         Check_section_data();
         EXPECT_EQ(section_error, c.blocks) << c.what;
     }
+}
+
+// What the check tells the window about each fault: the kind, the span and,
+// for a missing dimension, which one.
+TEST_F(Sections, TheFirstFaultSaysWhatIsWrongAndWhere)
+{
+    using K = Section_fault_kind;
+    struct Fault_case {
+        const char* what;
+        void (*set)();
+        K kind;
+        int16_t span;
+        const Section_array* values;
+    };
+    const Fault_case cases[] = {
+        {"usable I-section", [] { i_section(); }, K::none, 0, nullptr},
+        {"E of 1000 N/mm2", [] { i_section(); emod = 1000.0; }, K::emod, 0, nullptr},
+        {"flange width 0 in span 2", [] { i_section(); b2_h[2] = 0; }, K::dimension, 2, &b2_h},
+        {"flanges leave no web in span 3", [] { i_section(); h_h[3] = 400; tf1_h[3] = 390; }, K::no_web, 3, nullptr},
+        {"tube t > d/2", [] { tube_400(200.5f); }, K::tube_wall, 1, nullptr},
+        {"general negative area", [] { section_type = "Generell";
+             for (int s = 1; s <= 5; ++s) { iyy_generell[s] = 4.4e8f; wyy_generell[s] = 2.2e6f;
+                                            azz_generell[s] = 5000; a_generell[s] = -8000; } },
+         K::dimension, 1, &a_generell},
+        {"self weight with a refused density", [] { i_section(); self_weight_on = true; density = 100; },
+         K::density, 0, nullptr},
+        {"unknown section type", [] { i_section(); section_type = "Oval    "; }, K::values, 1, nullptr},
+    };
+    struct Recording : Services {
+        std::vector<Section_fault> reported;
+        void Report_section_fault(const Section_fault& f) override { reported.push_back(f); }
+    } recording;
+    Services* const old = services;
+    services = &recording;
+    for (const Fault_case& c : cases) {
+        reset_data_model();
+        nspans = 3;
+        density = 7850.0f;
+        emod = 210000.0;
+        c.set();
+        recording.reported.clear();
+        section_error = false;
+        Check_section_data();
+        ASSERT_EQ(recording.reported.size(), 1u) << c.what;
+        const Section_fault& f = recording.reported[0];
+        EXPECT_EQ(f.kind, c.kind) << c.what;
+        EXPECT_EQ(section_error, c.kind != K::none) << c.what;
+        if (c.kind != K::none) {
+            EXPECT_EQ(f.span, c.span) << c.what;
+        }
+        EXPECT_EQ(f.values, c.values) << c.what;
+    }
+    // A refused box has told the user already.
+    i_section();
+    h_h[1] = 0;
+    section_input_error = true;
+    recording.reported.clear();
+    Check_section_data();
+    EXPECT_TRUE(recording.reported.empty());
+    section_input_error = false;
+    services = old;
 }
 
 TEST_F(Sections, CheckLooksOnlyAtTheSpansOfTheBeam)

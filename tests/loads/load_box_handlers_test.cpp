@@ -271,4 +271,46 @@ TEST_F(Load_boxes_typed, WhileLoadingAnEmptiedSpanBoxLeavesItsRowAndColour) {
     EXPECT_TRUE(Green(span));
 }
 
+// A box that the user visits without changing it: a valid entry counts as
+// accepted and lowers a raised flag (the text and the stored value stay as
+// they are); an invalid one is checked as if it had been typed.
+TEST_F(Load_boxes_typed, LeavingAnUnchangedBoxLowersTheFlagOnlyForAValidEntry) {
+    struct Case {
+        K kind;
+        int column;
+        const char* text;  // as the program wrote it
+        bool valid;
+    };
+    const Case cases[] = {
+        {K::uniform, load_col::span, "1", true},
+        {K::trapezoid, load_col::q1, "2.346", true},
+        {K::point, load_col::x, "1.5", true},
+        {K::moment, load_col::span, "0", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Text_box* box = B(G::G, c.kind, c.column, 1);
+        box->Set_text(QString::fromUtf8(c.text));
+        services_fake.shown.clear();
+        // A refusal elsewhere still stands.
+        load_input_error = true;
+
+        Focus(box);
+        Focus(B(G::G, K::uniform, load_col::q, 4));
+
+        EXPECT_EQ(T(G::G, c.kind, c.column, 1), c.text);
+        if (c.valid) {
+            EXPECT_FALSE(load_input_error);
+            EXPECT_TRUE(White(box));
+            EXPECT_TRUE(services_fake.shown.empty());
+        } else {
+            EXPECT_TRUE(load_input_error);
+            EXPECT_EQ(services_fake.shown.size(), 1u);
+            EXPECT_EQ(Focused(), box);
+        }
+        box->Set_text(QString());
+        Focus_events::Flush();
+    }
+}
+
 }  // namespace

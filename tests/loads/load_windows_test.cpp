@@ -52,8 +52,10 @@ TEST(Load_window_layout, WorkedExampleAtTheStartUpSizeWithinOnePixel) {
         EXPECT_NEAR(w.height(), 9720.0 / 15, 1.0);
         Expect_near_twips(w.Fra_jevn, {156.7, 1652.4, 3133.4, 2138.4});
         Expect_near_twips(w.Fra_mom, {4308.5, 213.8, 3133.4, 3596.4});
-        Expect_near_twips(w.Fra_trap, {156.7, 3888, 3916.8, 5346});
-        Expect_near_twips(w.Fra_punkt, {4308.5, 3888, 3133.4, 5346});
+        // The trapezoidal and point frames grow to hold their tenth rows
+        // whole (5373.4) with 30 for their border.
+        Expect_near_twips(w.Fra_trap, {156.7, 3888, 3916.8, 5403.4});
+        Expect_near_twips(w.Fra_punkt, {4308.5, 3888, 3133.4, 5403.4});
 
         // Heads on one line per frame, with their fixed Left and Width.
         Expect_near_twips(w.Lblf_j, {120, 213.8, 855, 360});
@@ -69,7 +71,7 @@ TEST(Load_window_layout, WorkedExampleAtTheStartUpSizeWithinOnePixel) {
         Expect_near_twips(w.Box(K::uniform, 0, 0), {120, 577.8, 855, 322});
         Expect_near_twips(w.Box(K::uniform, 1, 4), {960, 1777.8, 1935, 322});
         Expect_near_twips(w.Box(K::moment, 2, 5), {1920, 1007.0 + 360 + 5 * 355, 975, 375});
-        // The tenth trapezoidal and point rows reach 27.4 below their frames.
+        // The tenth trapezoidal and point rows.
         Expect_near_twips(w.Box(K::trapezoid, 4, 9), {3000, 4998.4, 735, 375});
         Expect_near_twips(w.Box(K::point, 0, 9), {240, 4998.4, 855, 375});
 
@@ -91,9 +93,11 @@ TEST(Load_window_layout, FollowsTheMainWindowSizeButNotTheFixedColumns) {
     Owner_of_size owner(800, 600);  // 12000 x 9000 twips
     Load_window w(G::Q1, nullptr);
     const double W = 0.51 * 12000, H = 0.9 * 9000;
+    // The trapezoidal frame holds its ten rows whole, and the window the frame.
+    const double rows_bottom = 0.27 * 0.55 * H + 360 + 9 * 355 + 375;
     EXPECT_NEAR(w.width(), W / 15, 1.0);
-    EXPECT_NEAR(w.height(), H / 15, 1.0);
-    Expect_near_twips(w.Fra_trap, {0.02 * W, 0.4 * H, 0.5 * W, 0.55 * H});
+    EXPECT_NEAR(w.height(), (0.4 * H + rows_bottom + 60) / 15, 1.0);
+    Expect_near_twips(w.Fra_trap, {0.02 * W, 0.4 * H, 0.5 * W, rows_bottom + 30});
     Expect_near_twips(w.Box(K::trapezoid, 1, 0), {840, 0.27 * 0.55 * H + 360, 735, 375});
 }
 

@@ -1,9 +1,12 @@
 // Load rows kept consistent with the beam when its geometry changes: shorter
 // spans, fewer spans, new end supports; and the section panel's span.
 
+#include <QDir>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "loads/frm_load_window.h"
 #include "mainwindow/geometry_changes.h"
 #include "tests/mainwindow/beam_input_fixture.h"
 
@@ -235,6 +238,46 @@ TEST_F(Geometry_changes, AFixedEndOfAOneSpanBeamClearsItsEndMomentsAndPointLoads
     EXPECT_EQ(Row(G::Q2, K::point, 0), empty_point);
     EXPECT_EQ(nsuphoyre_s, "I");
     EXPECT_TRUE(messages.messages.empty()) << Message_texts().front();
+}
+
+// Rows cleared because their span went keep the colours of the load window:
+// the span box of the fourth uniform row keeps its colour, every other
+// emptied span box turns white.
+TEST_F(Geometry_changes, RowsOnRemovedSpansKeepTheFourthUniformRowsColour) {
+    using G = Load_group;
+    using K = Load_kind;
+    Choose_spans(5);
+    Clear_all_rows();
+    const char* spans[] = {"1", "2", "3", "4", "5"};
+    for (int row = 0; row < 5; ++row) {
+        Set_row(G::G, K::uniform, row, {spans[row], "2.00"});
+        load_boxes->Set_back_colour(G::G, K::uniform, load_col::span, row, load_box_error_colour);
+    }
+    Choose_spans(3);
+    for (int row = 3; row < 5; ++row) EXPECT_EQ(Row(G::G, K::uniform, row), empty_uniform) << row;
+    const Text_box* fourth = Load_window_of(G::G).Box(K::uniform, load_col::span, 3);
+    const Text_box* fifth = Load_window_of(G::G).Box(K::uniform, load_col::span, 4);
+    EXPECT_TRUE(Is_green(fourth));
+    EXPECT_TRUE(Is_white(fifth));
+}
+
+// The two end-support buttons stand within the width of the beam sketch for
+// every number of spans.
+TEST_F(Geometry_changes, TheSupportButtonsStayInsideTheSketch) {
+    for (int n = 1; n <= 5; ++n) {
+        Choose_spans(n);
+        const QRect inside = form->Picfelt->contentsRect();
+        for (const QWidget* button : {static_cast<QWidget*>(form->Cmd_start), static_cast<QWidget*>(form->Cmd_end)}) {
+            EXPECT_GE(button->x(), inside.left()) << n;
+            EXPECT_LE(button->geometry().right(), inside.right()) << n;
+        }
+        EXPECT_GT(form->Cmd_end->x(), form->Cmd_start->geometry().right()) << n;
+    }
+    // The five-span window as the user sees it.
+    const char* folder = std::getenv("VEXO_TEST_OUTPUT");
+    const QString path = folder && *folder ? QString::fromLocal8Bit(folder) : QDir::current().filePath("test-output");
+    QDir().mkpath(path);
+    EXPECT_TRUE(form->grab().save(QDir(path).filePath("main_window_five_spans.png")));
 }
 
 }  // namespace

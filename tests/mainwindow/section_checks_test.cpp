@@ -280,4 +280,103 @@ TEST_F(Section_checks, TheRefusalFlagStopsTheRecalculationBeforeTheAnalysis) {
     EXPECT_TRUE(Results_shown());
 }
 
+// Faults that no single box check sees, found by the recalculation's section
+// check: the user is told which box and what is wrong, in the language in
+// force; the box just left takes the refusal colour and the focus back, and
+// no result is shown until the section is corrected.
+TEST_F(Section_checks, TheRecalculationTellsWhichBoxMakesTheSectionImpossible) {
+    struct Case {
+        const char* name;
+        const char* lang_code;
+        int tab;
+        std::function<void()> dimensions;  // of every span, before the tab is shown
+        Text_box* frmMain::*first;         // typed first, accepted
+        const char* first_value;
+        Text_box* frmMain::*box;           // typed next: the section becomes impossible
+        const char* value;
+        const char* message;
+        const char* correction;
+    };
+    const auto tube = [] {
+        for (int s = 1; s <= 5; ++s) {
+            d_tube[s] = 200.0f;
+            t_tube[s] = 10.0f;
+        }
+    };
+    const auto tee = [] {
+        for (int s = 1; s <= 5; ++s) {
+            b1_te[s] = 200.0f;
+            h_te[s] = 300.0f;
+            tf_te[s] = 20.0f;
+            tw_te[s] = 10.0f;
+        }
+    };
+    const auto box_section = [] {
+        for (int s = 1; s <= 5; ++s) {
+            b1_box[s] = b2_box[s] = 200.0f;
+            h_box[s] = 300.0f;
+            tf1_box[s] = tf2_box[s] = 20.0f;
+            tw_box[s] = 10.0f;
+        }
+    };
+    using F = frmMain;
+    const Case cases[] = {
+        {"I-section, English", "Eng", 3, [] {}, &F::Txt_h_h, "400", &F::Txt_tf1_h, "390",
+         "The flanges leave no web: tf1 + tf2 >= h ", "300"},
+        {"I-section, Norwegian", "Nor", 3, [] {}, &F::Txt_h_h, "400", &F::Txt_tf1_h, "390",
+         "Flensene gir ikke plass til steg: tf1 + tf2 >= h", "300"},
+        {"box section", "Eng", 4, box_section, &F::Txt_tf2_box, "20", &F::Txt_h_box, "40",
+         "The flanges leave no web: tf1 + tf2 >= h ", "400"},
+        {"T-section", "Eng", 2, tee, &F::Txt_b1_te, "200", &F::Txt_tf_te, "300", "The flange leaves no web: tf >= h ",
+         "25"},
+        {"tube diameter under its wall", "Nor", 1, tube, &F::Txt_t_tube, "10", &F::Txt_d_tube, "15",
+         "Tykkelse t > d /2", "100"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        lang = c.lang_code;
+        c.dimensions();
+        form->sstab_fratverrsnittstype->Set_tab(c.tab);
+        Settle();
+        Type_and_leave(form.get()->*(c.first), QString::fromUtf8(c.first_value));
+        ASSERT_TRUE(Texts().empty()) << Texts().front();
+        ASSERT_TRUE(Results_shown());
+
+        Text_box* box = form.get()->*(c.box);
+        Type_and_leave(box, QString::fromUtf8(c.value));
+        ASSERT_EQ(Texts().size(), 1u);
+        EXPECT_EQ(Texts()[0], c.message);
+        EXPECT_EQ(Focused(), box);
+        EXPECT_EQ(box->Back_colour(), QColor(0, 255, 0));
+        EXPECT_TRUE(section_error);
+        EXPECT_FALSE(Results_shown());
+
+        messages->messages.clear();
+        Type_and_leave(box, QString::fromUtf8(c.correction));
+        EXPECT_TRUE(Texts().empty()) << Texts().front();
+        EXPECT_TRUE(Results_shown());
+        EXPECT_EQ(box->Back_colour(), check_white);
+        messages->messages.clear();
+    }
+}
+
+// A fault that no box being left takes part in (an E-modulus from a project
+// file): the box is marked and the message shown, the focus stays where the
+// user put it, and the mark goes once the data are sound again.
+TEST_F(Section_checks, AFaultOfAnotherBoxIsMarkedWithoutTakingTheFocus) {
+    emod = 500.0;
+    Type_and_leave(form->Txt_tw_h, "12");
+    ASSERT_EQ(Texts().size(), 1u);
+    EXPECT_EQ(Texts()[0], "  E-modulus <=1000");
+    EXPECT_EQ(form->Txt_emod->Back_colour(), QColor(0, 255, 0));
+    EXPECT_EQ(Focused(), form->txtprosjekt);
+    EXPECT_FALSE(Results_shown());
+
+    messages->messages.clear();
+    Type_and_leave(form->Txt_emod, "210000");
+    EXPECT_TRUE(Texts().empty()) << Texts().front();
+    EXPECT_TRUE(Results_shown());
+    EXPECT_EQ(form->Txt_emod->Back_colour(), check_white);
+}
+
 }  // namespace

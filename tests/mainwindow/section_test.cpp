@@ -162,7 +162,10 @@ TEST_F(Section_panel, ATabWhoseTypeHasAZeroDimensionIsNotAnalysed) {
     form->sstab_fratverrsnittstype->Set_tab(0);
     EXPECT_TRUE(section_error);
     EXPECT_FALSE(Results_shown());
-    EXPECT_TRUE(Texts().empty());
+    // The user is told which box and why; the box shows the section of span 1.
+    ASSERT_EQ(Texts().size(), 1u);
+    EXPECT_EQ(Texts()[0], same_all_firk ? "b value is missing or 0 mm " : "Span 2: b value is missing or 0 mm ");
+    EXPECT_EQ(form->Txt_b1_firk->Back_colour(), QColor(0, 255, 0));
 }
 
 TEST_F(Section_panel, EnterMovesToTheNextBoxOfThePanel) {

@@ -75,7 +75,14 @@ TEST_F(Spans, ChoosingTheSpanCountSetsUpBoxesButtonsListsAndRecalculates) {
         const Sketch_point end = In_sketch(*form->Picfelt, *form->Cmd_end);
         EXPECT_NEAR(start.x, 3.0, pixel);
         EXPECT_NEAR(start.y, 25.0, 100.0 / form->Picfelt->contentsRect().height());
-        EXPECT_NEAR(end.x, c.end_x, pixel);
+        // With five spans the button is moved left just far enough to be
+        // seen whole; its place would reach past the sketch's right edge.
+        if (c.spans < 5) {
+            EXPECT_NEAR(end.x, c.end_x, pixel);
+        } else {
+            EXPECT_LT(end.x, c.end_x);
+            EXPECT_GT(end.x, c.end_x - 3.0);
+        }
         EXPECT_FALSE(form->Cmd_start->isHidden());
         EXPECT_FALSE(form->Cmd_end->isHidden());
         const double w = form->Twips(form->Frafelt).width;

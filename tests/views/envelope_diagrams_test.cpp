@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QRectF>
 #include <QPixmap>
 #include <algorithm>
 #include <cmath>
@@ -866,6 +867,51 @@ TEST(Main_window_start_up, ShowsTheEnvelopesOfTheStartUpBeam) {
     main_form_2 = old_form_2;
     load_boxes = old_boxes;
     memory_load_boxes.Clear();
+}
+
+// Zero points of two arrangements close together, and one next to the left
+// end of the beam: every label whole inside the picture and none printed
+// over another; "x =" stays with its position.
+TEST_F(Envelope_diagrams, ZeroPointLabelsStayInsideThePictureAndApart) {
+    Set_spans({5.0f, 5.0f}, 50);
+    load_mode = 2;
+    span_loaded[1] = true;
+    Fill(env_m_max, 1, [](double x) { return x < 3.2 ? 0.0 : (x - 3.2) * (5 - x); });
+    Fill(env_m_min, 1, [](double x) { return x < 0.15 ? 0.0 : x < 3.33 ? 0.5 : 0.0; });
+    picresult.Cls();
+    Plot();
+
+    // Each label: "x =" with the position printed after it.
+    std::vector<QRectF> labels;
+    std::vector<QString> positions;
+    Set_scale(picresult, 0, 100, 100, 0);
+    const double per_x = std::fabs(picresult.To_device(1, 0).x() - picresult.To_device(0, 0).x());
+    const double per_y = std::fabs(picresult.To_device(0, 1).y() - picresult.To_device(0, 0).y());
+    const auto rect = [&](const Draw_call& t) {
+        picresult.Set_font_name(t.font_name);
+        picresult.Set_font_size(t.font_size);
+        const QPointF at = picresult.To_device(t.p1.x(), t.p1.y());
+        return QRectF(at.x(), at.y(), picresult.Text_width(t.text) * per_x, picresult.Text_height() * per_y);
+    };
+    const std::vector<Draw_call> texts = Texts(picresult);
+    for (size_t k = 0; k + 1 < texts.size(); ++k)
+        if (texts[k].text == "x =") {
+            labels.push_back(rect(texts[k]).united(rect(texts[k + 1])));
+            positions.push_back(texts[k + 1].text);
+        }
+    ASSERT_GE(labels.size(), 2u);
+    EXPECT_NE(std::find(positions.begin(), positions.end(), "0.150"), positions.end());
+    EXPECT_NE(std::find(positions.begin(), positions.end(), "3.250"), positions.end());
+    const QRectF inside(0, 0, result_image.width(), result_image.height());
+    for (size_t a = 0; a < labels.size(); ++a) {
+        EXPECT_TRUE(inside.contains(labels[a])) << positions[a].toStdString();
+        for (size_t b = a + 1; b < labels.size(); ++b)
+            EXPECT_FALSE(labels[a].intersects(labels[b])) << positions[a].toStdString() << " " << positions[b].toStdString();
+    }
+    const char* folder = std::getenv("VEXO_TEST_OUTPUT");
+    const QString path = folder && *folder ? QString::fromLocal8Bit(folder) : QDir::current().filePath("test-output");
+    QDir().mkpath(path);
+    EXPECT_TRUE(result_image.save(QDir(path).filePath("moment_zero_point_labels.png")));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QImage>
 #include <QPainter>
+#include <QRectF>
 #include <QWidget>
 #include <cmath>
 #include <cstdlib>
@@ -671,6 +672,48 @@ TEST_F(Main_window_grab, AfterStartUpAndAfterLoadsOnSpanTwo) {
     ASSERT_EQ(after.moments.size(), 1u);
     EXPECT_NEAR(after.moments[0].x, 59.6, 1e-3);
     EXPECT_NEAR(after.moments[0].y0, 71, 1e-3);
+}
+
+// ---- labels kept apart ---------------------------------------------------------
+
+// The rectangle on the device of a recorded text, in its font.
+QRectF Text_rect(Canvas& c, const Draw_call& t) {
+    c.Set_font_name(t.font_name);
+    c.Set_font_size(t.font_size);
+    if (t.pixels) c.Set_scale_mode(Scale_mode::pixels);
+    else Set_scale(c, 0, 100, 100, 0);
+    const QPointF at = c.To_device(t.p1.x(), t.p1.y());
+    const double per_x = std::fabs(c.To_device(1, 0).x() - c.To_device(0, 0).x());
+    const double per_y = std::fabs(c.To_device(0, 1).y() - c.To_device(0, 0).y());
+    return {at.x(), at.y(), c.Text_width(t.text) * per_x, c.Text_height() * per_y};
+}
+
+// A short trapezoidal load: its two intensities side by side, the end one
+// right of the start one, neither over the other nor cut at the edge; at
+// the right end of the beam as well. The picture is written as a PNG.
+TEST(Load_labels, AShortTrapezoidShowsBothIntensitiesApart) {
+    Apply_program_style(*qApp);
+    Set_two_empty_spans();
+    // 2.0 to 3.0 kN/m over 0.2 m of span 1, and over the last 0.2 m of span 2.
+    feltE_t[1] = 1; q1E_t[1] = 2.0f; q2E_t[1] = 3.0f; aE_t[1] = 1.0f; bE_t[1] = 1.2f;
+    feltE_t[2] = 2; q1E_t[2] = 2.0f; q2E_t[2] = 3.0f; aE_t[2] = 4.8f; bE_t[2] = 5.0f;
+    antE_t = 2;
+    Main_window_pictures window;
+    window.g->Cls();
+    Draw_load_picture(Load_group::G, *window.g);
+    std::vector<Draw_call> labels;
+    for (const Draw_call& t : window.g->Calls())
+        if (t.kind == Draw_call::Kind::text && (t.text == " 2.00 " || t.text == " 3.00 ")) labels.push_back(t);
+    ASSERT_EQ(labels.size(), 4u);
+    const QRectF inside(0, 0, window.g->Image().width(), window.g->Image().height());
+    for (size_t k = 0; k < labels.size(); k += 2) {
+        const QRectF q1 = Text_rect(*window.g, labels[k]), q2 = Text_rect(*window.g, labels[k + 1]);
+        EXPECT_FALSE(q1.intersects(q2)) << k;
+        EXPECT_GE(q2.left(), q1.right()) << k;
+        EXPECT_TRUE(inside.contains(q1)) << k;
+        EXPECT_TRUE(inside.contains(q2)) << k;
+    }
+    ASSERT_TRUE(window.Save(Output_folder() + "/load_pictures_short_trapezoid.png"));
 }
 
 }  // namespace

@@ -1,0 +1,121 @@
+#include "views/label_layout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/canvas.h"
+
+namespace {
+
+// Device pixels per unit of the current scale, along x and y (signed).
+QPointF Device_per_unit(const Canvas& picture) {
+    const QPointF origin = picture.To_device(0, 0);
+    return {picture.To_device(1, 0).x() - origin.x(), picture.To_device(0, 1).y() - origin.y()};
+}
+
+// The device size: the far corner of the current scale.
+QPointF Device_extent(const Canvas& picture) {
+    const QPointF far = picture.To_device(picture.Scale_left() + picture.Scale_width(),
+                                          picture.Scale_top() + picture.Scale_height());
+    const QPointF near = picture.To_device(picture.Scale_left(), picture.Scale_top());
+    return {std::fabs(far.x() - near.x()), std::fabs(far.y() - near.y())};
+}
+
+bool Overlaps(const QRectF& r, const std::vector<QRectF>& taken) {
+    for (const QRectF& t : taken)
+        if (r.intersects(t)) return true;
+    return false;
+}
+
+// r moved into the device as far as its size allows.
+QRectF Inside(QRectF r, double width, double height) {
+    r.moveLeft(std::clamp(r.left(), 0.0, std::max(0.0, width - r.width())));
+    r.moveTop(std::clamp(r.top(), 0.0, std::max(0.0, height - r.height())));
+    return r;
+}
+
+}  // namespace
+
+std::optional<QRectF> Free_label_place(const QRectF& wanted, const std::vector<QRectF>& taken, double width,
+                                       double height, double max_shift, Label_move move) {
+    const QRectF first = Inside(wanted, width, height);
+    if (!Overlaps(first, taken)) return first;
+    // Beside each label already there, on either side, label_gap apart.
+    std::vector<QRectF> candidates;
+    for (const QRectF& t : taken) {
+        QRectF right = first, left = first;
+        right.moveLeft(t.right() + label_gap);
+        left.moveRight(t.left() - label_gap);
+        candidates.push_back(Inside(right, width, height));
+        if (move == Label_move::either) candidates.push_back(Inside(left, width, height));
+    }
+    std::sort(candidates.begin(), candidates.end(), [&](const QRectF& a, const QRectF& b) {
+        return std::fabs(a.left() - first.left()) < std::fabs(b.left() - first.left());
+    });
+    for (const QRectF& c : candidates) {
+        if (std::fabs(c.left() - first.left()) > max_shift) break;
+        if (move == Label_move::rightward && c.left() < first.left()) continue;
+        if (!Overlaps(c, taken)) return c;
+    }
+    return std::nullopt;
+}
+
+bool Print_label_parts_at(Canvas& picture, double x, double y, const std::vector<Label_part>& parts,
+                          double max_shift, Label_move move) {
+    if (parts.empty()) return false;
+    const QPointF per_unit = Device_per_unit(picture);
+    // A picture without a size has no room to keep labels apart in.
+    if (per_unit.x() == 0.0 || per_unit.y() == 0.0) {
+        for (const Label_part& part : parts) {
+            picture.Set_font_size(part.font_size);
+            picture.Set_current(x + part.dx, y + part.dy);
+            picture.Print(part.text);
+        }
+        return true;
+    }
+    const QPointF at = picture.To_device(x, y);
+    const double saved_size = picture.Font_size();
+    // The rectangle of every part, on the device.
+    QRectF whole;
+    std::vector<QRectF> areas;
+    for (const Label_part& part : parts) {
+        picture.Set_font_size(part.font_size);
+        const double w = picture.Text_width(part.text) * std::fabs(per_unit.x());
+        const double h = picture.Text_height() * std::fabs(per_unit.y());
+        const QRectF area(at.x() + part.dx * per_unit.x(), at.y() + part.dy * per_unit.y(), w, h);
+        areas.push_back(area);
+        whole = whole.isNull() ? area : whole.united(area);
+    }
+    const QPointF extent = Device_extent(picture);
+    const std::optional<QRectF> place =
+        Free_label_place(whole, picture.Label_areas(), extent.x(), extent.y(), max_shift, move);
+    if (!place) {
+        picture.Set_font_size(saved_size);
+        return false;
+    }
+    const QPointF shift = place->topLeft() - whole.topLeft();
+    for (size_t i = 0; i < parts.size(); ++i) {
+        picture.Set_font_size(parts[i].font_size);
+        picture.Set_current(x + parts[i].dx + shift.x() / per_unit.x(), y + parts[i].dy + shift.y() / per_unit.y());
+        picture.Print(parts[i].text);
+    }
+    picture.Label_areas().push_back(*place);
+    return true;
+}
+
+bool Print_label_at(Canvas& picture, double x, double y, const QString& text, double max_shift, Label_move move) {
+    return Print_label_parts_at(picture, x, y, {{text, picture.Font_size(), 0.0, 0.0}}, max_shift, move);
+}
+
+bool Print_label_pair_at(Canvas& picture, double x1, double x2, double y, const QString& first,
+                         const QString& second, double max_shift) {
+    const double size = picture.Font_size();
+    const double width = picture.Text_width(first);
+    if (x2 >= x1 + width) {
+        const bool shown = Print_label_at(picture, x1, y, first, max_shift);
+        return Print_label_at(picture, x2, y, second, max_shift, Label_move::rightward) && shown;
+    }
+    const QPointF per_unit = Device_per_unit(picture);
+    const double gap = per_unit.x() == 0.0 ? 0.0 : label_gap / std::fabs(per_unit.x());
+    return Print_label_parts_at(picture, x1, y, {{first, size, 0, 0}, {second, size, width + gap, 0}}, max_shift);
+}

@@ -181,13 +181,12 @@ TEST_F(User_factor_test, ARefusedFactorBlocksTheAnalysisAndIsNeverSaved) {
     EXPECT_FLOAT_EQ(user_lf.lfN_brudd_a, 1.05f) << "the refused factor is not taken";
     messages.messages.clear();
 
-    // Another choice of the window: the analysis stops with its message and
-    // shows no results.
+    // Another choice of the window: the analysis stops and shows no results;
+    // the refusal was reported once, where it happened.
     Choose(w.Comb_psi0_1, 2);
     EXPECT_EQ(counting.analyses, 0);
     EXPECT_EQ(mom_max[1], 0.0f);
-    ASSERT_FALSE(messages.messages.empty());
-    EXPECT_EQ(messages.messages.back().text.toStdString(), "Data  missing, no executing of stiffness analysis");
+    EXPECT_TRUE(messages.messages.empty());
 
     // "Save to file" and OK bring the focus back to the box instead.
     EXPECT_FALSE(w.Cmd_save_Click());

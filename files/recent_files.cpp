@@ -3,7 +3,7 @@
 #include <QAction>
 #include <QVariant>
 
-#include "mainwindow/frm_main.h"
+#include "files/project_form.h"
 #include "platform/settings_store.h"
 
 namespace {
@@ -16,40 +16,74 @@ QString Recent_files_application() { return QStringLiteral("VEXO-VORN "); }
 QString Recent_files_section() { return QStringLiteral("Recent Files"); }
 QString Recent_file_key(int n) { return QStringLiteral("RecentFile%1").arg(n); }
 
-QString Recent_file(int n)
-{
+QString Recent_file(int n) {
     return Get_setting(Recent_files_application(), Recent_files_section(), Recent_file_key(n));
 }
 
-void Set_recent_file(int n, const QString& path)
-{
+void Set_recent_file(int n, const QString& path) {
     Save_setting(Recent_files_application(), Recent_files_section(), Recent_file_key(n), path);
 }
 
-void Show_recent_files(const std::array<QAction*, 5>& mnurecentfile)
-{
-    if (Recent_file(1).isEmpty()) return;
-    if (mnurecentfile[0]) mnurecentfile[0]->setVisible(true);
-    // Only the four keys are read: a store holding more has no entries for them.
-    for (int n = 1; n <= recent_file_count; ++n) {
-        const QString path = Recent_file(n);
-        QAction* entry = mnurecentfile[static_cast<size_t>(n)];
-        if (path.isEmpty() || !entry) continue;
+void Show_recent_entry(QAction* entry, int n, const QString& path) {
+    if (!entry) return;
+    if (n > 0) {
         QString caption = QString::number(n) + QStringLiteral(". ") + path;
         entry->setText(caption.replace(u'&', QStringLiteral("&&")));
         entry->setProperty(path_property, path);
-        entry->setVisible(true);
+    }
+    entry->setVisible(true);
+}
+
+namespace {
+
+// Shows the list through show(n, path), as both forms of the menu need.
+template <class Show>
+void Show_list(Show&& show) {
+    if (Recent_file(1).isEmpty()) return;
+    show(0, QString());
+    // Only the four keys are read: a store holding more has no entries for them.
+    for (int n = 1; n <= recent_file_count; ++n) {
+        const QString path = Recent_file(n);
+        if (!path.isEmpty()) show(n, path);
     }
 }
 
-void Show_recent_files()
-{
-    if (frmMain* form = frmMain::Instance()) Show_recent_files(form->mnurecentfile);
+}  // namespace
+
+void Show_recent_files(const std::array<QAction*, 5>& mnurecentfile) {
+    Show_list([&](int n, const QString& path) { Show_recent_entry(mnurecentfile[static_cast<size_t>(n)], n, path); });
 }
 
-QString Recent_entry_path(const QAction* entry)
-{
+void Show_recent_files() {
+    Show_list([](int n, const QString& path) { project_form->Show_recent_entry(n, path.toStdString()); });
+}
+
+QString Recent_entry_path(const QAction* entry) {
     if (!entry) return {};
     const QVariant path = entry->property(path_property);
     return path.isValid() ? path.toString() : QString();
+}
+
+void Push_recent_file(const std::string& path) {
+    for (int i = 3; i >= 1; --i) {
+        const QString value = Recent_file(i);
+        if (!value.isEmpty()) Set_recent_file(i + 1, value);
+    }
+    Set_recent_file(1, QString::fromStdString(path));
+}
+
+void Promote_recent_file(const std::string& path, int16_t k) {
+    if (k >= 2 && k <= recent_file_count)
+        for (int i = k; i >= 2; --i) Set_recent_file(i, Recent_file(i - 1));
+    Set_recent_file(1, QString::fromStdString(path));
+}
+
+void Add_recent_file(const std::string& path) {
+    for (int16_t k = 1; k <= recent_file_count; ++k) {
+        if (project_form->Recent_entry_path(k) == path) {
+            Promote_recent_file(path, k);
+            return;
+        }
+    }
+    Push_recent_file(path);
 }

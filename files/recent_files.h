@@ -7,6 +7,8 @@
 
 #include <QString>
 #include <array>
+#include <cstdint>
+#include <string>
 
 class QAction;
 
@@ -26,9 +28,24 @@ void Set_recent_file(int n, const QString& path);
 // Entries whose value is empty keep their state; values beyond the four are
 // never read. With RecentFile1 empty nothing changes.
 void Show_recent_files(const std::array<QAction*, 5>& mnurecentfile);
-// The same on the File menu of the main window (nothing without one).
+// The same on the File menu of the installed project form.
 void Show_recent_files();
+
+// One menu entry: entry n (1..4) gets the caption "n. path" and the path,
+// entry 0 (the separator) is only shown.
+void Show_recent_entry(QAction* entry, int n, const QString& path);
 
 // The path that recent-file entry n shows (its caption less "n. "), or the
 // empty text for an entry that shows none.
 QString Recent_entry_path(const QAction* entry);
+
+// Keeping the list (each changes the store only; Show_recent_files shows it).
+// Push_recent_file: RecentFile3..1 move down one (the fourth drops out), the
+// path becomes RecentFile1; a path already listed is listed again.
+void Push_recent_file(const std::string& path);
+// Promote_recent_file: entries 1..k-1 move down one and the path becomes
+// RecentFile1 (k outside 2..4: only RecentFile1 := path).
+void Promote_recent_file(const std::string& path, int16_t k);
+// Add_recent_file: promoted from the first menu entry 1..4 that shows the
+// path (exact comparison), otherwise pushed.
+void Add_recent_file(const std::string& path);

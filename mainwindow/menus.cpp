@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMenu>
 
+#include "files/project_files.h"
 #include "mainwindow/frm_main.h"
 #include "platform/run_guarded.h"
 #include "report/print_menu.h"
@@ -17,14 +18,19 @@ void Connect_menus(frmMain& form)
     QObject::connect(form.mnudefault, &QAction::triggered, &form,
                      [&form] { Run_guarded([&] { mnudefault_Click(form); }); });
 
+    // Open, Save, Save As and the recent files.
+    for (int16_t i = 1; i <= 3; ++i)
+        if (QAction* item = form.mnufileitem[static_cast<size_t>(i)])
+            QObject::connect(item, &QAction::triggered, &form, [i] { Run_guarded([i] { mnufileitem_Click(i); }); });
+    for (int16_t k = 1; k <= 4; ++k)
+        if (QAction* item = form.mnurecentfile[static_cast<size_t>(k)])
+            QObject::connect(item, &QAction::triggered, &form, [k] { Run_guarded([k] { mnurecentfile_Click(k); }); });
+
     // The print commands; their items stay disabled until every block of the
     // report prints.
     QObject::connect(form.mnumax1, &QAction::triggered, &form, [&form] { Run_guarded([&form] { mnumax1_Click(&form); }); });
     QObject::connect(form.mnumax2, &QAction::triggered, &form, [&form] { Run_guarded([&form] { mnumax2_Click(&form); }); });
 
-    for (QAction* item : {form.mnufileitem[1], form.mnufileitem[2], form.mnufileitem[3],
-                          form.mnumax1, form.mnumax2})
+    for (QAction* item : {form.mnumax1, form.mnumax2})
         if (item) item->setEnabled(false);
-    for (int k = 1; k <= 4; ++k)
-        if (form.mnurecentfile[k]) form.mnurecentfile[k]->setEnabled(false);
 }

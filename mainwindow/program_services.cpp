@@ -1,5 +1,6 @@
 #include "mainwindow/program_services.h"
 
+#include "files/project_files.h"
 #include "files/recent_files.h"
 #include "loads/clearing.h"
 #include "loads/messages.h"
@@ -69,9 +70,8 @@ void Program_services::Load_default_data() { ::Load_default_data(); }
 
 void Program_services::Show_recent_files() { ::Show_recent_files(); }
 
-// The file menu is not there yet.
-void Program_services::File_menu(int16_t& action) { (void)action; }
-void Program_services::Open_recent_file(int16_t& k) { (void)k; }
+void Program_services::File_menu(int16_t& action) { ::File_menu(action); }
+void Program_services::Open_recent_file(int16_t& k) { ::Open_recent_file(k); }
 
 void Program_services::Set_span_draw_widths(float& margin) { ::Set_span_draw_widths(margin); }
 

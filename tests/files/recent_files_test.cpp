@@ -9,6 +9,7 @@
 #include <array>
 #include <memory>
 
+#include "files/project_form.h"
 #include "files/recent_files.h"
 #include "platform/settings_store.h"
 
@@ -43,7 +44,9 @@ TEST_F(Recent_file_menu, AnEmptyStoreLeavesEveryEntryHiddenWithItsDesignCaption)
     Show_recent_files(entries_);
     for (int i = 0; i <= 4; ++i) {
         EXPECT_FALSE(Entry(i)->isVisible()) << i;
-        if (i > 0) { EXPECT_EQ(Entry(i)->text(), QStringLiteral("design %1").arg(i)); }
+        if (i > 0) {
+            EXPECT_EQ(Entry(i)->text(), QStringLiteral("design %1").arg(i));
+        }
     }
 }
 
@@ -102,6 +105,76 @@ TEST_F(Recent_file_menu, ShowingAgainAfterAChangeUpdatesTheCaptions) {
     EXPECT_EQ(Entry(1)->text(), "1. /p/new.vxc");
     EXPECT_EQ(Entry(2)->text(), "2. /p/old.vxc");
 }
+
+// Keeping the list: the store before, the operation, the store after.
+struct List_case {
+    const char* name;
+    std::array<const char*, 4> before;
+    void (*change)();
+    std::array<const char*, 4> after;
+};
+
+class Recent_file_list : public ::testing::TestWithParam<List_case> {
+protected:
+    void SetUp() override {
+        saved_form_ = project_form;
+        project_form = &form_;
+        for (int n = 1; n <= 4; ++n) Delete_setting(app, section, QStringLiteral("RecentFile%1").arg(n));
+    }
+    void TearDown() override {
+        project_form = saved_form_;
+        for (int n = 1; n <= 4; ++n) Delete_setting(app, section, QStringLiteral("RecentFile%1").arg(n));
+    }
+    Memory_project_form form_;
+    Project_form* saved_form_ = nullptr;
+};
+
+TEST_P(Recent_file_list, ChangesTheStoreAsTheMenuShowsIt) {
+    const List_case& c = GetParam();
+    for (int n = 1; n <= 4; ++n)
+        if (*c.before[static_cast<size_t>(n - 1)]) Set_recent_file(n, c.before[static_cast<size_t>(n - 1)]);
+    Show_recent_files();  // the menu shows the store
+    c.change();
+    for (int n = 1; n <= 4; ++n) EXPECT_EQ(Recent_file(n), c.after[static_cast<size_t>(n - 1)]) << n;
+    Show_recent_files();
+    EXPECT_TRUE(form_.recent_visible[0]);
+    EXPECT_EQ(form_.Recent_entry_path(1), c.after[0]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, Recent_file_list,
+                         ::testing::Values(List_case{"first_open",
+                                                     {"", "", "", ""},
+                                                     [] { Add_recent_file("/p/a.vxc"); },
+                                                     {"/p/a.vxc", "", "", ""}},
+                                           List_case{"open_of_entry_3_promotes_it",
+                                                     {"/p/a", "/p/b", "/p/c", "/p/d"},
+                                                     [] { Add_recent_file("/p/c"); },
+                                                     {"/p/c", "/p/a", "/p/b", "/p/d"}},
+                                           List_case{"open_of_entry_1_keeps_the_order",
+                                                     {"/p/a", "/p/b", "", ""},
+                                                     [] { Add_recent_file("/p/a"); },
+                                                     {"/p/a", "/p/b", "", ""}},
+                                           List_case{"a_new_file_pushes_the_fourth_out",
+                                                     {"/p/a", "/p/b", "/p/c", "/p/d"},
+                                                     [] { Add_recent_file("/p/e"); },
+                                                     {"/p/e", "/p/a", "/p/b", "/p/c"}},
+                                           List_case{"comparison_is_exact",
+                                                     {"/p/A.vxc", "", "", ""},
+                                                     [] { Add_recent_file("/p/a.vxc"); },
+                                                     {"/p/a.vxc", "/p/A.vxc", "", ""}},
+                                           List_case{"push_lists_a_path_again",
+                                                     {"/p/a", "/p/b", "", ""},
+                                                     [] { Push_recent_file("/p/b"); },
+                                                     {"/p/b", "/p/a", "/p/b", ""}},
+                                           List_case{"promote_entry_4",
+                                                     {"/p/a", "/p/b", "/p/c", "/p/d"},
+                                                     [] { Promote_recent_file("/p/d", 4); },
+                                                     {"/p/d", "/p/a", "/p/b", "/p/c"}},
+                                           List_case{"promote_outside_the_list_sets_only_the_first",
+                                                     {"/p/a", "/p/b", "", ""},
+                                                     [] { Promote_recent_file("/p/x", 7); },
+                                                     {"/p/x", "/p/b", "", ""}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Recent_file_store, LivesUnderTheTestFoldersNotTheRealHome) {
     Set_recent_file(4, "/p/x.vxc");

@@ -18,11 +18,21 @@ TEST(Menus, ExitClosesTheMainWindow)
 TEST(Menus, CommandsWithoutTheirWindowsAreDisabled)
 {
     frmMain form;
-    for (QAction* item : {form.mnufileitem[1], form.mnufileitem[2], form.mnufileitem[3],
-                          form.mnumax1, form.mnumax2})
+    for (QAction* item : {form.mnumax1, form.mnumax2})
         EXPECT_FALSE(item->isEnabled()) << item->objectName().toStdString();
     EXPECT_TRUE(form.mnuexit->isEnabled());
     EXPECT_TRUE(form.mnudefault->isEnabled());  // the setup window
+}
+
+TEST(Menus, TheFileCommandsAndRecentFilesAreAvailable)
+{
+    frmMain form;
+    // The recent entries are hidden until the list shows them; shown, they work.
+    form.mnurecentfile[1]->setVisible(true);
+    form.mnurecentfile[4]->setVisible(true);
+    for (QAction* item : {form.mnufileitem[1], form.mnufileitem[2], form.mnufileitem[3], form.mnurecentfile[1],
+                          form.mnurecentfile[4]})
+        EXPECT_TRUE(item->isEnabled()) << item->objectName().toStdString();
 }
 
 }  // namespace

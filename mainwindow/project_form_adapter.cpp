@@ -1,0 +1,79 @@
+#include "mainwindow/project_form_adapter.h"
+
+#include <QApplication>
+#include <QObject>
+
+#include "files/recent_files.h"
+#include "mainwindow/frm_main.h"
+#include "mainwindow/geometry_changes.h"
+#include "mainwindow/section_checks.h"
+#include "mainwindow/span_handlers.h"
+#include "platform/controls.h"
+
+std::string Main_window_project_form::Caption() const { return form_.windowTitle().toStdString(); }
+
+void Main_window_project_form::Set_caption(const std::string& text) {
+    form_.setWindowTitle(QString::fromStdString(text));
+}
+
+void Main_window_project_form::Take_over_edited_box() {
+    if (Take_over_beam_input(form_)) return;
+    // Any other box of the main window: as if it had been left.
+    QWidget* focus = QApplication::focusWidget();
+    auto* box = qobject_cast<Text_box*>(focus);
+    if (!box || box->window() != &form_) return;
+    if (box->LostFocus) box->LostFocus();
+}
+
+void Main_window_project_form::Forget_refused_input() { Clear_section_refusal(); }
+
+void Main_window_project_form::Position_span_controls() {
+    float x = 3.0f;
+    float y = 30.0f;
+    Position_start_end_buttons(form_, x, y);
+    float width = static_cast<float>(form_.Twips(form_.Frafelt).width);
+    Position_support_lists(form_, width);
+}
+
+int Main_window_project_form::Section_tab() const {
+    return form_.sstab_fratverrsnittstype ? form_.sstab_fratverrsnittstype->Tab() : -1;
+}
+
+void Main_window_project_form::Set_section_tab(int tab) {
+    if (form_.sstab_fratverrsnittstype) form_.sstab_fratverrsnittstype->Set_tab(tab);
+}
+
+void Main_window_project_form::Show_recent_entry(int n, const std::string& path) {
+    if (n < 0 || n > 4) return;
+    ::Show_recent_entry(form_.mnurecentfile[static_cast<size_t>(n)], n, QString::fromStdString(path));
+}
+
+std::string Main_window_project_form::Recent_entry_path(int n) const {
+    if (n < 1 || n > 4) return {};
+    return ::Recent_entry_path(form_.mnurecentfile[static_cast<size_t>(n)]).toStdString();
+}
+
+QWidget* Main_window_project_form::Dialog_parent() const { return &form_; }
+
+namespace {
+
+// Lives as a child of the form, so the interface goes when the form does.
+class Project_form_holder : public QObject {
+public:
+    explicit Project_form_holder(frmMain& form) : QObject(&form), adapter(form) {
+        setObjectName(QStringLiteral("project_form_holder"));
+        project_form = &adapter;
+    }
+    ~Project_form_holder() override {
+        if (project_form == &adapter) project_form = &memory_project_form;
+    }
+    Main_window_project_form adapter;
+};
+
+}  // namespace
+
+void Install_project_form(frmMain& form) {
+    QObject* found = form.findChild<QObject*>(QStringLiteral("project_form_holder"), Qt::FindDirectChildrenOnly);
+    auto* holder = found ? static_cast<Project_form_holder*>(found) : new Project_form_holder(form);
+    project_form = &holder->adapter;
+}

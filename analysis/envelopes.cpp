@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
 
 #include "analysis/data_model.h"
 
@@ -30,21 +33,58 @@ inline void Split(float c, float& max, float& min)
     else min = c;
 }
 
+// Update over points 1..n of one span, four points side by side; every
+// point ends as Update leaves it (a NaN changes neither bound).
+using Floats = float __attribute__((vector_size(16)));
+using Masks = int32_t __attribute__((vector_size(16)));
+
+Floats Abs(Floats v)
+{
+    Masks bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    bits &= 0x7FFFFFFF;
+    std::memcpy(&v, &bits, sizeof v);
+    return v;
+}
+
+void Update_points(const float* c, float* max, float* min, int n)
+{
+    const Floats zero = {0.0f, 0.0f, 0.0f, 0.0f};
+    const float big = std::numeric_limits<float>::max();
+    const Floats largest = {big, big, big, big};
+    Masks finite = {-1, -1, -1, -1};
+    int p = 1;
+    for (; p + 3 <= n; p += 4) {
+        Floats v, hi, lo;
+        std::memcpy(&v, c + p, sizeof v);
+        std::memcpy(&hi, max + p, sizeof hi);
+        std::memcpy(&lo, min + p, sizeof lo);
+        const Floats a = Abs(v);
+        finite &= a <= largest;
+        const Masks positive = v > zero;
+        hi = (positive & (v > hi)) ? v : hi;
+        lo = (~positive & (a > Abs(lo))) ? v : lo;
+        std::memcpy(max + p, &hi, sizeof hi);
+        std::memcpy(min + p, &lo, sizeof lo);
+    }
+    if (!(finite[0] && finite[1] && finite[2] && finite[3])) result_not_finite = true;
+    for (; p <= n; ++p) Update(c[p], max[p], min[p]);
+}
+
 }  // namespace
 
 void Envelope_deflection(int16_t s)
 {
     if (!Valid_span(s)) return;
-    const int n = Points_of(s);
-    for (int p = 1; p <= n; ++p) Update(comb_defl[s][p], env_defl_max[s][p], env_defl_min[s][p]);
+    Update_points(comb_defl[s].data(), env_defl_max[s].data(), env_defl_min[s].data(), Points_of(s));
 }
 
 void Envelope_shear_moment(int16_t s)
 {
     if (!Valid_span(s)) return;
     const int n = Points_of(s);
-    for (int p = 1; p <= n; ++p) Update(comb_v[s][p], env_v_max[s][p], env_v_min[s][p]);
-    for (int p = 1; p <= n; ++p) Update(comb_m[s][p], env_m_max[s][p], env_m_min[s][p]);
+    Update_points(comb_v[s].data(), env_v_max[s].data(), env_v_min[s].data(), n);
+    Update_points(comb_m[s].data(), env_m_max[s].data(), env_m_min[s].data(), n);
 }
 
 void Envelope_reactions()

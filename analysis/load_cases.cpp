@@ -65,29 +65,79 @@ Entry_array<double> q1_defl_load{};
 std::array<Band_array, 6> q1_nodal{};
 
 // The combined results at a stage of the arrangements: after G alone, and
-// after G and Q2, the two starts of every arrangement's Q1 case.
+// after G and Q2, the two starts of every arrangement's Q1 case. Kept and
+// restored within one run, over the spans of the beam and their points in
+// use: the combination writes nothing else, and the rest stays as the
+// clearing before the run left it.
 struct Combination_state {
     Comb_array v{}, m{}, defl{};
     std::array<float, 7> reaction_v{}, reaction_m{};
 
+    template <class Copy>
+    static void Each_span(Copy&& copy)
+    {
+        const int ns = Span_count();
+        for (int s = 1; s <= ns; ++s)
+            copy(static_cast<size_t>(s), static_cast<size_t>(std::clamp<int>(nxtot_s[s], 2, max_points) + 1));
+    }
     void Keep()
     {
-        v = comb_v;
-        m = comb_m;
-        defl = comb_defl;
+        Each_span([this](size_t s, size_t n) {
+            std::copy_n(comb_v[s].begin(), n, v[s].begin());
+            std::copy_n(comb_m[s].begin(), n, m[s].begin());
+            std::copy_n(comb_defl[s].begin(), n, defl[s].begin());
+        });
         reaction_v = comb_reaction_v;
         reaction_m = comb_reaction_m;
     }
     void Restore() const
     {
-        comb_v = v;
-        comb_m = m;
-        comb_defl = defl;
+        Each_span([this](size_t s, size_t n) {
+            std::copy_n(v[s].begin(), n, comb_v[s].begin());
+            std::copy_n(m[s].begin(), n, comb_m[s].begin());
+            std::copy_n(defl[s].begin(), n, comb_defl[s].begin());
+        });
         comb_reaction_v = reaction_v;
         comb_reaction_m = reaction_m;
     }
 };
 Combination_state after_g, after_g_q2;
+
+// Within one run nothing writes past the points in use of a span (every
+// procedure stops at its span's point count, and the point sets stay as they
+// are), so once the tables were cleared in full, clearing the points in use
+// leaves them exactly as a full clearing would.
+void Clear_load_case_points_in_use()
+{
+    const int ns = Span_count();
+    for (int s = 1; s <= ns; ++s) {
+        // The span ends (points 1 and 2) are written whatever the count.
+        const int n = std::clamp<int>(nxtot_s[s], 2, max_points);
+        const auto entries = static_cast<size_t>(2 * n + 1);
+        const auto points = static_cast<size_t>(n + 1);
+        std::fill_n(vm_load[s].begin(), entries, 0.0f);
+        std::fill_n(vm_total[s].begin(), entries, 0.0f);
+        std::fill_n(vm_end[s].begin(), entries, 0.0f);
+        std::fill_n(defl_total[s].begin(), points, 0.0);
+        std::fill_n(defl_load[s].begin(), points, 0.0);
+        std::fill_n(defl_end[s].begin(), points, 0.0);
+    }
+    load_vector.fill(0.0);
+    displacements.fill(0.0);
+    reaction_v.fill(0.0f);
+    reaction_m.fill(0.0f);
+}
+
+// The result records of a run's arrangements, built in memory as each
+// arrangement is complete and written with one write at the end. Nothing is
+// built while no record folder is set (nothing would be written).
+std::array<Result_record, 17> pending_records;
+
+void Keep_result_record(int16_t k)
+{
+    if (record_folder.empty() || k < 1 || k > static_cast<int16_t>(pending_records.size())) return;
+    Pack_result_record(pending_records[static_cast<size_t>(k - 1)]);
+}
 
 // After the group procedures: the solution and the per-span results.
 void Solve_load_case()
@@ -112,7 +162,7 @@ void Combine_and_envelope(std::string_view name)
 void Keep_q1_terms()
 {
     for (int16_t s = 1; s <= nspans; ++s) {
-        Clear_load_case_results();
+        Clear_load_case_points_in_use();
         Q1_span_effects(s);
         Q1_span_deflections(s);
         q1_vm_load[s] = vm_load[s];
@@ -281,8 +331,9 @@ void Run_Q1_span_range_plus_one(int16_t k, int16_t first, int16_t last, int16_t 
 // their combination and envelope taken once (taking the same value into an
 // envelope again changes nothing); each arrangement then starts from the
 // combination after G and Q2 and adds its Q1 case, assembled from the Q1 terms
-// of its spans. Record k is written once, with the complete arrangement, which
-// is what its last writing holds when every load case writes it.
+// of its spans. Record k is built once, with the complete arrangement, which
+// is what its last writing holds when every load case writes it, and the
+// records of all arrangements go to the file in one write.
 void Run_load_arrangements()
 {
     if (nspans == 1) {
@@ -300,7 +351,7 @@ void Run_load_arrangements()
     Combine_and_envelope(load_type_g);
     after_g.Keep();
 
-    Clear_load_case_results();
+    Clear_load_case_points_in_use();
     for (int16_t s = 1; s <= nspans; ++s) {
         Q2_span_effects(s);
         Q2_span_deflections(s);
@@ -308,13 +359,13 @@ void Run_load_arrangements()
     Solve_load_case();
     Combine_and_envelope(load_type_q2);
     Write_geometry_record();
-    Write_result_record(1);
+    Keep_result_record(1);
 
     after_g_q2.Keep();
     Keep_q1_terms();
     for (int16_t k = 2; k <= n_arrangements; ++k) {
         const Q1_arrangement row = Q1_spans_of_arrangement(nspans, k);
-        Clear_load_case_results();
+        Clear_load_case_points_in_use();
         for (int16_t i = 0; i < row.nloaded; ++i) Place_kept_q1_terms(row.spans[static_cast<size_t>(i)]);
         Solve_load_case();
         // Q2 lies on every span and can relieve a point (its load on the next
@@ -325,8 +376,9 @@ void Run_load_arrangements()
         Combine_and_envelope(load_type_q1);
         after_g_q2.Restore();
         Combine_and_envelope(load_type_q1);
-        Write_result_record(k);
+        Keep_result_record(k);
     }
+    if (!record_folder.empty()) Write_result_records(pending_records.data(), n_arrangements);
 }
 
 void Calc_total_load_case()
@@ -339,13 +391,13 @@ void Calc_total_load_case()
     Add_fixed_end_forces();
     Solve_displacements();
     Results_per_load_type(load_type_g);
-    Clear_load_case_results();
+    Clear_load_case_points_in_use();
 
     for (int16_t s = 1; s <= nspans; ++s) Place_Q1_on_span(s);
     Add_fixed_end_forces();
     Solve_displacements();
     Results_per_load_type(load_type_q1);
-    Clear_load_case_results();
+    Clear_load_case_points_in_use();
 
     for (int16_t s = 1; s <= nspans; ++s) {
         Q2_span_effects(s);

@@ -50,24 +50,23 @@ inline void For_each_row_point(const Spans& felt, int16_t count, int16_t only, T
 
 // ---- The walk of one group ----------------------------------------------------------
 // What a procedure adds for each kind of row: Effects gives, as static members,
-//   point(s, L, x, p, P, c)                  at every point of the row's span
+//   point(s, P, c)                           once per row, as trapezoid
 //   moment(s, M, d)                          once per row
 //   uniform_on_span(s, q)                    a uniform q over the whole span
-//   trapezoid(s, L, x, p, a, b, q1, q2)      at every point of the row's span
+//   trapezoid(s, a, b, q1, q2)               once per row (the row's terms
+//                                            are worked out once, then added
+//                                            at every point of its span)
 // The rows of span `only` (0: every span of the beam) in the order point
 // loads, moments, [self weight], uniform loads, trapezoidal loads.
 template <class Effects>
 void Walk_group_rows(const Load_group_rows& g, int16_t only, bool self_weight) {
-    For_each_row_point(g.felt_p, g.n_p, only, [&](int16_t i, int16_t s, float L, float x, int16_t p) {
-        Effects::point(s, L, x, p, g.P[i], g.c[i]);
-    });
+    For_each_row(g.felt_p, g.n_p, only, [&](int16_t i, int16_t s) { Effects::point(s, g.P[i], g.c[i]); });
     For_each_row(g.felt_m, g.n_m, only, [&](int16_t i, int16_t s) { Effects::moment(s, g.M[i], g.d[i]); });
     if (self_weight)
         for (int16_t s = 1; s <= Span_count(); ++s) Effects::uniform_on_span(s, selfweight[s]);
     For_each_row(g.felt_j, g.n_j, only, [&](int16_t i, int16_t s) { Effects::uniform_on_span(s, g.q[i]); });
-    For_each_row_point(g.felt_t, g.n_t, only, [&](int16_t i, int16_t s, float L, float x, int16_t p) {
-        Effects::trapezoid(s, L, x, p, g.a[i], g.b[i], g.q1[i], g.q2[i]);
-    });
+    For_each_row(g.felt_t, g.n_t, only,
+                 [&](int16_t i, int16_t s) { Effects::trapezoid(s, g.a[i], g.b[i], g.q1[i], g.q2[i]); });
 }
 
 // Every G row on every span, with the self weight once on every span when

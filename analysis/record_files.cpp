@@ -107,6 +107,15 @@ bool Write_result_record(int16_t k)
     return Write_slot(f, static_cast<long>(k - 1) * result_rec_len, rec.data(), rec.size());
 }
 
+bool Write_result_records(const Result_record* records, int16_t count)
+{
+    static_assert(sizeof(Result_record) == result_rec_len, "records lie one after the other");
+    if (records == nullptr || count < 1 || count > max_slot) return false;
+    std::FILE* f = Open_record_file(result_file_name);
+    if (!f) return false;
+    return Write_slot(f, 0, records->data(), static_cast<size_t>(count) * result_rec_len);
+}
+
 bool Write_geometry_record()
 {
     std::FILE* f = Open_record_file(geometry_file_name);

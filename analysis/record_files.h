@@ -25,6 +25,10 @@ using Geometry_record = std::array<unsigned char, geometry_rec_len>;
 // Slot k (the arrangement 1..17) of "Resultater" from the combined results of
 // the current arrangement; false when the file could not be written.
 bool Write_result_record(int16_t k);
+// Slots 1..count of "Resultater" from records built in memory, in one write;
+// the slots after count keep what an earlier run wrote. False when count is
+// outside 1..17 or the file could not be written.
+bool Write_result_records(const Result_record* records, int16_t count);
 // Slot 1 of "Geometri" read, updated with nspans, n_arrangements, ffl_s,
 // nxtot_s and xl_s of spans 1..nspans, and written back.
 bool Write_geometry_record();

@@ -32,24 +32,170 @@ void Add_node_moment(int16_t node, float M) {
     load_vector[2 * node] -= static_cast<double>(M);
 }
 
-// One uniform load q over the whole span s, at every point.
-void Uniform_on_span(int16_t s, float q) {
-    For_each_point(s, [&](float L, float x, int16_t p) {
-        Trapezoid_load_span_effects(s, L, x, p, 0.0f, L, q, q, vm_load);
-    });
+// The terms of a point load row that do not depend on the point: its
+// position kept off the span ends and the fixed-end moments.
+struct Point_row {
+    double Ld, P;
+    float c, d, m1, m2, vfix;
+};
+
+Point_row Point_row_terms(float L, float P, float c) {
+    const double Ld = L;
+    if (c < 0.001f)
+        c = 0.001f;
+    else if (std::fabs(L - c) < 0.001f)
+        c = static_cast<float>(Ld - 0.001);
+    const float d = L - c;
+    const float m1 = static_cast<float>(double(P) * c * d * d / (Ld * Ld));
+    // The end moment straight from P, c and d: no division by d.
+    const float m2 = static_cast<float>(double(P) * c * c * d / (Ld * Ld));
+    const float vfix = static_cast<float>((double(m1) - m2) / Ld);
+    return {Ld, double(P), c, d, m1, m2, vfix};
 }
+
+void Add_point_row(const Point_row& t, int16_t span, float x, int16_t p, Span_force_table& table) {
+    const double Ld = t.Ld, P = t.P;
+    const float c = t.c, d = t.d, m1 = t.m1, m2 = t.m2;
+    const float line = static_cast<float>(-(double(m1) + (double(m2) - m1) * x / Ld));
+    float V;
+    float M;
+    if (x - c < -0.00001f) {  // left of the load
+        V = static_cast<float>(P * d / Ld + t.vfix);
+        M = static_cast<float>(P * d * x / Ld + line);
+    } else {  // at the load and right of it
+        V = static_cast<float>(-P * c / Ld + t.vfix);
+        M = static_cast<float>(P * c * (Ld - x) / Ld + line);
+    }
+    table[span][2 * p - 1] += V;
+    table[span][2 * p] += M;
+}
+
+// A point load row at every point of its span s.
+void Point_on_span(int16_t s, float P, float c) {
+    const float L = ffl_s[s];
+    if (!(L > 0.0f)) return;
+    const Point_row t = Point_row_terms(L, P, c);
+    const int16_t n = Point_count(s);
+    for (int16_t p = 1; p <= n; ++p) Add_point_row(t, s, xl_s[s][p], p, vm_load);
+}
+
+// The terms of a moment row that do not depend on the point: its position
+// kept just inside the span, the shear and the moment at the span start.
+struct Moment_row {
+    float M, d, V, M0;
+};
+
+Moment_row Moment_row_terms(float L, float M, float d) {
+    const double Ld = L;
+    if (d < 0.0001f)
+        d = 0.0001f;
+    else if (std::fabs(L - d) < 0.0001f)
+        d = static_cast<float>(Ld - 0.0001);
+    const float e = L - d;
+    const float V = static_cast<float>(-6.0 * M * d * e / (Ld * Ld * Ld));
+    const float M0 = static_cast<float>(double(M) * e * (2.0 * d - e) / (Ld * Ld));
+    return {M, d, V, M0};
+}
+
+void Add_moment_row(const Moment_row& t, int16_t span, float x, int16_t p, Span_force_table& table) {
+    float Mx = static_cast<float>(double(t.V) * x + t.M0);
+    if (x - t.d >= -0.00001f) Mx = static_cast<float>(double(Mx) + t.M);
+    table[span][2 * p - 1] += t.V;
+    table[span][2 * p] += Mx;
+}
+
+// A moment row within the span at every point of span s.
+void Moment_on_span(int16_t s, float L, float M, float d) {
+    if (!(L > 0.0f)) return;
+    const Moment_row t = Moment_row_terms(L, M, d);
+    const int16_t n = Point_count(s);
+    for (int16_t p = 1; p <= n; ++p) Add_moment_row(t, s, xl_s[s][p], p, vm_load);
+}
+
+// The terms of a trapezoidal row that do not depend on the point: the
+// reactions and fixed-end moments of its span. Worked out once per row and
+// then used at every point, with exactly the arithmetic of the formula below.
+struct Trapezoid_row {
+    double Ld, ad, bd, q1d, q2d, l;
+    float a, b, RA, RB, MA, MB, vfix;
+};
+
+Trapezoid_row Trapezoid_row_terms(float L, float a, float b, float q1, float q2) {
+    Trapezoid_row t{};
+    const double Ld = L, ad = a, bd = b, q1d = q1, q2d = q2;
+    const float len = b - a;
+    const double l = len;
+    t.Ld = Ld; t.ad = ad; t.bd = bd; t.q1d = q1d; t.q2d = q2d; t.l = l;
+    t.a = a; t.b = b;
+    // Reactions of the simply supported span.
+    const float RB = static_cast<float>(l * ((2 * ad + bd) * q1d + (ad + 2 * bd) * q2d) / (6 * Ld));
+    const float RA = static_cast<float>(l * ((3 * Ld - 2 * ad - bd) * q1d + (3 * Ld - ad - 2 * bd) * q2d) / (6 * Ld));
+    // Area and first moment (about the span start) of the simply supported
+    // moment diagram; the fixed-end moments follow by the moment-area rule
+    // without dividing by the area, so a load whose diagram has no area (a
+    // null load, or intensities that cancel) gives finite end moments.
+    const float A = static_cast<float>(double(RA) * bd * bd / 2 + double(RB) * (Ld - bd) * (Ld - bd) / 2 -
+                                       l * l * l * (3 * q1d + q2d) / 24);
+    const float S = static_cast<float>(
+        double(RA) * bd * bd * bd / 3 -
+        q1d * l * l * ((3 * bd - 2 * ad) * (3 * bd + ad) / 12 - (ad * ad + 3 * ad * bd + 6 * bd * bd) / 30) / 6 -
+        q2d * l * l * l * (ad + 4 * bd) / 120 + double(RB) * (Ld * Ld * Ld - 3 * Ld * bd * bd + 2 * bd * bd * bd) / 6);
+    t.RA = RA;
+    t.RB = RB;
+    t.MA = static_cast<float>((4 * double(A) * Ld - 6 * double(S)) / (Ld * Ld));
+    t.MB = static_cast<float>((6 * double(S) - 2 * double(A) * Ld) / (Ld * Ld));
+    t.vfix = static_cast<float>((double(t.MA) - t.MB) / Ld);
+    return t;
+}
+
+// The row's V and M at x added to entries 2p-1 and 2p of the span.
+void Add_trapezoid_row(const Trapezoid_row& t, int16_t span, float x, int16_t p, Span_force_table& table) {
+    const double Ld = t.Ld, q1d = t.q1d, q2d = t.q2d, l = t.l;
+    const float a = t.a, b = t.b, RA = t.RA, RB = t.RB, MA = t.MA, MB = t.MB;
+    // Shear and moment of the simply supported span. The middle zone is only
+    // reached when a < x < b, so its division by the length is never by 0.
+    float V0;
+    float M0;
+    if (x - a <= 0.0f) {
+        V0 = RA;
+        M0 = static_cast<float>(double(RA) * x);
+    } else if (x - b < 0.0f) {
+        const float u = x - a;
+        const double ud = u;
+        V0 = static_cast<float>(RA - q1d * ud - (q2d - q1d) * ud * ud / (2 * l));
+        M0 = static_cast<float>(double(RA) * x - ud * ud * (q1d * (3 * l - ud) + q2d * ud) / (6 * l));
+    } else {
+        V0 = -RB;
+        M0 = static_cast<float>(double(RB) * (Ld - x));
+    }
+    const float line = static_cast<float>(-(double(MA) + (double(MB) - MA) * x / Ld));
+    const float V = static_cast<float>(double(V0) + t.vfix);
+    const float M = static_cast<float>(double(M0) + line);
+    table[span][2 * p - 1] += V;
+    table[span][2 * p] += M;
+}
+
+// A trapezoidal row at every point of its span s.
+void Trapezoid_on_span(int16_t s, float a, float b, float q1, float q2) {
+    const float L = ffl_s[s];
+    if (!(L > 0.0f)) return;
+    const Trapezoid_row t = Trapezoid_row_terms(L, a, b, q1, q2);
+    const int16_t n = Point_count(s);
+    for (int16_t p = 1; p <= n; ++p) Add_trapezoid_row(t, s, xl_s[s][p], p, vm_load);
+}
+
+// One uniform load q over the whole span s, at every point.
+void Uniform_on_span(int16_t s, float q) { Trapezoid_on_span(s, 0.0f, ffl_s[s], q, q); }
 
 // What each kind of row adds to vm_load. A moment within 0.001 m of a span
 // end acts on the node instead.
 struct Shear_moment_effects {
-    static void point(int16_t s, float L, float x, int16_t p, float P, float c) {
-        Point_load_span_effects(s, L, x, p, P, c, vm_load);
-    }
+    static void point(int16_t s, float P, float c) { Point_on_span(s, P, c); }
     static void moment(int16_t s, float M, float d) {
         const float L = ffl_s[s];
         const float last = static_cast<float>(static_cast<double>(L) - 0.001);
         if (d >= 0.001f && d <= last) {
-            For_each_point(s, [&](float, float x, int16_t p) { Moment_load_span_effects(s, L, x, p, M, d, vm_load); });
+            Moment_on_span(s, L, M, d);
         } else if (d < 0.001f) {
             Add_node_moment(Start_node(s), M);
         } else {
@@ -57,9 +203,7 @@ struct Shear_moment_effects {
         }
     }
     static void uniform_on_span(int16_t s, float q) { Uniform_on_span(s, q); }
-    static void trapezoid(int16_t s, float L, float x, int16_t p, float a, float b, float q1, float q2) {
-        Trapezoid_load_span_effects(s, L, x, p, a, b, q1, q2, vm_load);
-    }
+    static void trapezoid(int16_t s, float a, float b, float q1, float q2) { Trapezoid_on_span(s, a, b, q1, q2); }
 };
 
 // End forces F1..F4 of span i from the solved displacements, in the local
@@ -101,90 +245,19 @@ Load_group_rows Rows_of(Load_group group) {
 void Point_load_span_effects(int16_t span, float L, float x, int16_t p, float P, float c,
                              Span_force_table& table) {
     if (!Valid_slot(span, p) || !(L > 0.0f)) return;
-    const double Ld = L;
-    if (c < 0.001f)
-        c = 0.001f;
-    else if (std::fabs(L - c) < 0.001f)
-        c = static_cast<float>(Ld - 0.001);
-    const float d = L - c;
-    const float m1 = static_cast<float>(double(P) * c * d * d / (Ld * Ld));
-    // The end moment straight from P, c and d: no division by d.
-    const float m2 = static_cast<float>(double(P) * c * c * d / (Ld * Ld));
-    const float line = static_cast<float>(-(double(m1) + (double(m2) - m1) * x / Ld));
-    const float vfix = static_cast<float>((double(m1) - m2) / Ld);
-    float V;
-    float M;
-    if (x - c < -0.00001f) {  // left of the load
-        V = static_cast<float>(double(P) * d / Ld + vfix);
-        M = static_cast<float>(double(P) * d * x / Ld + line);
-    } else {  // at the load and right of it
-        V = static_cast<float>(-double(P) * c / Ld + vfix);
-        M = static_cast<float>(double(P) * c * (Ld - x) / Ld + line);
-    }
-    table[span][2 * p - 1] += V;
-    table[span][2 * p] += M;
+    Add_point_row(Point_row_terms(L, P, c), span, x, p, table);
 }
 
 void Trapezoid_load_span_effects(int16_t span, float L, float x, int16_t p, float a, float b,
                                  float q1, float q2, Span_force_table& table) {
     if (!Valid_slot(span, p) || !(L > 0.0f)) return;
-    const double Ld = L, ad = a, bd = b, q1d = q1, q2d = q2;
-    const float len = b - a;
-    const double l = len;
-    // Reactions of the simply supported span.
-    const float RB = static_cast<float>(l * ((2 * ad + bd) * q1d + (ad + 2 * bd) * q2d) / (6 * Ld));
-    const float RA = static_cast<float>(l * ((3 * Ld - 2 * ad - bd) * q1d + (3 * Ld - ad - 2 * bd) * q2d) / (6 * Ld));
-    // Shear and moment of the simply supported span. The middle zone is only
-    // reached when a < x < b, so its division by the length is never by 0.
-    float V0;
-    float M0;
-    if (x - a <= 0.0f) {
-        V0 = RA;
-        M0 = static_cast<float>(double(RA) * x);
-    } else if (x - b < 0.0f) {
-        const float u = x - a;
-        const double ud = u;
-        V0 = static_cast<float>(RA - q1d * ud - (q2d - q1d) * ud * ud / (2 * l));
-        M0 = static_cast<float>(double(RA) * x - ud * ud * (q1d * (3 * l - ud) + q2d * ud) / (6 * l));
-    } else {
-        V0 = -RB;
-        M0 = static_cast<float>(double(RB) * (Ld - x));
-    }
-    // Area and first moment (about the span start) of the simply supported
-    // moment diagram; the fixed-end moments follow by the moment-area rule
-    // without dividing by the area, so a load whose diagram has no area (a
-    // null load, or intensities that cancel) gives finite end moments.
-    const float A = static_cast<float>(double(RA) * bd * bd / 2 + double(RB) * (Ld - bd) * (Ld - bd) / 2 -
-                                       l * l * l * (3 * q1d + q2d) / 24);
-    const float S = static_cast<float>(
-        double(RA) * bd * bd * bd / 3 -
-        q1d * l * l * ((3 * bd - 2 * ad) * (3 * bd + ad) / 12 - (ad * ad + 3 * ad * bd + 6 * bd * bd) / 30) / 6 -
-        q2d * l * l * l * (ad + 4 * bd) / 120 + double(RB) * (Ld * Ld * Ld - 3 * Ld * bd * bd + 2 * bd * bd * bd) / 6);
-    const float MA = static_cast<float>((4 * double(A) * Ld - 6 * double(S)) / (Ld * Ld));
-    const float MB = static_cast<float>((6 * double(S) - 2 * double(A) * Ld) / (Ld * Ld));
-    const float line = static_cast<float>(-(double(MA) + (double(MB) - MA) * x / Ld));
-    const float vfix = static_cast<float>((double(MA) - MB) / Ld);
-    const float V = static_cast<float>(double(V0) + vfix);
-    const float M = static_cast<float>(double(M0) + line);
-    table[span][2 * p - 1] += V;
-    table[span][2 * p] += M;
+    Add_trapezoid_row(Trapezoid_row_terms(L, a, b, q1, q2), span, x, p, table);
 }
 
 void Moment_load_span_effects(int16_t span, float L, float x, int16_t p, float M, float d,
                               Span_force_table& table) {
     if (!Valid_slot(span, p) || !(L > 0.0f)) return;
-    const double Ld = L;
-    if (d < 0.0001f)
-        d = 0.0001f;
-    else if (std::fabs(L - d) < 0.0001f)
-        d = static_cast<float>(Ld - 0.0001);
-    const float e = L - d;
-    const float V = static_cast<float>(-6.0 * M * d * e / (Ld * Ld * Ld));
-    const float M0 = static_cast<float>(double(M) * e * (2.0 * d - e) / (Ld * Ld));
-    float Mx = static_cast<float>(double(V) * x + M0);
-    if (x - d >= -0.00001f) Mx = static_cast<float>(double(Mx) + M);
-    table[span][2 * p - 1] += V;
-    table[span][2 * p] += Mx;
+    Add_moment_row(Moment_row_terms(L, M, d), span, x, p, table);
 }
 
 // ---- Per-group procedures -----------------------------------------------------------

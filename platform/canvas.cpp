@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <utility>
 #include <QPolygon>
 #include <algorithm>
 #include <array>
@@ -60,7 +61,15 @@ Canvas::Canvas(QPaintDevice* device, QPainter* painter) : device_(device), paint
     if (app_font.pointSizeF() > 0) font_size_ = app_font.pointSizeF();
 }
 
-Canvas::~Canvas() = default;
+Canvas::~Canvas() { Finish_painting(); }
+
+void Canvas::Finish_painting() {
+    if (!kept_) return;
+    if (kept_->isActive()) kept_->end();
+    delete kept_;
+    kept_ = nullptr;
+    kept_device_ = nullptr;
+}
 
 QPaintDevice* Canvas::Device() { return device_; }
 
@@ -69,6 +78,23 @@ QSize Canvas::Device_size() const {
     if (!device_) return {};
     return {device_->width(), device_->height()};
 }
+
+// Opened at the start of a drawing call; a call made within another keeps
+// the outer size.
+struct Canvas::Size_scope {
+    const Canvas& canvas;
+    const bool outer;
+    explicit Size_scope(const Canvas& c) : canvas(c), outer(!c.in_call_) {
+        if (!outer) return;
+        canvas.call_size_ = canvas.Device_size();
+        canvas.in_call_ = true;
+    }
+    ~Size_scope() {
+        if (outer) canvas.in_call_ = false;
+    }
+    Size_scope(const Size_scope&) = delete;
+    Size_scope& operator=(const Size_scope&) = delete;
+};
 
 // --- scale ----------------------------------------------------------------------
 
@@ -86,14 +112,14 @@ void Canvas::Set_scale_mode(Scale_mode mode) { mode_ = mode; }
 double Canvas::Scale_left() const { return mode_ == Scale_mode::user && user_scale_set_ ? left_ : 0; }
 double Canvas::Scale_top() const { return mode_ == Scale_mode::user && user_scale_set_ ? top_ : 0; }
 double Canvas::Scale_width() const {
-    return mode_ == Scale_mode::user && user_scale_set_ ? width_ : Device_size().width();
+    return mode_ == Scale_mode::user && user_scale_set_ ? width_ : Size_now().width();
 }
 double Canvas::Scale_height() const {
-    return mode_ == Scale_mode::user && user_scale_set_ ? height_ : Device_size().height();
+    return mode_ == Scale_mode::user && user_scale_set_ ? height_ : Size_now().height();
 }
 
 QPointF Canvas::To_device(double x, double y) const {
-    const QSize size = Device_size();
+    const QSize size = Size_now();
     const double sw = Scale_width(), sh = Scale_height();
     const double dx = sw == 0 ? 0 : (x - Scale_left()) * size.width() / sw;
     const double dy = sh == 0 ? 0 : (y - Scale_top()) * size.height() / sh;
@@ -101,14 +127,14 @@ QPointF Canvas::To_device(double x, double y) const {
 }
 
 QPointF Canvas::From_device(QPointF p) const {
-    const QSize size = Device_size();
+    const QSize size = Size_now();
     const double x = size.width() == 0 ? 0 : p.x() * Scale_width() / size.width();
     const double y = size.height() == 0 ? 0 : p.y() * Scale_height() / size.height();
     return {x + Scale_left(), y + Scale_top()};
 }
 
 QPoint Canvas::Raster(QPointF p) const {
-    const QSize size = Device_size();
+    const QSize size = Size_now();
     int x = static_cast<int>(std::lround(Finite(p.x())));
     int y = static_cast<int>(std::lround(Finite(p.y())));
     // The far edge of the scale lies just outside the device: draw it in the last pixel.
@@ -134,6 +160,23 @@ void Canvas::Paint(F&& draw) {
         painter_->setRenderHint(QPainter::Antialiasing, false);
         draw(*painter_);
         painter_->restore();
+    } else if (keep_painter_) {
+        QPaintDevice* device = Device();
+        if (!device) return;
+        if (!kept_ || kept_device_ != device || !kept_->isActive()) {
+            Finish_painting();
+            kept_ = new QPainter;
+            if (!kept_->begin(device)) {
+                Finish_painting();
+                return;
+            }
+            kept_device_ = device;
+            kept_->setRenderHint(QPainter::Antialiasing, false);
+        }
+        // Every call sets the pen, brush and font it draws with, and none
+        // changes anything else (transform, clip, hints), so the state a call
+        // leaves behind reaches no other call: no save and restore.
+        draw(*kept_);
     } else {
         QPaintDevice* device = Device();
         if (!device) return;
@@ -147,7 +190,14 @@ void Canvas::Paint(F&& draw) {
 }
 
 QFont Canvas::Make_font() const {
-    return Program_font(font_name_, font_size_ > 0 ? font_size_ : 8, font_bold_, font_italic_);
+    // The font is made anew only when its name, size or style changed: a
+    // font kept keeps the engine Qt found for it, and finding it is dear.
+    const double size = font_size_ > 0 ? font_size_ : 8;
+    if (!made_font_ || made_font_->name != font_name_ || made_font_->size != size ||
+        made_font_->bold != font_bold_ || made_font_->italic != font_italic_)
+        made_font_ = Made_font{font_name_, size, font_bold_, font_italic_,
+                               Program_font(font_name_, size, font_bold_, font_italic_)};
+    return made_font_->font;
 }
 
 Draw_call Canvas::Record(Draw_call::Kind kind) const {
@@ -162,8 +212,14 @@ Draw_call Canvas::Record(Draw_call::Kind kind) const {
 }
 
 namespace {
+// The pen of a colour and width; the last one is kept, as most calls draw
+// with the pen of the call before (a pen is a value: equal colour and width,
+// equal pen).
 QPen Pen(const QColor& colour, int width) {
-    return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    thread_local QPen last(Qt::black, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    if (last.color() != colour || last.width() != width)
+        last = QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    return last;
 }
 QPolygon Corners(QPoint a, QPoint b) { return QPolygon({a, QPoint(b.x(), a.y()), b, QPoint(a.x(), b.y())}); }
 }  // namespace
@@ -172,7 +228,7 @@ void Canvas::Clear_device() {
     if (painter_) return;  // a printer page is not cleared
     const QColor back = back_;
     Paint([&](QPainter& p) {
-        const QSize size = Device_size();
+        const QSize size = Size_now();
         p.fillRect(QRect(QPoint(0, 0), size), back);
     });
 }
@@ -188,12 +244,13 @@ void Canvas::Cls() {
 void Canvas::Line(double x1, double y1, double x2, double y2) { Line(x1, y1, x2, y2, fore_); }
 
 void Canvas::Line(double x1, double y1, double x2, double y2, const QColor& colour) {
+    const Size_scope scope(*this);
     Draw_call call = Record(Draw_call::Kind::line);
     call.p1 = {x1, y1};
     call.p2 = {x2, y2};
     call.colour = colour;
     call.filled = false;
-    calls_.push_back(call);
+    calls_.push_back(std::move(call));
     const QPoint a = Raster(To_device(x1, y1)), b = Raster(To_device(x2, y2));
     Paint([&](QPainter& p) {
         p.setPen(Pen(colour, draw_width_));
@@ -210,6 +267,7 @@ void Canvas::Line_to(double x2, double y2, const QColor& colour) {
 void Canvas::Line_box(double x1, double y1, double x2, double y2) { Line_box(x1, y1, x2, y2, fore_); }
 
 void Canvas::Line_box(double x1, double y1, double x2, double y2, const QColor& colour) {
+    const Size_scope scope(*this);
     Draw_call call = Record(Draw_call::Kind::box);
     call.p1 = {x1, y1};
     call.p2 = {x2, y2};
@@ -228,6 +286,7 @@ void Canvas::Line_box(double x1, double y1, double x2, double y2, const QColor& 
 void Canvas::Line_box_filled(double x1, double y1, double x2, double y2) { Line_box_filled(x1, y1, x2, y2, fore_); }
 
 void Canvas::Line_box_filled(double x1, double y1, double x2, double y2, const QColor& colour) {
+    const Size_scope scope(*this);
     Draw_call call = Record(Draw_call::Kind::filled_box);
     call.p1 = {x1, y1};
     call.p2 = {x2, y2};
@@ -247,6 +306,7 @@ void Canvas::Line_box_filled(double x1, double y1, double x2, double y2, const Q
 void Canvas::Circle(double x, double y, double radius) { Circle(x, y, radius, fore_); }
 
 void Canvas::Circle(double x, double y, double radius, const QColor& colour) {
+    const Size_scope scope(*this);
     Draw_call call = Record(Draw_call::Kind::circle);
     call.p1 = {x, y};
     call.radius = radius;
@@ -254,7 +314,7 @@ void Canvas::Circle(double x, double y, double radius, const QColor& colour) {
     calls_.push_back(call);
     const QPointF centre = To_device(x, y);
     const double sw = Scale_width();
-    const double r = Finite(sw == 0 ? 0 : std::abs(radius * Device_size().width() / sw));
+    const double r = Finite(sw == 0 ? 0 : std::abs(radius * Size_now().width() / sw));
     const QPoint c = Raster(centre);
     const bool filled = call.filled;
     Paint([&](QPainter& p) {
@@ -270,6 +330,7 @@ void Canvas::Arc(double x, double y, double radius, double start, double end) {
 }
 
 void Canvas::Arc(double x, double y, double radius, double start, double end, const QColor& colour) {
+    const Size_scope scope(*this);
     Draw_call call = Record(Draw_call::Kind::arc);
     call.p1 = {x, y};
     call.radius = radius;
@@ -280,7 +341,7 @@ void Canvas::Arc(double x, double y, double radius, double start, double end, co
     calls_.push_back(call);
     const QPointF centre = To_device(x, y);
     const double sw = Scale_width();
-    const double r = Finite(sw == 0 ? 0 : std::abs(radius * Device_size().width() / sw));
+    const double r = Finite(sw == 0 ? 0 : std::abs(radius * Size_now().width() / sw));
     const QPoint c = Raster(centre);
     // Counter-clockwise from start to end, going on through 0 when end < start.
     const double a = std::fabs(start), b = std::fabs(end);
@@ -297,6 +358,7 @@ void Canvas::Arc(double x, double y, double radius, double start, double end, co
 }
 
 void Canvas::Print(const QString& text, bool new_line) {
+    const Size_scope scope(*this);
     Draw_call call = Record(Draw_call::Kind::text);
     call.p1 = {Current_x(), Current_y()};
     call.text = text;
@@ -304,7 +366,7 @@ void Canvas::Print(const QString& text, bool new_line) {
     call.font_size = font_size_;
     call.font_bold = font_bold_;
     call.filled = false;
-    calls_.push_back(call);
+    calls_.push_back(std::move(call));
 
     QPaintDevice* device = painter_ ? painter_->device() : Device();
     const QFont font = Make_font();
@@ -327,7 +389,7 @@ double Canvas::Text_width(const QString& text) const {
     const QPaintDevice* device = painter_ ? painter_->device() : device_;
     const QFont font = Make_font();
     const QFontMetricsF metrics = Metrics(font, device);
-    const int w = Device_size().width();
+    const int w = Size_now().width();
     return w == 0 ? 0 : std::abs(metrics.horizontalAdvance(text) * Scale_width() / w);
 }
 
@@ -335,11 +397,12 @@ double Canvas::Text_height() const {
     const QPaintDevice* device = painter_ ? painter_->device() : device_;
     const QFont font = Make_font();
     const QFontMetricsF metrics = Metrics(font, device);
-    const int h = Device_size().height();
+    const int h = Size_now().height();
     return h == 0 ? 0 : std::abs(metrics.lineSpacing() * Scale_height() / h);
 }
 
 void Canvas::Polygon(const std::vector<QPoint>& points, Qt::FillRule fill_rule) {
+    const Size_scope scope(*this);
     Draw_call call = Record(Draw_call::Kind::polygon);
     call.polygon = points;
     calls_.push_back(call);

@@ -36,6 +36,7 @@
 #include <QRectF>
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -199,8 +200,30 @@ protected:
     // Fills the device with the back colour (Cls on an image).
     virtual void Clear_device();
 
+    // A Picture_box draws every call through one painter kept open on its
+    // own image (opening a painter per call costs more than most calls);
+    // Finish_painting closes it, and the box calls it before anything else
+    // reads, shows, copies, fills or replaces the image.
+    void Set_keep_painter(bool keep) { keep_painter_ = keep; }
+    void Finish_painting();
+    // Device_size(), as asked at the start of the drawing call under way.
+    QSize Size_now() const { return in_call_ ? call_size_ : Device_size(); }
+
 private:
     template <class F> void Paint(F&& draw);
+    // The device size, asked once per drawing call: it cannot change within
+    // a call, and asking a widget for it is dear.
+    struct Size_scope;
+    mutable QSize call_size_;
+    // The font last made, with what it was made from.
+    struct Made_font {
+        QString name;
+        double size;
+        bool bold, italic;
+        QFont font;
+    };
+    mutable std::optional<Made_font> made_font_;
+    mutable bool in_call_ = false;
     QFont Make_font() const;
     QPoint Raster(QPointF device_point) const;
     QPointF From_device(QPointF device_point) const;
@@ -208,6 +231,9 @@ private:
 
     QPaintDevice* device_;
     QPainter* painter_;
+    bool keep_painter_ = false;
+    QPainter* kept_ = nullptr;  // owned; open on kept_device_ between calls
+    QPaintDevice* kept_device_ = nullptr;
 
     Scale_mode mode_ = Scale_mode::user;
     // The user scale; the default is the device in pixels until Set_scale.

@@ -134,6 +134,10 @@ void Text_box::Set_text(const QString& new_text) {
 }
 
 void Text_box::Set_back_colour(const QColor& colour) {
+    // The readers whiten every box they pass on every reading: a box that
+    // already shows the colour it was given keeps its palette as it is.
+    if (back_colour_set_ && palette().color(QPalette::Base) == colour) return;
+    back_colour_set_ = true;
     QPalette p = palette();
     p.setColor(QPalette::Base, colour);
     setPalette(p);

@@ -14,6 +14,7 @@ Picture_box::Picture_box(QWidget* parent, const QString& name) : QFrame(parent) 
     setObjectName(name);
     Set_border(true);
     Set_device(&image_);
+    Set_keep_painter(true);
     Set_fore_color(palette().color(QPalette::WindowText));
     Set_back_color(palette().color(QPalette::Window));
     Set_font_name(font().family());
@@ -32,9 +33,12 @@ void Picture_box::Set_border(bool border) {
 
 QSize Picture_box::Device_size() const { return contentsRect().size(); }
 
+Picture_box::~Picture_box() { Finish_painting(); }
+
 void Picture_box::Fit_image() {
-    const QSize size = contentsRect().size();
+    const QSize size = Size_now();
     if (image_.size() == size && !image_.isNull()) return;
+    Finish_painting();
     if (size.isEmpty()) {
         image_ = QImage();
         return;
@@ -58,11 +62,13 @@ QPaintDevice* Picture_box::Device() {
 }
 
 const QImage& Picture_box::Image() {
+    Finish_painting();
     Fit_image();
     return image_;
 }
 
 void Picture_box::Clear_device() {
+    Finish_painting();
     Fit_image();
     if (image_.isNull()) return;
     image_.fill(Back_color());
@@ -74,12 +80,28 @@ void Picture_box::Clear_device() {
 }
 
 void Picture_box::Set_picture(const QImage& picture) {
+    Finish_painting();
     picture_ = picture;
     Clear_device();
 }
 
+void Picture_box::Drawn() {
+    // One request stands for every call until the box is painted: the whole
+    // box is marked for painting already. A box not shown asks anew.
+    if (update_requested_) return;
+    update();
+    update_requested_ = isVisible();
+}
+
+void Picture_box::hideEvent(QHideEvent* event) {
+    update_requested_ = false;
+    QFrame::hideEvent(event);
+}
+
 void Picture_box::paintEvent(QPaintEvent* event) {
+    update_requested_ = false;
     QFrame::paintEvent(event);
+    Finish_painting();
     Fit_image();
     QPainter painter(this);
     painter.drawImage(contentsRect().topLeft(), image_);

@@ -22,6 +22,7 @@ class Picture_box : public QFrame, public Canvas {
     Q_OBJECT
 public:
     explicit Picture_box(QWidget* parent = nullptr, const QString& name = {});
+    ~Picture_box() override;
 
     // The drawing as it stands (the inner size of the box).
     const QImage& Image();
@@ -40,7 +41,8 @@ public:
 protected:
     QPaintDevice* Device() override;
     QSize Device_size() const override;
-    void Drawn() override { update(); }
+    void Drawn() override;
+    void hideEvent(QHideEvent* event) override;
     void Clear_device() override;
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -50,5 +52,6 @@ private:
     void Fit_image();
 
     QImage image_;
+    bool update_requested_ = false;  // an update is pending since the last paint
     QImage picture_;
 };

@@ -240,6 +240,41 @@ TEST_F(Picture, TheDrawingIsKeptAndTheScaleStaysWhenThePictureGrows) {
     EXPECT_EQ(pic.To_device(100, 0), QPointF(2 * W, 2 * H));
 }
 
+// The box draws through one painter kept open on its image: what is read,
+// shown or copied is always the drawing as it stands, a copy taken earlier
+// never changes, and no call's pen, brush or font reaches the next call.
+TEST_F(Picture, EveryReadingShowsTheDrawingAsItStandsAndACopyStaysAsTaken) {
+    pic.Line(0, 50, 100, 50, Qt::red);
+    const QImage taken = pic.Image();
+    pic.Line(50, 0, 50, 100, Qt::blue);
+    EXPECT_EQ(taken.pixelColor(100, 20), QColor(Qt::white));
+    EXPECT_EQ(At(100, 20), QColor(Qt::blue));
+    EXPECT_EQ(pic.grab().toImage().pixelColor(100, 20), QColor(Qt::blue));
+
+    // A solid box, text and a wide pen, then a transparent box in the
+    // default width: outline only, one pixel wide.
+    pic.Set_fill_style(Fill_style::solid);
+    pic.Set_fill_color(Qt::green);
+    pic.Line_box(5, 95, 20, 80, Qt::black);
+    pic.Set_current(5, 70);
+    pic.Print("M");
+    pic.Set_draw_width(5);
+    pic.Line(70, 95, 90, 95, Qt::black);
+    pic.Set_draw_width(1);
+    pic.Set_fill_style(Fill_style::transparent);
+    pic.Line_box(70, 40, 90, 10, Qt::black);
+    EXPECT_EQ(At(160, 75), QColor(Qt::white));   // inside the last box
+    EXPECT_EQ(At(160, 88), QColor(Qt::white));   // two pixels inside its 1-pixel bottom edge
+    EXPECT_EQ(At(160, 90), QColor(Qt::black));
+
+    // Grown, then drawn on: the drawing is kept and the new line is there.
+    pic.resize(2 * W, 2 * H);
+    pic.Line(0, 0, 100, 100, Qt::magenta);
+    EXPECT_EQ(pic.Image().size(), QSize(2 * W, 2 * H));
+    EXPECT_EQ(At(100, 50), QColor(Qt::blue));
+    EXPECT_EQ(At(2 * W - 1, 0), QColor(Qt::magenta));
+}
+
 TEST(Canvas_colours, TableAndNumbers) {
     EXPECT_EQ(Qb_colour(0), QColor(0, 0, 0));
     EXPECT_EQ(Qb_colour(8), QColor(128, 128, 128));

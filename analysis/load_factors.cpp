@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "analysis/data_model.h"
 #include "analysis/main_form.h"
@@ -19,13 +20,19 @@ char Separator() { return decimal_comma == 0 ? '.' : ','; }
 
 void Label(const char* name, const std::string& text) { main_form->Set_text(name, -1, text); }
 
-// A class outside its table leaves the factor as it was.
-void Class_factor(int16_t cls, float& factor, float f1, float f2, float f3, bool has_class3)
-{
-    if (cls == 1) factor = f1;
-    else if (cls == 2) factor = f2;
-    else if (cls == 3 && has_class3) factor = f3;
-}
+// The class factors of the annexes that have classes (Norway's class 2
+// stands for "2 - 4"); the setup window shows the same values.
+struct Class_factor_row {
+    const char* annex;
+    int16_t classes;
+    std::array<float, 3> factor;
+};
+constexpr std::array<Class_factor_row, 4> class_factor_table = {{
+    {"Nor", 2, {0.9f, 1.0f, 0.0f}},
+    {"Swe", 3, {0.83f, 0.91f, 1.0f}},
+    {"Fin", 3, {0.9f, 1.0f, 1.1f}},
+    {"Den", 3, {0.9f, 1.0f, 1.1f}},
+}};
 
 float F(double v) { return static_cast<float>(v); }
 
@@ -53,6 +60,17 @@ void Class_labels(const std::string& cls, const char* factor_name, float factor)
 
 }  // namespace
 
+bool Class_factor_of(std::string_view annex_code, int16_t cls, float& factor)
+{
+    for (const Class_factor_row& row : class_factor_table)
+        if (annex_code == row.annex) {
+            if (cls < 1 || cls > row.classes) return false;
+            factor = row.factor[static_cast<size_t>(cls - 1)];
+            return true;
+        }
+    return false;
+}
+
 bool Psi0_of_index(int16_t index, float& psi0)
 {
     if (index < 0 || index > 8) return false;
@@ -62,10 +80,11 @@ bool Psi0_of_index(int16_t index, float& psi0)
 
 void Set_load_factors()
 {
-    Class_factor(class_nor, kfi_nor, 0.9f, 1.0f, 0.0f, false);
-    Class_factor(class_swe, sk_swe, 0.83f, 0.91f, 1.0f, true);
-    Class_factor(class_fin, kfi_fin, 0.9f, 1.0f, 1.1f, true);
-    Class_factor(class_den, kfi_den, 0.9f, 1.0f, 1.1f, true);
+    // A class outside its table leaves the factor as it was.
+    Class_factor_of("Nor", class_nor, kfi_nor);
+    Class_factor_of("Swe", class_swe, sk_swe);
+    Class_factor_of("Fin", class_fin, kfi_fin);
+    Class_factor_of("Den", class_den, kfi_den);
 
     Psi0_of_index(psi0_index_q1, psi0_q1);
     Psi0_of_index(psi0_index_q2, psi0_q2);

@@ -12,6 +12,7 @@
 #include "platform/controls.h"
 #include "platform/picture_box.h"
 #include "platform/twips.h"
+#include "settings/frm_setup.h"
 
 namespace {
 constexpr double keep = std::numeric_limits<double>::quiet_NaN();
@@ -186,7 +187,9 @@ void frmMain::Layout_section_panel() {
         Place(Cmd_grid_krefter, L(F) + Wd(F) + 100, T(F) + Ht(F) / 3.5, 1000, 700);
     }
 
-    // 8. The setup window's annex list: Fill_annex_list, once that window exists.
+    // 8. The setup window's annex list: reaching it loads the setup window,
+    // hidden, and the list is filled anew with the seven annexes.
+    Fill_annex_list(*Load_setup_window(*this).Comb_country);
 
     // 9. Tab order: the material controls follow the beam input, then the
     // section panel in the order its Enter keys follow (the box panel runs

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
 #include <QString>
 #include <cmath>
 #include <cstring>
@@ -217,17 +218,28 @@ bool Save_default_data()
 
     const Default_record_bytes bytes = Pack_default_record(Default_record_from_model());
     const QString folder = QString::fromStdString(data_folder);
+    const QString path = QString::fromStdString(Default_data_path());
     bool ok = !folder.isEmpty() && QDir().mkpath(folder);
-    if (ok) {
-        // Read-write keeps whatever a longer file holds after the record.
-        QFile file(QString::fromStdString(Default_data_path()));
-        ok = file.open(QIODevice::ReadWrite);
+
+    // Whatever a longer file holds after the record is kept: the new record
+    // and the old file's later bytes go into a temporary file, which then
+    // replaces the old one, so a failed save leaves the old file whole.
+    QByteArray tail;
+    if (ok && QFile::exists(path)) {
+        QFile old_file(path);
+        ok = old_file.open(QIODevice::ReadOnly);
         if (ok) {
-            ok = file.seek(0) &&
-                 file.write(reinterpret_cast<const char*>(bytes.data()), default_rec_len) == default_rec_len;
-            ok = file.flush() && ok;
-            file.close();
+            const QByteArray old_bytes = old_file.readAll();
+            ok = old_file.error() == QFileDevice::NoError;
+            if (old_bytes.size() > default_rec_len) tail = old_bytes.mid(default_rec_len);
         }
+    }
+    if (ok) {
+        QSaveFile file(path);
+        ok = file.open(QIODevice::WriteOnly) &&
+             file.write(reinterpret_cast<const char*>(bytes.data()), default_rec_len) == default_rec_len &&
+             file.write(tail) == tail.size();
+        ok = ok && file.commit();
     }
     if (!ok) Warn(write_error_text);
     return ok;

@@ -55,6 +55,8 @@ void Load_default_data();
 
 // Writes the data model's settings as record 1, creating data_folder and the
 // file when missing and keeping any bytes of a longer file after the record.
+// The file is replaced whole (a temporary file renamed over it), so a save
+// that fails leaves the old file as it was.
 // last_dir becomes the current folder (record_folder). A failure shows the
 // warning of writing. Returns whether the record was written.
 bool Save_default_data();

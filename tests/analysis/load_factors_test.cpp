@@ -201,4 +201,25 @@ TEST_F(Load_factors, UnknownAnnexGetsRecommendedFactors)
     }
 }
 
+TEST(Class_factor_of, GivesTheFactorOfEachAnnexClassAndNothingElse)
+{
+    struct Case {
+        const char* annex;
+        int16_t cls;
+        bool found;
+        float factor;
+    };
+    const Case cases[] = {
+        {"Nor", 1, true, 0.9f},  {"Nor", 2, true, 1.0f},  {"Nor", 3, false, 0.0f},
+        {"Swe", 1, true, 0.83f}, {"Swe", 2, true, 0.91f}, {"Swe", 3, true, 1.0f},
+        {"Fin", 1, true, 0.9f},  {"Fin", 3, true, 1.1f},  {"Den", 2, true, 1.0f},
+        {"Den", 0, false, 0.0f}, {"Euc", 1, false, 0.0f}, {"Use", 2, false, 0.0f},
+    };
+    for (const Case& c : cases) {
+        float factor = -7.0f;
+        EXPECT_EQ(Class_factor_of(c.annex, c.cls, factor), c.found) << c.annex << " " << c.cls;
+        EXPECT_FLOAT_EQ(factor, c.found ? c.factor : -7.0f) << c.annex << " " << c.cls;
+    }
+}
+
 }  // namespace

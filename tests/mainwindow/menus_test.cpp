@@ -15,15 +15,12 @@ TEST(Menus, ExitClosesTheMainWindow)
     EXPECT_FALSE(form.isVisible());
 }
 
-TEST(Menus, CommandsWithoutTheirWindowsAreDisabled)
+TEST(Menus, TheSetupAndPrintCommandsAreAvailable)
 {
     frmMain form;
-    for (QAction* item : {form.mnudefault})
-        EXPECT_FALSE(item->isEnabled()) << item->objectName().toStdString();
-    EXPECT_TRUE(form.mnuexit->isEnabled());
-    // The report prints every block: both print commands are there.
-    EXPECT_TRUE(form.mnumax1->isEnabled());
-    EXPECT_TRUE(form.mnumax2->isEnabled());
+    // Every command has its window: the setup window and both print commands too.
+    for (QAction* item : {form.mnuexit, form.mnudefault, form.mnumax1, form.mnumax2})
+        EXPECT_TRUE(item->isEnabled()) << item->objectName().toStdString();
 }
 
 TEST(Menus, TheFileCommandsAndRecentFilesAreAvailable)

@@ -13,6 +13,12 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "analysis/data_model.h"
 #include "analysis/defaults.h"
 #include "analysis/record_files.h"
@@ -52,6 +58,24 @@ QByteArray Le32f(float v) {
     for (int i = 0; i < 4; ++i) b.append(static_cast<char>((u >> (8 * i)) & 0xFF));
     return b;
 }
+// Makes a folder refuse new entries (lock) or take them again: read-only
+// permissions for a user; for root, which passes them by, the immutable
+// attribute. false when neither can be set on this system.
+bool Lock_folder(const QString& folder, bool lock) {
+    const QByteArray path = folder.toLocal8Bit();
+    if (geteuid() != 0) return chmod(path.constData(), lock ? 0555 : 0755) == 0;
+    const int fd = open(path.constData(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool ok = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (ok) {
+        flags = lock ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        ok = ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    close(fd);
+    return ok;
+}
+
 uint32_t Bits(float v) {
     uint32_t u = 0;
     std::memcpy(&u, &v, 4);
@@ -311,6 +335,25 @@ TEST_F(Default_data_file, AFileThatCannotBeOpenedWarnsAndChangesNothing) {
     EXPECT_EQ(messages_.shown[0].text, read_warning);
     EXPECT_EQ(annex, "Euc");
     EXPECT_EQ(class_nor, 2);
+}
+
+TEST_F(Default_data_file, ASaveThatCannotWriteSaysSoAndLeavesTheOldFileWhole) {
+    Set_distinct_settings();
+    ASSERT_TRUE(Save_default_data());
+    const QByteArray old_bytes = Read_file() + QByteArray("tail bytes");
+    Write_file(old_bytes);
+
+    const QString folder = QString::fromStdString(data_folder);
+    if (!Lock_folder(folder, true)) GTEST_SKIP() << "the folder cannot be made unwritable here";
+    annex = "Swe";
+    const bool saved = Save_default_data();
+    Lock_folder(folder, false);
+
+    EXPECT_FALSE(saved);
+    ASSERT_EQ(messages_.shown.size(), 1u);
+    EXPECT_EQ(messages_.shown[0].text, write_warning);
+    EXPECT_EQ(Read_file(), old_bytes);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 1) << "no temporary file is left";
 }
 
 }  // namespace

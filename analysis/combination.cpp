@@ -9,8 +9,7 @@ namespace {
 
 enum class Group { none, g, q1, q2 };
 
-Group Group_of(std::string_view name)
-{
+Group Group_of(std::string_view name) {
     if (name == load_type_g) return Group::g;
     if (name == load_type_q1) return Group::q1;
     if (name == load_type_q2) return Group::q2;
@@ -20,8 +19,7 @@ Group Group_of(std::string_view name)
 bool User_annex() { return annex == "Use"; }
 bool Design_a() { return equation == "610a"; }
 
-float Annex_deflection_factor(Group g)
-{
+float Annex_deflection_factor(Group g) {
     switch (g) {
     case Group::g: return lf.lf_g_sls;
     case Group::q1: return lf.lf_q1_sls;
@@ -30,8 +28,7 @@ float Annex_deflection_factor(Group g)
     }
 }
 
-float Annex_force_factor(Group g)
-{
+float Annex_force_factor(Group g) {
     const bool a = Design_a();
     switch (g) {
     case Group::g: return a ? lf.lf_g_610a : lf.lf_g_610b;
@@ -41,8 +38,7 @@ float Annex_force_factor(Group g)
     }
 }
 
-float User_deflection_factor(Group g)
-{
+float User_deflection_factor(Group g) {
     const bool a = Design_a();
     switch (g) {
     case Group::g: return a ? user_lf.lfE_bruk_a : user_lf.lfE_bruk_b;
@@ -52,8 +48,7 @@ float User_deflection_factor(Group g)
     }
 }
 
-float User_force_factor(Group g)
-{
+float User_force_factor(Group g) {
     const bool a = Design_a();
     switch (g) {
     case Group::g: return a ? user_lf.lfE_brudd_a : user_lf.lfE_brudd_b;
@@ -67,21 +62,18 @@ bool Valid_span(int16_t s) { return s >= 1 && s <= max_spans; }
 int Points_of(int16_t s) { return std::clamp<int>(nxtot_s[s], 0, max_points); }
 
 // G replaces the span values of the arrangement; Q1 and Q2 add to them.
-void Deflection(Group g, int16_t s, float f)
-{
+void Deflection(Group g, int16_t s, float f) {
     if (g == Group::none || !Valid_span(s)) return;
     const int n = Points_of(s);
     const double fd = f;
     for (int i = 1; i <= n; ++i) {
         const double d = defl_total[s][i];
-        comb_defl[s][i] = g == Group::g ? static_cast<float>(fd * d)
-                                        : static_cast<float>(fd * d + comb_defl[s][i]);
+        comb_defl[s][i] = g == Group::g ? static_cast<float>(fd * d) : static_cast<float>(fd * d + comb_defl[s][i]);
     }
 }
 
 // The combined moment takes the opposite sign: hogging positive.
-void Shear_moment(Group g, int16_t s, float f)
-{
+void Shear_moment(Group g, int16_t s, float f) {
     if (g == Group::none || !Valid_span(s)) return;
     const int n = Points_of(s);
     const double fd = f;
@@ -99,8 +91,7 @@ void Shear_moment(Group g, int16_t s, float f)
 }
 
 // Every group adds, G too: the arrangement starts from cleared reactions.
-void Reactions(Group g, float f)
-{
+void Reactions(Group g, float f) {
     if (g == Group::none) return;
     const int n = std::clamp<int>(nsup, 0, 6);
     const double fd = f;
@@ -112,56 +103,47 @@ void Reactions(Group g, float f)
 
 }  // namespace
 
-float Deflection_factor(std::string_view name)
-{
+float Deflection_factor(std::string_view name) {
     const Group g = Group_of(name);
     return User_annex() ? User_deflection_factor(g) : Annex_deflection_factor(g);
 }
 
-float Force_factor(std::string_view name)
-{
+float Force_factor(std::string_view name) {
     const Group g = Group_of(name);
     return User_annex() ? User_force_factor(g) : Annex_force_factor(g);
 }
 
-void Combine_deflection_set1(std::string_view name, int16_t s)
-{
+void Combine_deflection_set1(std::string_view name, int16_t s) {
     const Group g = Group_of(name);
     Deflection(g, s, Annex_deflection_factor(g));
 }
 
-void Combine_deflection_user(std::string_view name, int16_t s)
-{
+void Combine_deflection_user(std::string_view name, int16_t s) {
     const Group g = Group_of(name);
     Deflection(g, s, User_deflection_factor(g));
 }
 
-void Combine_shear_moment(std::string_view name, int16_t s)
-{
+void Combine_shear_moment(std::string_view name, int16_t s) {
     const Group g = Group_of(name);
     Shear_moment(g, s, Annex_force_factor(g));
 }
 
-void Combine_shear_moment_user(std::string_view name, int16_t s)
-{
+void Combine_shear_moment_user(std::string_view name, int16_t s) {
     const Group g = Group_of(name);
     Shear_moment(g, s, User_force_factor(g));
 }
 
-void Combine_reactions(std::string_view name)
-{
+void Combine_reactions(std::string_view name) {
     const Group g = Group_of(name);
     Reactions(g, Annex_force_factor(g));
 }
 
-void Combine_reactions_user(std::string_view name)
-{
+void Combine_reactions_user(std::string_view name) {
     const Group g = Group_of(name);
     Reactions(g, User_force_factor(g));
 }
 
-void Combine_span_results(std::string_view name, int16_t s)
-{
+void Combine_span_results(std::string_view name, int16_t s) {
     if (User_annex()) {
         Combine_deflection_user(name, s);
         Combine_shear_moment_user(name, s);

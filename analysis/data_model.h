@@ -19,7 +19,7 @@
 template <typename T>
 using Span_array = std::array<T, 6>;  // span 1..5
 template <typename T>
-using Node_array = std::array<T, 7>;  // node or support 1..6
+using Node_array = std::array<T, 7>;         // node or support 1..6
 using Section_array = std::array<float, 6>;  // 0..5, element i = span i
 
 inline constexpr int16_t max_spans = 5;
@@ -30,9 +30,9 @@ inline constexpr int16_t band_size = 100;
 template <typename T>
 using Point_array = std::array<std::array<T, max_points + 1>, 6>;  // (span 1..5, point 1..211)
 template <typename T>
-using Entry_array = std::array<std::array<T, max_entries + 1>, 6>;  // (span 1..5, entry 1..422)
+using Entry_array = std::array<std::array<T, max_entries + 1>, 6>;     // (span 1..5, entry 1..422)
 using Comb_array = std::array<std::array<float, max_points + 1>, 11>;  // (span 0..10, point 0..211)
-using Band_array = std::array<double, band_size + 1>;  // 1..100
+using Band_array = std::array<double, band_size + 1>;                  // 1..100
 
 // ---- Project texts, window and file state -----------------------------------
 // (main_form and main_form_2 live in analysis/main_form.h.)
@@ -119,7 +119,7 @@ inline Fixed_text<7> material_name;  // "Steel  ", "Alu    ", "Wood   ", "Betong
 inline double emod = 0.0;            // N/mm2
 inline float density = 0.0f;         // kg/m3
 inline bool self_weight_on = false;
-inline Fixed_text<8> section_type;   // "Firk    ", "Tube    ", "Te      ", "H       ", "Box     ", "Generell"
+inline Fixed_text<8> section_type;  // "Firk    ", "Tube    ", "Te      ", "H       ", "Box     ", "Generell"
 inline int16_t cur_span = 0;
 
 // Dimensions per span, mm (general section: Iyy mm4, Wyy mm3, Azz and A mm2).
@@ -173,7 +173,7 @@ inline Point_array<float> xbase_s{};
 inline Node_array<int16_t> node_start{};  // span i: node i
 inline Node_array<int16_t> node_end{};    // span i: node i + 1
 inline int16_t nsup = 0;
-inline Node_array<int16_t> sup_node{};    // support k: its node
+inline Node_array<int16_t> sup_node{};  // support k: its node
 inline int16_t nres = 0;
 // restraint[1][k] = node, restraint[2][k] = dof within the node (1 displacement, 2 rotation)
 inline std::array<std::array<int16_t, 13>, 3> restraint{};
@@ -213,10 +213,10 @@ inline Node_array<float> env_reaction_v_max{}, env_reaction_v_min{};
 inline Node_array<float> env_reaction_m_max{}, env_reaction_m_min{};
 
 // ---- Section results --------------------------------------------------------------------------
-inline float sec_iyy = 0.0f;   // mm4
-inline float sec_wyy = 0.0f;   // mm3
-inline float sec_azz = 0.0f;   // mm2
-inline float sec_area = 0.0f;  // m2
+inline float sec_iyy = 0.0f;       // mm4
+inline float sec_wyy = 0.0f;       // mm3
+inline float sec_azz = 0.0f;       // mm2
+inline float sec_area = 0.0f;      // m2
 inline Section_array wyy_span{};   // mm3
 inline Section_array azz_span{};   // mm2
 inline Section_array area_span{};  // m2

@@ -2,8 +2,7 @@
 
 #include "analysis/data_model.h"
 
-void Set_builtin_defaults()
-{
+void Set_builtin_defaults() {
     lang = "Eng";
     annex = "Euc";
     psi0_index_q1 = 5;  // psi0 0.7

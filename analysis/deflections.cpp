@@ -139,29 +139,26 @@ struct Deflection_effects {
 
 // ---- Deflection terms ------------------------------------------------------------------
 
-void Point_load_deflection(int16_t span, float L, float x, int16_t p, float P, float c,
-                           Span_deflection_table& table) {
+void Point_load_deflection(int16_t span, float L, float x, int16_t p, float P, float c, Span_deflection_table& table) {
     if (!Valid_slot(span, p) || !(L > 0.0f)) return;
     // A load at (or beyond) a span end deflects nothing.
     if (c < 0.001f || L - c < 0.001f) return;
     table[span][p] += Point_term(L, x, P, c);
 }
 
-void Uniform_load_deflection(int16_t span, float L, float x, int16_t p, float q,
-                             Span_deflection_table& table) {
+void Uniform_load_deflection(int16_t span, float L, float x, int16_t p, float q, Span_deflection_table& table) {
     if (!Valid_slot(span, p)) return;
     const double Ld = L, xd = x;
     table[span][p] += double(q) * xd * xd * (Ld - xd) * (Ld - xd) / 24.0;
 }
 
-void Trapezoid_load_deflection(int16_t span, float L, float x, int16_t p, float a, float b,
-                               float q1, float q2, Span_deflection_table& table) {
+void Trapezoid_load_deflection(int16_t span, float L, float x, int16_t p, float a, float b, float q1, float q2,
+                               Span_deflection_table& table) {
     if (!Valid_slot(span, p) || !(L > 0.0f)) return;
     table[span][p] += Strip_sum(Strips_of(L, a, b, q1, q2), x);
 }
 
-void Moment_load_deflection(int16_t span, float L, float x, int16_t p, float M, float d,
-                            Span_deflection_table& table) {
+void Moment_load_deflection(int16_t span, float L, float x, int16_t p, float M, float d, Span_deflection_table& table) {
     if (!Valid_slot(span, p) || !(L > 0.0f)) return;
     if (d < 0.001f)
         d = 0.0001f;

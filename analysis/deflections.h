@@ -18,17 +18,14 @@ using Span_deflection_table = decltype(defl_load);
 // ---- Deflection terms of one load at point p (x in m) of a span of length L;
 // each adds to table(span, p).
 // No term for a load within 0.001 m of a span end (a load at a support).
-void Point_load_deflection(int16_t span, float L, float x, int16_t p, float P, float c,
-                           Span_deflection_table& table);
+void Point_load_deflection(int16_t span, float L, float x, int16_t p, float P, float c, Span_deflection_table& table);
 // Uniform load q over the whole span.
-void Uniform_load_deflection(int16_t span, float L, float x, int16_t p, float q,
-                             Span_deflection_table& table);
+void Uniform_load_deflection(int16_t span, float L, float x, int16_t p, float q, Span_deflection_table& table);
 // q1 at a to q2 at b, as 20 point loads at the strip midpoints.
-void Trapezoid_load_deflection(int16_t span, float L, float x, int16_t p, float a, float b,
-                               float q1, float q2, Span_deflection_table& table);
+void Trapezoid_load_deflection(int16_t span, float L, float x, int16_t p, float a, float b, float q1, float q2,
+                               Span_deflection_table& table);
 // Moment M (clockwise) at d; d is a working copy, kept just inside the span.
-void Moment_load_deflection(int16_t span, float L, float x, int16_t p, float M, float d,
-                            Span_deflection_table& table);
+void Moment_load_deflection(int16_t span, float L, float x, int16_t p, float M, float d, Span_deflection_table& table);
 
 // ---- Per-group procedures, into defl_load; the same rows and self-weight rule
 // as their twins in span_loads.h (rows outside 1..nspans skipped).

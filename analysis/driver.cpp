@@ -19,46 +19,45 @@
 namespace {
 
 // "Data missing, no executing of stiffness analysis" in the language in force.
-void Show_data_missing_message()
-{
+void Show_data_missing_message() {
     int16_t number = 500;
-    if (lang == "Eng") services->Show_message_eng(number);
-    else if (lang == "Nor") services->Show_message_nor(number);
+    if (lang == "Eng")
+        services->Show_message_eng(number);
+    else if (lang == "Nor")
+        services->Show_message_nor(number);
 }
 
 // Every stop before the results are complete: nothing of an earlier input
 // may stay on screen, in the grid, on paper or in a saved project as if it
 // were current. Ends the loading phase of the caller.
-void Stop_without_results()
-{
+void Stop_without_results() {
     Clear_all_results();
     data_loading = false;
 }
 
 // A result past the 32-bit range: the run shows nothing rather than "Inf".
-void Result_overflow_message()
-{
+void Result_overflow_message() {
     if (lang == "Eng")
-        services->Message_box("A result of the analysis is too large to be represented: check the loads, the span "
-                              "lengths and the section. No results are shown.",
-                              "Stiffness analysis", msgbox::exclamation);
+        services->Message_box(
+            "A result of the analysis is too large to be represented: check the loads, the span "
+            "lengths and the section. No results are shown.",
+            "Stiffness analysis", msgbox::exclamation);
     else
-        services->Message_box("Et resultat av beregningen er for stort til å vises: kontroller lastene, "
-                              "spennlengdene og tverrsnittet. Ingen resultater vises.",
-                              "Stivhetsanalyse", msgbox::exclamation);
+        services->Message_box(
+            "Et resultat av beregningen er for stort til å vises: kontroller lastene, "
+            "spennlengdene og tverrsnittet. Ingen resultater vises.",
+            "Stivhetsanalyse", msgbox::exclamation);
 }
 
-bool Span_stresses_finite()
-{
-    for (const Section_array* a : {&sigma_max, &sigma_min, &tau, &sigmax_max, &sigmax_min, &taux, &mom_max,
-                                   &mom_min, &shear})
+bool Span_stresses_finite() {
+    for (const Section_array* a :
+         {&sigma_max, &sigma_min, &tau, &sigmax_max, &sigmax_min, &taux, &mom_max, &mom_min, &shear})
         for (float value : *a)
             if (!std::isfinite(value)) return false;
     return true;
 }
 
-void Show_captions()
-{
+void Show_captions() {
     if (lang == "Eng") {
         main_form->Set_text("Fra_language", -1, "Language");
         services->Set_main_captions_eng();
@@ -70,8 +69,7 @@ void Show_captions()
     }
 }
 
-void Show_density()
-{
+void Show_density() {
     if (self_weight_on) {
         main_form->Set_visible("Lbl_dens", -1, true);
         main_form->Set_text("Txt_dens", -1, Format(density, "0", Decimal_separator()));
@@ -81,22 +79,27 @@ void Show_density()
     }
 }
 
-void Show_annex_controls()
-{
-    if (annex == "Nor") services->Show_annex_controls_nor();
-    else if (annex == "Swe") services->Show_annex_controls_swe();
-    else if (annex == "Euc") services->Show_annex_controls_ec();
-    else if (annex == "Fin") services->Show_annex_controls_fin();
-    else if (annex == "Den") services->Show_annex_controls_den();
-    else if (annex == "Uk ") services->Show_annex_controls_uk();
-    else if (annex == "Use") services->Show_annex_controls_user();
+void Show_annex_controls() {
+    if (annex == "Nor")
+        services->Show_annex_controls_nor();
+    else if (annex == "Swe")
+        services->Show_annex_controls_swe();
+    else if (annex == "Euc")
+        services->Show_annex_controls_ec();
+    else if (annex == "Fin")
+        services->Show_annex_controls_fin();
+    else if (annex == "Den")
+        services->Show_annex_controls_den();
+    else if (annex == "Uk ")
+        services->Show_annex_controls_uk();
+    else if (annex == "Use")
+        services->Show_annex_controls_user();
 }
 
 // The stiffness needs at least two restraints (a project may carry supports
 // that were never checked) and a positive, finite Iyy in every span; anything
 // else would reach the solver as a singular matrix.
-bool Beam_can_be_solved()
-{
+bool Beam_can_be_solved() {
     Build_restraints();
     if (nres < 2) return false;
     for (int16_t i = 1; i <= nspans; ++i)
@@ -106,13 +109,9 @@ bool Beam_can_be_solved()
 
 }  // namespace
 
-void Any_input_error(bool& flag)
-{
-    flag = geometry_error || unstable || span_input_error || no_loads;
-}
+void Any_input_error(bool& flag) { flag = geometry_error || unstable || span_input_error || no_loads; }
 
-void Check_section_data()
-{
+void Check_section_data() {
     // A box of the section panel holds a value its check refused, and has
     // said so.
     if (section_input_error) {
@@ -129,17 +128,24 @@ void Check_section_data()
     services->Report_section_fault(fault);
 }
 
-void Set_window_title()
-{
+void Set_window_title() {
     const char* title = nullptr;
-    if (lang == "Nor") title = "Vexo EC+NA/Norge";
-    else if (annex == "Euc") title = "Vexo EC";
-    else if (annex == "Nor") title = "Vexo EC+NA/Norway";
-    else if (annex == "Swe") title = "Vexo EC+NA/Sweden";
-    else if (annex == "Uk ") title = "Vexo EC+NA/UK";
-    else if (annex == "Den") title = "Vexo EC+NA/Denmark";
-    else if (annex == "Fin") title = "Vexo EC+NA/Finland";
-    else if (annex == "Use") title = "VEXO(User defined)";
+    if (lang == "Nor")
+        title = "Vexo EC+NA/Norge";
+    else if (annex == "Euc")
+        title = "Vexo EC";
+    else if (annex == "Nor")
+        title = "Vexo EC+NA/Norway";
+    else if (annex == "Swe")
+        title = "Vexo EC+NA/Sweden";
+    else if (annex == "Uk ")
+        title = "Vexo EC+NA/UK";
+    else if (annex == "Den")
+        title = "Vexo EC+NA/Denmark";
+    else if (annex == "Fin")
+        title = "Vexo EC+NA/Finland";
+    else if (annex == "Use")
+        title = "VEXO(User defined)";
     if (title) {
         program_title = title;
         window_title = program_title;
@@ -147,8 +153,7 @@ void Set_window_title()
     main_form->Set_caption(window_title + " : " + current_file);
 }
 
-void Clear_all_results()
-{
+void Clear_all_results() {
     Clear_load_case_results();
     Clear_combination_results();
     Clear_envelopes();
@@ -160,8 +165,7 @@ void Clear_all_results()
     Write_section_prop_labels(Services_section_prop_writer(), false);
 }
 
-void Run_calculation()
-{
+void Run_calculation() {
     section_error = false;
 
     // Span, support and load-presence errors, and refused load input: the
@@ -216,8 +220,10 @@ void Run_calculation()
     Clear_load_case_results();
     Clear_combination_results();
     Clear_envelopes();
-    if (load_mode == 1) Calc_total_load_case();
-    else if (load_mode == 2) Run_load_arrangements();
+    if (load_mode == 1)
+        Calc_total_load_case();
+    else if (load_mode == 2)
+        Run_load_arrangements();
     if (result_not_finite) {
         Stop_without_results();
         Result_overflow_message();

@@ -16,8 +16,7 @@ int Supports() { return std::clamp<int>(nsup, 0, 6); }
 
 // A positive value raises the max, any other value lowers the min; 0 changes
 // nothing since the min is never positive.
-inline void Update(float c, float& max, float& min)
-{
+inline void Update(float c, float& max, float& min) {
     if (!std::isfinite(c)) result_not_finite = true;
     if (c > 0.0f) {
         if (c > max) max = c;
@@ -26,11 +25,12 @@ inline void Update(float c, float& max, float& min)
     }
 }
 
-inline void Split(float c, float& max, float& min)
-{
+inline void Split(float c, float& max, float& min) {
     if (!std::isfinite(c)) result_not_finite = true;
-    if (c > 0.0f) max = c;
-    else min = c;
+    if (c > 0.0f)
+        max = c;
+    else
+        min = c;
 }
 
 // Update over points 1..n of one span, four points side by side; every
@@ -38,8 +38,7 @@ inline void Split(float c, float& max, float& min)
 using Floats = float __attribute__((vector_size(16)));
 using Masks = int32_t __attribute__((vector_size(16)));
 
-Floats Abs(Floats v)
-{
+Floats Abs(Floats v) {
     Masks bits;
     std::memcpy(&bits, &v, sizeof bits);
     bits &= 0x7FFFFFFF;
@@ -47,8 +46,7 @@ Floats Abs(Floats v)
     return v;
 }
 
-void Update_points(const float* c, float* max, float* min, int n)
-{
+void Update_points(const float* c, float* max, float* min, int n) {
     const Floats zero = {0.0f, 0.0f, 0.0f, 0.0f};
     const float big = std::numeric_limits<float>::max();
     const Floats largest = {big, big, big, big};
@@ -73,22 +71,19 @@ void Update_points(const float* c, float* max, float* min, int n)
 
 }  // namespace
 
-void Envelope_deflection(int16_t s)
-{
+void Envelope_deflection(int16_t s) {
     if (!Valid_span(s)) return;
     Update_points(comb_defl[s].data(), env_defl_max[s].data(), env_defl_min[s].data(), Points_of(s));
 }
 
-void Envelope_shear_moment(int16_t s)
-{
+void Envelope_shear_moment(int16_t s) {
     if (!Valid_span(s)) return;
     const int n = Points_of(s);
     Update_points(comb_v[s].data(), env_v_max[s].data(), env_v_min[s].data(), n);
     Update_points(comb_m[s].data(), env_m_max[s].data(), env_m_min[s].data(), n);
 }
 
-void Envelope_reactions()
-{
+void Envelope_reactions() {
     const int n = Supports();
     for (int k = 1; k <= n; ++k) {
         Update(comb_reaction_v[k], env_reaction_v_max[k], env_reaction_v_min[k]);
@@ -96,15 +91,13 @@ void Envelope_reactions()
     }
 }
 
-void Split_deflection_envelope(int16_t s)
-{
+void Split_deflection_envelope(int16_t s) {
     if (!Valid_span(s)) return;
     const int n = Points_of(s);
     for (int p = 1; p <= n; ++p) Split(comb_defl[s][p], env_defl_max[s][p], env_defl_min[s][p]);
 }
 
-void Split_force_envelope(int16_t s)
-{
+void Split_force_envelope(int16_t s) {
     if (!Valid_span(s)) return;
     const int n = Points_of(s);
     for (int p = 1; p <= n; ++p) {
@@ -113,8 +106,7 @@ void Split_force_envelope(int16_t s)
     }
 }
 
-void Split_reaction_envelope()
-{
+void Split_reaction_envelope() {
     const int n = Supports();
     for (int k = 1; k <= n; ++k) {
         Split(comb_reaction_v[k], env_reaction_v_max[k], env_reaction_v_min[k]);

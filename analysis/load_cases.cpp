@@ -21,39 +21,35 @@ namespace {
 // every inner support).
 using Row = Q1_arrangement;
 
-constexpr Row R(std::initializer_list<int16_t> spans)
-{
+constexpr Row R(std::initializer_list<int16_t> spans) {
     Row r;
     for (int16_t s : spans) r.spans[static_cast<size_t>(r.nloaded++)] = s;
     return r;
 }
 
 constexpr std::array<Row, 4> table_2 = {R({}), R({1, 2}), R({1}), R({2})};
-constexpr std::array<Row, 8> table_3 = {R({}),     R({1, 2, 3}), R({1}),    R({2}),
-                                        R({3}),    R({1, 3}),    R({1, 2}), R({2, 3})};
-constexpr std::array<Row, 13> table_4 = {R({}),     R({1, 2, 3, 4}), R({1}),    R({2}),
-                                         R({3}),    R({4}),          R({1, 3}), R({2, 4}),
-                                         R({1, 2}), R({2, 3}),       R({3, 4}), R({1, 2, 4}),
-                                         R({3, 4, 1})};
-constexpr std::array<Row, 17> table_5 = {R({}),        R({1, 2, 3, 4, 5}), R({1}),       R({2}),
-                                         R({3}),       R({4}),             R({5}),       R({1, 3, 5}),
-                                         R({2, 4}),    R({1, 2}),          R({2, 3}),    R({3, 4}),
-                                         R({4, 5}),    R({1, 2, 4}),       R({3, 4, 1}), R({4, 5, 2}),
-                                         R({2, 3, 5})};
+constexpr std::array<Row, 8> table_3 = {R({}), R({1, 2, 3}), R({1}), R({2}), R({3}), R({1, 3}), R({1, 2}), R({2, 3})};
+constexpr std::array<Row, 13> table_4 = {R({}),     R({1, 2, 3, 4}), R({1}),      R({2}),    R({3}),
+                                         R({4}),    R({1, 3}),       R({2, 4}),   R({1, 2}), R({2, 3}),
+                                         R({3, 4}), R({1, 2, 4}),    R({3, 4, 1})};
+constexpr std::array<Row, 17> table_5 = {
+    R({}),     R({1, 2, 3, 4, 5}), R({1}),       R({2}),       R({3}),      R({4}),
+    R({5}),    R({1, 3, 5}),       R({2, 4}),    R({1, 2}),    R({2, 3}),   R({3, 4}),
+    R({4, 5}), R({1, 2, 4}),       R({3, 4, 1}), R({4, 5, 2}), R({2, 3, 5})};
 
 bool Valid_span(int16_t s) { return s >= 1 && s <= nspans && s <= max_spans; }
 
-void Place_Q1_on_span(int16_t s)
-{
+void Place_Q1_on_span(int16_t s) {
     if (!Valid_span(s)) return;
     Q1_span_effects(s);
     Q1_span_deflections(s);
 }
 
-void Combine_all_reactions(std::string_view name)
-{
-    if (annex == "Use") Combine_reactions_user(name);
-    else Combine_reactions(name);
+void Combine_all_reactions(std::string_view name) {
+    if (annex == "Use")
+        Combine_reactions_user(name);
+    else
+        Combine_reactions(name);
 }
 
 // ---- work shared by the arrangements of one run --------------------------------
@@ -74,14 +70,12 @@ struct Combination_state {
     std::array<float, 7> reaction_v{}, reaction_m{};
 
     template <class Copy>
-    static void Each_span(Copy&& copy)
-    {
+    static void Each_span(Copy&& copy) {
         const int ns = Span_count();
         for (int s = 1; s <= ns; ++s)
             copy(static_cast<size_t>(s), static_cast<size_t>(std::clamp<int>(nxtot_s[s], 2, max_points) + 1));
     }
-    void Keep()
-    {
+    void Keep() {
         Each_span([this](size_t s, size_t n) {
             std::copy_n(comb_v[s].begin(), n, v[s].begin());
             std::copy_n(comb_m[s].begin(), n, m[s].begin());
@@ -90,8 +84,7 @@ struct Combination_state {
         reaction_v = comb_reaction_v;
         reaction_m = comb_reaction_m;
     }
-    void Restore() const
-    {
+    void Restore() const {
         Each_span([this](size_t s, size_t n) {
             std::copy_n(v[s].begin(), n, comb_v[s].begin());
             std::copy_n(m[s].begin(), n, comb_m[s].begin());
@@ -107,8 +100,7 @@ Combination_state after_g, after_g_q2;
 // procedure stops at its span's point count, and the point sets stay as they
 // are), so once the tables were cleared in full, clearing the points in use
 // leaves them exactly as a full clearing would.
-void Clear_load_case_points_in_use()
-{
+void Clear_load_case_points_in_use() {
     const int ns = Span_count();
     for (int s = 1; s <= ns; ++s) {
         // The span ends (points 1 and 2) are written whatever the count.
@@ -133,23 +125,20 @@ void Clear_load_case_points_in_use()
 // built while no record folder is set (nothing would be written).
 std::array<Result_record, 17> pending_records;
 
-void Keep_result_record(int16_t k)
-{
+void Keep_result_record(int16_t k) {
     if (record_folder.empty() || k < 1 || k > static_cast<int16_t>(pending_records.size())) return;
     Pack_result_record(pending_records[static_cast<size_t>(k - 1)]);
 }
 
 // After the group procedures: the solution and the per-span results.
-void Solve_load_case()
-{
+void Solve_load_case() {
     Add_fixed_end_forces();
     Solve_displacements();
     for (int16_t s = 1; s <= nspans; ++s) Span_results(s);
 }
 
 // The combination of a solved load case, then the envelopes.
-void Combine_and_envelope(std::string_view name)
-{
+void Combine_and_envelope(std::string_view name) {
     for (int16_t s = 1; s <= nspans; ++s) {
         Combine_span_results(name, s);
         Envelope_deflection(s);
@@ -159,8 +148,7 @@ void Combine_and_envelope(std::string_view name)
     Envelope_reactions();
 }
 
-void Keep_q1_terms()
-{
+void Keep_q1_terms() {
     for (int16_t s = 1; s <= nspans; ++s) {
         Clear_load_case_points_in_use();
         Q1_span_effects(s);
@@ -171,8 +159,7 @@ void Keep_q1_terms()
     }
 }
 
-void Place_kept_q1_terms(int16_t s)
-{
+void Place_kept_q1_terms(int16_t s) {
     if (!Valid_span(s)) return;
     vm_load[s] = q1_vm_load[s];
     defl_load[s] = q1_defl_load[s];
@@ -185,8 +172,7 @@ void Place_kept_q1_terms(int16_t s)
 
 }  // namespace
 
-int16_t Arrangement_count(int16_t n)
-{
+int16_t Arrangement_count(int16_t n) {
     switch (n) {
     case 1: return 1;
     case 2: return static_cast<int16_t>(table_2.size());
@@ -197,8 +183,7 @@ int16_t Arrangement_count(int16_t n)
     }
 }
 
-Q1_arrangement Q1_spans_of_arrangement(int16_t n, int16_t k)
-{
+Q1_arrangement Q1_spans_of_arrangement(int16_t n, int16_t k) {
     if (n < 2 || n > 5 || k < 1 || k > Arrangement_count(n)) return {};
     const auto i = static_cast<size_t>(k - 1);
     switch (n) {
@@ -210,8 +195,7 @@ Q1_arrangement Q1_spans_of_arrangement(int16_t n, int16_t k)
 }
 
 // ---- clearing ---------------------------------------------------------------------
-void Clear_load_case_results()
-{
+void Clear_load_case_results() {
     for (auto& row : vm_load) row.fill(0.0f);
     for (auto& row : vm_total) row.fill(0.0f);
     for (auto& row : vm_end) row.fill(0.0f);
@@ -224,8 +208,7 @@ void Clear_load_case_results()
     reaction_m.fill(0.0f);
 }
 
-void Clear_combination_results()
-{
+void Clear_combination_results() {
     for (auto& row : comb_v) row.fill(0.0f);
     for (auto& row : comb_m) row.fill(0.0f);
     for (auto& row : comb_defl) row.fill(0.0f);
@@ -233,8 +216,7 @@ void Clear_combination_results()
     comb_reaction_m.fill(0.0f);
 }
 
-void Clear_envelopes()
-{
+void Clear_envelopes() {
     for (auto* env : {&env_v_max, &env_v_min, &env_m_max, &env_m_min, &env_defl_max, &env_defl_min})
         for (auto& row : *env) row.fill(0.0f);
     env_reaction_v_max.fill(0.0f);
@@ -245,15 +227,13 @@ void Clear_envelopes()
 }
 
 // ---- one load case ---------------------------------------------------------------------
-void Span_results(int16_t s)
-{
+void Span_results(int16_t s) {
     Span_support_reactions(s);
     Span_shear_moment(s);
     Span_deflections(s);
 }
 
-void Analyse_load_type(std::string_view name, int16_t k)
-{
+void Analyse_load_type(std::string_view name, int16_t k) {
     Add_fixed_end_forces();
     Solve_displacements();
     for (int16_t s = 1; s <= nspans; ++s) Span_results(s);
@@ -271,8 +251,7 @@ void Analyse_load_type(std::string_view name, int16_t k)
     Write_result_record(k);
 }
 
-void Results_per_load_type(std::string_view name)
-{
+void Results_per_load_type(std::string_view name) {
     for (int16_t s = 1; s <= nspans; ++s) {
         Span_results(s);
         Combine_span_results(name, s);
@@ -281,8 +260,7 @@ void Results_per_load_type(std::string_view name)
 }
 
 // ---- load groups of one arrangement ------------------------------------------------------
-void Run_permanent_and_Q2(int16_t k)
-{
+void Run_permanent_and_Q2(int16_t k) {
     Permanent_load_span_effects();
     Permanent_load_deflections();
     Analyse_load_type(load_type_g, k);
@@ -294,32 +272,27 @@ void Run_permanent_and_Q2(int16_t k)
     Analyse_load_type(load_type_q2, k);
 }
 
-void Run_Q1_all_spans(int16_t k)
-{
+void Run_Q1_all_spans(int16_t k) {
     for (int16_t s = 1; s <= nspans; ++s) Place_Q1_on_span(s);
     Analyse_load_type(load_type_q1, k);
 }
 
-void Run_Q1_single_span(int16_t k)
-{
+void Run_Q1_single_span(int16_t k) {
     Place_Q1_on_span(static_cast<int16_t>(k - 2));
     Analyse_load_type(load_type_q1, k);
 }
 
-void Run_Q1_alternate_spans(int16_t k, int16_t first, int16_t last)
-{
+void Run_Q1_alternate_spans(int16_t k, int16_t first, int16_t last) {
     for (int s = first; s <= last; s += 2) Place_Q1_on_span(static_cast<int16_t>(s));
     Analyse_load_type(load_type_q1, k);
 }
 
-void Run_Q1_span_range(int16_t k, int16_t first, int16_t last)
-{
+void Run_Q1_span_range(int16_t k, int16_t first, int16_t last) {
     for (int s = first; s <= last; ++s) Place_Q1_on_span(static_cast<int16_t>(s));
     Analyse_load_type(load_type_q1, k);
 }
 
-void Run_Q1_span_range_plus_one(int16_t k, int16_t first, int16_t last, int16_t extra)
-{
+void Run_Q1_span_range_plus_one(int16_t k, int16_t first, int16_t last, int16_t extra) {
     for (int s = first; s <= last; ++s) Place_Q1_on_span(static_cast<int16_t>(s));
     Place_Q1_on_span(extra);
     Analyse_load_type(load_type_q1, k);
@@ -334,8 +307,7 @@ void Run_Q1_span_range_plus_one(int16_t k, int16_t first, int16_t last, int16_t 
 // of its spans. Record k is built once, with the complete arrangement, which
 // is what its last writing holds when every load case writes it, and the
 // records of all arrangements go to the file in one write.
-void Run_load_arrangements()
-{
+void Run_load_arrangements() {
     if (nspans == 1) {
         Calc_total_load_case();
         return;
@@ -381,8 +353,7 @@ void Run_load_arrangements()
     if (!record_folder.empty()) Write_result_records(pending_records.data(), n_arrangements);
 }
 
-void Calc_total_load_case()
-{
+void Calc_total_load_case() {
     // The driver clears before the run; clearing here as well keeps a stray
     // call from adding onto old load terms.
     Clear_load_case_results();

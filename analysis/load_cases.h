@@ -18,8 +18,8 @@ inline constexpr std::string_view load_type_q2 = "Nytt_2";
 // Q1 (G and Q2 are on every span). Arrangement 1 carries no Q1, arrangement 2
 // Q1 on every span; the spans are listed in the order they are loaded.
 struct Q1_arrangement {
-    int16_t nloaded = 0;                 // number of loaded spans, 0..5
-    std::array<int16_t, 5> spans{};      // spans 1..5 in loading order
+    int16_t nloaded = 0;             // number of loaded spans, 0..5
+    std::array<int16_t, 5> spans{};  // spans 1..5 in loading order
 };
 
 // Number of arrangements for n spans: 4, 8, 13, 17 for 2..5 spans, 1 for one
@@ -53,7 +53,7 @@ void Span_results(int16_t s);
 // --- load groups of one arrangement -----------------------------------------
 void Run_permanent_and_Q2(int16_t k);
 void Run_Q1_all_spans(int16_t k);
-void Run_Q1_single_span(int16_t k);                      // span k - 2
+void Run_Q1_single_span(int16_t k);  // span k - 2
 void Run_Q1_alternate_spans(int16_t k, int16_t first, int16_t last);
 void Run_Q1_span_range(int16_t k, int16_t first, int16_t last);
 void Run_Q1_span_range_plus_one(int16_t k, int16_t first, int16_t last, int16_t extra);

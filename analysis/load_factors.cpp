@@ -37,8 +37,7 @@ constexpr std::array<Class_factor_row, 4> class_factor_table = {{
 float F(double v) { return static_cast<float>(v); }
 
 // Euc and Uk share their table but for the G factor of 6.10b.
-void Recommended_table(double g_610b)
-{
+void Recommended_table(double g_610b) {
     const double p1 = psi0_q1, p2 = psi0_q2;
     lf.lf_g_sls = 1.0f;
     lf.lf_g_610a = 1.35f;
@@ -51,8 +50,7 @@ void Recommended_table(double g_610b)
     lf.lf_q2_610b = F(1.5 * p2);
 }
 
-void Class_labels(const std::string& cls, const char* factor_name, float factor)
-{
+void Class_labels(const std::string& cls, const char* factor_name, float factor) {
     Label("Lbl_safe_fac_sdf", cls);
     Label("Lbl_kfi_sfd_1", factor_name);
     Label("Lbl_kfi_sfd_2", Format(factor, "0.00", Separator()));
@@ -60,8 +58,7 @@ void Class_labels(const std::string& cls, const char* factor_name, float factor)
 
 }  // namespace
 
-bool Class_factor_of(std::string_view annex_code, int16_t cls, float& factor)
-{
+bool Class_factor_of(std::string_view annex_code, int16_t cls, float& factor) {
     for (const Class_factor_row& row : class_factor_table)
         if (annex_code == row.annex) {
             if (cls < 1 || cls > row.classes) return false;
@@ -71,15 +68,13 @@ bool Class_factor_of(std::string_view annex_code, int16_t cls, float& factor)
     return false;
 }
 
-bool Psi0_of_index(int16_t index, float& psi0)
-{
+bool Psi0_of_index(int16_t index, float& psi0) {
     if (index < 0 || index > 8) return false;
     psi0 = psi0_table[static_cast<size_t>(index)];
     return true;
 }
 
-void Set_load_factors()
-{
+void Set_load_factors() {
     // A class outside its table leaves the factor as it was.
     Class_factor_of("Nor", class_nor, kfi_nor);
     Class_factor_of("Swe", class_swe, sk_swe);

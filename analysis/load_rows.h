@@ -16,9 +16,7 @@ inline bool Span_in_beam(int16_t s) { return s >= 1 && s <= nspans && s <= max_s
 // Number of calculation points of span s that the tables can hold.
 inline int16_t Point_count(int16_t s) { return std::clamp<int16_t>(nxtot_s[s], 0, max_points); }
 
-inline bool Valid_slot(int16_t span, int16_t p) {
-    return span >= 1 && span <= max_spans && p >= 1 && p <= max_points;
-}
+inline bool Valid_slot(int16_t span, int16_t p) { return span >= 1 && span <= max_spans && p >= 1 && p <= max_points; }
 
 // row(i, s) for the rows i = 1..count of a table with span column felt, except
 // rows on a span outside the beam and, unless only is 0, on a span other than only.

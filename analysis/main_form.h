@@ -11,29 +11,41 @@ struct Main_form {
 
     // Text of a text box, or the caption of a label, frame, button or window.
     virtual void Set_text(const std::string& name, int index, const std::string& text) {
-        (void)name; (void)index; (void)text;
+        (void)name;
+        (void)index;
+        (void)text;
     }
     virtual std::string Text(const std::string& name, int index) const {
-        (void)name; (void)index;
+        (void)name;
+        (void)index;
         return {};
     }
     virtual void Set_visible(const std::string& name, int index, bool visible) {
-        (void)name; (void)index; (void)visible;
+        (void)name;
+        (void)index;
+        (void)visible;
     }
     virtual void Set_enabled(const std::string& name, int index, bool enabled) {
-        (void)name; (void)index; (void)enabled;
+        (void)name;
+        (void)index;
+        (void)enabled;
     }
     // Background colour as 0xRRGGBB.
     virtual void Set_back_colour(const std::string& name, int index, uint32_t rgb) {
-        (void)name; (void)index; (void)rgb;
+        (void)name;
+        (void)index;
+        (void)rgb;
     }
     // Value of an option button or check box (true = selected / checked).
     // Writing a value raises the control's own event, as a user's change does.
     virtual void Set_value(const std::string& name, int index, bool value) {
-        (void)name; (void)index; (void)value;
+        (void)name;
+        (void)index;
+        (void)value;
     }
     virtual void Set_focus(const std::string& name, int index) {
-        (void)name; (void)index;
+        (void)name;
+        (void)index;
     }
     // The caption of the main window itself.
     virtual void Set_caption(const std::string& text) { (void)text; }

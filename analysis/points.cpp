@@ -6,8 +6,8 @@
 namespace {
 
 template <size_t N>
-void append_store(Span_array<int16_t>& count, Point_array<float>& x, int16_t span,
-                  const Span_array<int16_t>& npos, const std::array<std::array<float, N>, 6>& pos) {
+void append_store(Span_array<int16_t>& count, Point_array<float>& x, int16_t span, const Span_array<int16_t>& npos,
+                  const std::array<std::array<float, N>, 6>& pos) {
     const int n = std::min<int>(npos[span], static_cast<int>(N) - 1);
     for (int j = 1; j <= n; ++j) {
         if (count[span] >= max_points) return;  // cannot happen with full stores: 147 at most

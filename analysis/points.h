@@ -20,8 +20,7 @@ void Init_span_points(Span_array<int16_t>& count, int16_t divisions, Point_array
 // is skipped.
 template <size_t NPos, size_t NRows>
 void Add_load_point(std::array<std::array<float, NPos>, 6>& pos, Span_array<int16_t>& npos,
-                    const std::array<int16_t, NRows>& span_nr, const std::array<float, NRows>& position,
-                    int16_t row);
+                    const std::array<int16_t, NRows>& span_nr, const std::array<float, NRows>& position, int16_t row);
 
 // Appends the positions of all six load-position stores to a point set.
 void Add_stored_load_points(Span_array<int16_t>& count, Point_array<float>& x);
@@ -37,8 +36,7 @@ void Remove_duplicate_points(Point_list& x, int16_t n, int16_t& m);
 // ---- template definition ------------------------------------------------------
 template <size_t NPos, size_t NRows>
 void Add_load_point(std::array<std::array<float, NPos>, 6>& pos, Span_array<int16_t>& npos,
-                    const std::array<int16_t, NRows>& span_nr, const std::array<float, NRows>& position,
-                    int16_t row) {
+                    const std::array<int16_t, NRows>& span_nr, const std::array<float, NRows>& position, int16_t row) {
     if (row < 1 || static_cast<size_t>(row) >= NRows) return;
     const int16_t s = span_nr[row];
     if (s < 1 || s > max_spans) return;

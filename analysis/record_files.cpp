@@ -17,16 +17,14 @@ constexpr int geometry_xl_offset = 70;
 constexpr int max_slot = 17;
 
 template <size_t N>
-void Put_float(std::array<unsigned char, N>& rec, int offset, float value)
-{
+void Put_float(std::array<unsigned char, N>& rec, int offset, float value) {
     uint32_t bits = 0;
     std::memcpy(&bits, &value, sizeof bits);
     for (int i = 0; i < 4; ++i) rec[static_cast<size_t>(offset + i)] = static_cast<unsigned char>(bits >> (8 * i));
 }
 
 template <size_t N>
-void Put_int16(std::array<unsigned char, N>& rec, int offset, int16_t value)
-{
+void Put_int16(std::array<unsigned char, N>& rec, int offset, int16_t value) {
     const auto bits = static_cast<uint16_t>(value);
     rec[static_cast<size_t>(offset)] = static_cast<unsigned char>(bits & 0xFF);
     rec[static_cast<size_t>(offset + 1)] = static_cast<unsigned char>(bits >> 8);
@@ -39,8 +37,7 @@ int Points_of(int s) { return std::clamp<int>(nxtot_s[static_cast<size_t>(s)], 0
 
 // Opens a record file for update, creating it when missing; null when the
 // folder is not set or the file cannot be opened.
-std::FILE* Open_record_file(const char* name)
-{
+std::FILE* Open_record_file(const char* name) {
     const std::string path = Record_file_path(name);
     if (path.empty()) return nullptr;
     std::error_code ec;
@@ -50,8 +47,7 @@ std::FILE* Open_record_file(const char* name)
     return f;
 }
 
-bool Write_slot(std::FILE* f, long offset, const unsigned char* data, size_t size)
-{
+bool Write_slot(std::FILE* f, long offset, const unsigned char* data, size_t size) {
     bool ok = std::fseek(f, offset, SEEK_SET) == 0 && std::fwrite(data, 1, size, f) == size;
     ok = std::fflush(f) == 0 && ok;
     return std::fclose(f) == 0 && ok;
@@ -59,16 +55,14 @@ bool Write_slot(std::FILE* f, long offset, const unsigned char* data, size_t siz
 
 }  // namespace
 
-std::string Record_file_path(const char* name)
-{
+std::string Record_file_path(const char* name) {
     if (record_folder.empty()) return {};
     std::string path = record_folder;
     if (path.back() != '/') path += '/';
     return path + name;
 }
 
-void Pack_result_record(Result_record& rec)
-{
+void Pack_result_record(Result_record& rec) {
     rec.fill(0);
     for (int s = 1; s <= Span_count(); ++s) {
         const int n = Points_of(s);
@@ -85,8 +79,7 @@ void Pack_result_record(Result_record& rec)
     }
 }
 
-void Pack_geometry_record(Geometry_record& rec)
-{
+void Pack_geometry_record(Geometry_record& rec) {
     Put_int16(rec, 0, nspans);
     Put_int16(rec, 2, n_arrangements);
     for (int i = 1; i <= Span_count(); ++i) {
@@ -97,8 +90,7 @@ void Pack_geometry_record(Geometry_record& rec)
     }
 }
 
-bool Write_result_record(int16_t k)
-{
+bool Write_result_record(int16_t k) {
     if (k < 1 || k > max_slot) return false;
     std::FILE* f = Open_record_file(result_file_name);
     if (!f) return false;
@@ -107,8 +99,7 @@ bool Write_result_record(int16_t k)
     return Write_slot(f, static_cast<long>(k - 1) * result_rec_len, rec.data(), rec.size());
 }
 
-bool Write_result_records(const Result_record* records, int16_t count)
-{
+bool Write_result_records(const Result_record* records, int16_t count) {
     static_assert(sizeof(Result_record) == result_rec_len, "records lie one after the other");
     if (records == nullptr || count < 1 || count > max_slot) return false;
     std::FILE* f = Open_record_file(result_file_name);
@@ -116,8 +107,7 @@ bool Write_result_records(const Result_record* records, int16_t count)
     return Write_slot(f, 0, records->data(), static_cast<size_t>(count) * result_rec_len);
 }
 
-bool Write_geometry_record()
-{
+bool Write_geometry_record() {
     std::FILE* f = Open_record_file(geometry_file_name);
     if (!f) return false;
     Geometry_record rec{};

@@ -22,21 +22,16 @@ struct Section_values {
 // A quotient whose divisor is zero (a dimension of 0 reaches the formulas
 // while its input is refused) counts as no value: the section check stops
 // the analysis, and the window shows 0 instead of a failed division.
-double quotient(double a, double b)
-{
-    return b != 0.0 ? a / b : 0.0;
-}
+double quotient(double a, double b) { return b != 0.0 ? a / b : 0.0; }
 
 // Smaller of the two fibre moduli; the bottom fibre on a tie.
-double smaller_modulus(double iyy, double top, double bottom)
-{
+double smaller_modulus(double iyy, double top, double bottom) {
     const double w_top = quotient(iyy, top);
     const double w_bottom = quotient(iyy, bottom);
     return w_top < w_bottom ? w_top : w_bottom;
 }
 
-Section_values rectangle(double b, double h)
-{
+Section_values rectangle(double b, double h) {
     Section_values v;
     v.iyy = h * h * h * (b / 12.0);
     v.wyy = quotient(v.iyy, h / 2.0);
@@ -45,8 +40,7 @@ Section_values rectangle(double b, double h)
     return v;
 }
 
-Section_values tube(double d, double t)
-{
+Section_values tube(double d, double t) {
     const double pi = 3.1415927f;
     const double ro = d / 2.0;
     const double ri = (d - 2.0 * t) / 2.0;
@@ -59,14 +53,13 @@ Section_values tube(double d, double t)
     return v;
 }
 
-Section_values tee(double b, double h, double tf, double tw)
-{
+Section_values tee(double b, double h, double tf, double tw) {
     const double hw = h - tf;
     const double am = hw * tw + tf * b;
     const double zc = quotient((h - tf / 2.0) * tf * b + hw * tw * hw / 2.0, am);
     Section_values v;
-    v.iyy = tf * tf * tf * b / 12.0 + (h - zc - tf / 2.0) * (h - zc - tf / 2.0) * tf * b
-            + hw * hw * hw * tw / 12.0 + (hw / 2.0 - zc) * (hw / 2.0 - zc) * hw * tw;
+    v.iyy = tf * tf * tf * b / 12.0 + (h - zc - tf / 2.0) * (h - zc - tf / 2.0) * tf * b + hw * hw * hw * tw / 12.0 +
+            (hw / 2.0 - zc) * (hw / 2.0 - zc) * hw * tw;
     v.wyy = smaller_modulus(v.iyy, h - zc, zc);
     v.azz = hw * tw;
     v.area = am / 1000000.0;
@@ -74,8 +67,7 @@ Section_values tee(double b, double h, double tf, double tw)
 }
 
 // I-section with unequal flanges; webs = 2 gives the box section.
-Section_values flanged(double b1, double b2, double h, double tf1, double tf2, double tw, int webs)
-{
+Section_values flanged(double b1, double b2, double h, double tf1, double tf2, double tw, int webs) {
     const double hw = h - tf1 - tf2;
     const double web = webs * tw;
     const double am = hw * web + tf1 * b1 + tf2 * b2;
@@ -84,17 +76,15 @@ Section_values flanged(double b1, double b2, double h, double tf1, double tf2, d
     const double mid = tf2 + hw / 2.0 - zc;
     const double bottom = zc - tf2 / 2.0;
     Section_values v;
-    v.iyy = (tf1 * tf1 * tf1 * b1 / 12.0 + top * top * tf1 * b1)
-            + (hw * hw * hw * web / 12.0 + mid * mid * hw * web)
-            + (tf2 * tf2 * tf2 * b2 / 12.0 + bottom * bottom * b2 * tf2);
+    v.iyy = (tf1 * tf1 * tf1 * b1 / 12.0 + top * top * tf1 * b1) + (hw * hw * hw * web / 12.0 + mid * mid * hw * web) +
+            (tf2 * tf2 * tf2 * b2 / 12.0 + bottom * bottom * b2 * tf2);
     v.wyy = smaller_modulus(v.iyy, h - zc, zc);
     v.azz = hw * web;
     v.area = am / 1000000.0;
     return v;
 }
 
-void store(int16_t span, const Section_values& v)
-{
+void store(int16_t span, const Section_values& v) {
     sec_iyy = static_cast<float>(v.iyy);
     sec_wyy = static_cast<float>(v.wyy);
     sec_azz = static_cast<float>(v.azz);
@@ -102,19 +92,14 @@ void store(int16_t span, const Section_values& v)
     selfweight[span] = static_cast<float>(static_cast<double>(density) * v.area / 100.0 * 0.9806);
 }
 
-bool same_section_flag()
-{
+bool same_section_flag() {
     const Section_type* type = Current_section_type();
     return type && *type->same_all;
 }
 
-bool valid_span(int16_t span)
-{
-    return span >= 1 && span <= max_spans;
-}
+bool valid_span(int16_t span) { return span >= 1 && span <= max_spans; }
 
-Section_values general(int16_t span)
-{
+Section_values general(int16_t span) {
     Section_values v;
     v.iyy = iyy_generell[span];
     v.wyy = wyy_generell[span];
@@ -123,14 +108,12 @@ Section_values general(int16_t span)
     return v;
 }
 
-Section_values values_of(Section_shape shape, int16_t span)
-{
+Section_values values_of(Section_shape shape, int16_t span) {
     switch (shape) {
     case Section_shape::rectangle: return rectangle(b1_firk[span], h_firk[span]);
     case Section_shape::tube: return tube(d_tube[span], t_tube[span]);
     case Section_shape::te: return tee(b1_te[span], h_te[span], tf_te[span], tw_te[span]);
-    case Section_shape::h:
-        return flanged(b1_h[span], b2_h[span], h_h[span], tf1_h[span], tf2_h[span], tw_h[span], 1);
+    case Section_shape::h: return flanged(b1_h[span], b2_h[span], h_h[span], tf1_h[span], tf2_h[span], tw_h[span], 1);
     case Section_shape::box:
         return flanged(b1_box[span], b2_box[span], h_box[span], tf1_box[span], tf2_box[span], tw_box[span], 2);
     case Section_shape::general: break;
@@ -139,8 +122,7 @@ Section_values values_of(Section_shape shape, int16_t span)
 }
 
 // The values of one span by section_type; false for an unknown type.
-bool span_values(int16_t span, Section_values& v)
-{
+bool span_values(int16_t span, Section_values& v) {
     const Section_type* type = Current_section_type();
     if (!type) return false;
     v = values_of(type->shape, span);
@@ -155,55 +137,54 @@ bool h_web_left(int16_t s) { return static_cast<double>(tf1_h[s]) + tf2_h[s] < h
 bool box_web_left(int16_t s) { return static_cast<double>(tf1_box[s]) + tf2_box[s] < h_box[s]; }
 
 // One span of a given shape, whatever section_type says.
-void Calc_section_of(Section_shape shape, int16_t span)
-{
+void Calc_section_of(Section_shape shape, int16_t span) {
     if (valid_span(span)) store(span, values_of(shape, span));
 }
 
 // The smallest dimension the section input accepts.
-bool dimension_ok(float value)
-{
-    return static_cast<double>(value) >= 1e-9 && std::isfinite(value);
-}
+bool dimension_ok(float value) { return static_cast<double>(value) >= 1e-9 && std::isfinite(value); }
 
-bool positive(double value)
-{
-    return value > 0.0 && std::isfinite(value);
-}
+bool positive(double value) { return value > 0.0 && std::isfinite(value); }
 
 }  // namespace
 
-const std::array<Section_type, section_type_count>& Section_type_table()
-{
+const std::array<Section_type, section_type_count>& Section_type_table() {
     static const std::array<Section_type, section_type_count> rows = {{
         {Section_shape::rectangle, "Firk    ", "Rectangle", {&b1_firk, &h_firk}, 2, &same_all_firk, any_dimensions},
         {Section_shape::tube, "Tube    ", "Tube", {&d_tube, &t_tube}, 2, &same_all_tube, tube_wall_fits},
         {Section_shape::te, "Te      ", "T", {&b1_te, &h_te, &tf_te, &tw_te}, 4, &same_all_te, te_web_left},
         {Section_shape::h, "H       ", "I", {&b1_h, &b2_h, &h_h, &tf1_h, &tf2_h, &tw_h}, 6, &same_all_h, h_web_left},
-        {Section_shape::box, "Box     ", "Box", {&b1_box, &b2_box, &h_box, &tf1_box, &tf2_box, &tw_box}, 6,
-         &same_all_box, box_web_left},
-        {Section_shape::general, "Generell", "General profile", {&iyy_generell, &wyy_generell, &azz_generell, &a_generell},
-         4, &same_all_generell, any_dimensions},
+        {Section_shape::box,
+         "Box     ",
+         "Box",
+         {&b1_box, &b2_box, &h_box, &tf1_box, &tf2_box, &tw_box},
+         6,
+         &same_all_box,
+         box_web_left},
+        {Section_shape::general,
+         "Generell",
+         "General profile",
+         {&iyy_generell, &wyy_generell, &azz_generell, &a_generell},
+         4,
+         &same_all_generell,
+         any_dimensions},
     }};
     return rows;
 }
 
-const Section_type* Current_section_type()
-{
+const Section_type* Current_section_type() {
     for (const Section_type& type : Section_type_table())
         if (section_type == type.code) return &type;
     return nullptr;
 }
 
-Section_prop_writer Services_section_prop_writer()
-{
+Section_prop_writer Services_section_prop_writer() {
     return [](const std::string& name, int index, const std::string& text) {
         services->Set_section_prop_label(name, index, text);
     };
 }
 
-void Write_section_prop_labels(const Section_prop_writer& write, bool with_values)
-{
+void Write_section_prop_labels(const Section_prop_writer& write, bool with_values) {
     for (int index = 0; index <= 4; ++index) {
         write("Lbl_iyy_val", index, "");
         write("Lbl_wyy_val", index, "");
@@ -221,8 +202,7 @@ void Write_section_prop_labels(const Section_prop_writer& write, bool with_value
 
 void Show_section_prop_values() { Write_section_prop_labels(Services_section_prop_writer(), true); }
 
-void Calc_section(int16_t span)
-{
+void Calc_section(int16_t span) {
     Section_values v;
     if (valid_span(span) && span_values(span, v)) store(span, v);
 }
@@ -234,8 +214,7 @@ void Calc_section_h(int16_t span) { Calc_section_of(Section_shape::h, span); }
 void Calc_section_box(int16_t span) { Calc_section_of(Section_shape::box, span); }
 void Calc_section_general(int16_t span) { Calc_section_of(Section_shape::general, span); }
 
-Section_fault Section_fault_of(int16_t span)
-{
+Section_fault Section_fault_of(int16_t span) {
     using K = Section_fault_kind;
     Section_fault fault;
     fault.span = span;
@@ -260,19 +239,15 @@ Section_fault Section_fault_of(int16_t span)
     Section_values v;
     span_values(span, v);
     // The values as they are stored and used.
-    if (!(positive(static_cast<float>(v.iyy)) && positive(static_cast<float>(v.wyy))
-          && positive(static_cast<float>(v.azz)) && positive(static_cast<float>(v.area))))
+    if (!(positive(static_cast<float>(v.iyy)) && positive(static_cast<float>(v.wyy)) &&
+          positive(static_cast<float>(v.azz)) && positive(static_cast<float>(v.area))))
         fault.kind = K::values;
     return fault;
 }
 
-bool Section_data_usable(int16_t span)
-{
-    return Section_fault_of(span).kind == Section_fault_kind::none;
-}
+bool Section_data_usable(int16_t span) { return Section_fault_of(span).kind == Section_fault_kind::none; }
 
-Section_fault First_section_fault()
-{
+Section_fault First_section_fault() {
     Section_fault fault;
     if (!(emod > 1000.0)) {
         fault.kind = Section_fault_kind::emod;
@@ -291,8 +266,7 @@ Section_fault First_section_fault()
     return Section_fault{};
 }
 
-void Compute_span_sections()
-{
+void Compute_span_sections() {
     const int16_t n = Span_count();
     for (int16_t span = 1; span <= n; ++span) {
         Calc_section(span);
@@ -304,8 +278,7 @@ void Compute_span_sections()
     Show_section_prop_values();
 }
 
-void Update_span_sections()
-{
+void Update_span_sections() {
     if (data_loading) return;
 
     if (nspans == 1) {

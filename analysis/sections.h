@@ -20,8 +20,8 @@ struct Section_type {
     const char* tab_caption;  // "Rectangle" ...
     std::array<Section_array*, 6> dimensions;
     int16_t dimension_count;
-    bool* same_all;                         // one section on every span
-    bool (*dimensions_fit)(int16_t span);   // e.g. a tube wall at most half the diameter
+    bool* same_all;                        // one section on every span
+    bool (*dimensions_fit)(int16_t span);  // e.g. a tube wall at most half the diameter
 };
 inline constexpr int section_type_count = 6;
 // The types in the order of the tabs of the section panel.
@@ -32,7 +32,6 @@ const Section_type* Current_section_type();
 // Iyy, Wyy and Azz of spans 1..nspans into the section-values window; the
 // labels of the other spans emptied.
 void Show_section_prop_values();
-
 
 // Every span 1..nspans: the values into iyy_span, wyy_span, azz_span,
 // area_span and selfweight, and Iyy, Wyy, Azz into the section-values window.

@@ -20,7 +20,9 @@ struct Services {
     // Shows a message box; returns the button pressed (msgbox::answer_*).
     // An empty title means the program's default caption.
     virtual int Message_box(const std::string& text, const std::string& title, int style) {
-        (void)text; (void)title; (void)style;
+        (void)text;
+        (void)title;
+        (void)style;
         return msgbox::answer_ok;
     }
     // Numbered messages of the load input's catalogue (500: data missing).
@@ -31,7 +33,11 @@ struct Services {
     virtual void Clear_picture(const std::string& picture) { (void)picture; }
     // Gives a picture its user coordinates: (x1, y1) top-left, (x2, y2) bottom-right.
     virtual void Set_scale(const std::string& picture, float x1, float y1, float x2, float y2) {
-        (void)picture; (void)x1; (void)y1; (void)x2; (void)y2;
+        (void)picture;
+        (void)x1;
+        (void)y1;
+        (void)x2;
+        (void)y2;
     }
 
     // --- load input ---------------------------------------------------
@@ -44,15 +50,20 @@ struct Services {
 
     // --- result views -------------------------------------------------
     virtual void Plot_max_results(const std::string& moment_picture, const std::string& deflection_picture) {
-        (void)moment_picture; (void)deflection_picture;
+        (void)moment_picture;
+        (void)deflection_picture;
     }
     virtual void Plot_beam_geometry(const std::string& picture, float& margin, float& top) {
-        (void)picture; (void)margin; (void)top;
+        (void)picture;
+        (void)margin;
+        (void)top;
     }
     // Caption of a label of the section-properties window
     // (Lbl_iyy_val, Lbl_wyy_val, Lbl_azz_val, index 0..4 = span 1..5).
     virtual void Set_section_prop_label(const std::string& name, int index, const std::string& text) {
-        (void)name; (void)index; (void)text;
+        (void)name;
+        (void)index;
+        (void)text;
     }
 
     // --- main window: the section data ---------------------------------

@@ -9,9 +9,7 @@
 namespace {
 
 // A row count kept within the table's capacity.
-int16_t Rows_in_use(int16_t count, int16_t capacity) {
-    return std::clamp<int16_t>(count, 0, capacity);
-}
+int16_t Rows_in_use(int16_t count, int16_t capacity) { return std::clamp<int16_t>(count, 0, capacity); }
 
 using namespace load_rows;
 
@@ -28,9 +26,7 @@ int16_t End_node(int16_t s) {
 
 // A moment load near a span end acts on the node: its clockwise M is the
 // counter-clockwise nodal load -M.
-void Add_node_moment(int16_t node, float M) {
-    load_vector[2 * node] -= static_cast<double>(M);
-}
+void Add_node_moment(int16_t node, float M) { load_vector[2 * node] -= static_cast<double>(M); }
 
 // The terms of a point load row that do not depend on the point: its
 // position kept off the span ends and the fixed-end moments.
@@ -125,8 +121,14 @@ Trapezoid_row Trapezoid_row_terms(float L, float a, float b, float q1, float q2)
     const double Ld = L, ad = a, bd = b, q1d = q1, q2d = q2;
     const float len = b - a;
     const double l = len;
-    t.Ld = Ld; t.ad = ad; t.bd = bd; t.q1d = q1d; t.q2d = q2d; t.l = l;
-    t.a = a; t.b = b;
+    t.Ld = Ld;
+    t.ad = ad;
+    t.bd = bd;
+    t.q1d = q1d;
+    t.q2d = q2d;
+    t.l = l;
+    t.a = a;
+    t.b = b;
     // Reactions of the simply supported span.
     const float RB = static_cast<float>(l * ((2 * ad + bd) * q1d + (ad + 2 * bd) * q2d) / (6 * Ld));
     const float RA = static_cast<float>(l * ((3 * Ld - 2 * ad - bd) * q1d + (3 * Ld - ad - 2 * bd) * q2d) / (6 * Ld));
@@ -231,10 +233,22 @@ std::array<float, 5> End_forces(int16_t i) {
 
 Load_group_rows Rows_of(Load_group group) {
     const Load_group_tables t = Group_load_tables(group);
-    return {t.point.felt,     t.point.p,      t.point.c,      Rows_in_use(t.point.count, point_rows),
-            t.moment.felt,    t.moment.m,     t.moment.d,     Rows_in_use(t.moment.count, moment_rows),
-            t.uniform.felt,   t.uniform.q,    Rows_in_use(t.uniform.count, uniform_rows),
-            t.trapezoid.felt, t.trapezoid.q1, t.trapezoid.q2, t.trapezoid.a, t.trapezoid.b,
+    return {t.point.felt,
+            t.point.p,
+            t.point.c,
+            Rows_in_use(t.point.count, point_rows),
+            t.moment.felt,
+            t.moment.m,
+            t.moment.d,
+            Rows_in_use(t.moment.count, moment_rows),
+            t.uniform.felt,
+            t.uniform.q,
+            Rows_in_use(t.uniform.count, uniform_rows),
+            t.trapezoid.felt,
+            t.trapezoid.q1,
+            t.trapezoid.q2,
+            t.trapezoid.a,
+            t.trapezoid.b,
             Rows_in_use(t.trapezoid.count, trapezoid_rows)};
 }
 
@@ -242,20 +256,18 @@ Load_group_rows Rows_of(Load_group group) {
 // Every named intermediate is rounded to float as it is stored; the
 // expressions themselves are evaluated in double.
 
-void Point_load_span_effects(int16_t span, float L, float x, int16_t p, float P, float c,
-                             Span_force_table& table) {
+void Point_load_span_effects(int16_t span, float L, float x, int16_t p, float P, float c, Span_force_table& table) {
     if (!Valid_slot(span, p) || !(L > 0.0f)) return;
     Add_point_row(Point_row_terms(L, P, c), span, x, p, table);
 }
 
-void Trapezoid_load_span_effects(int16_t span, float L, float x, int16_t p, float a, float b,
-                                 float q1, float q2, Span_force_table& table) {
+void Trapezoid_load_span_effects(int16_t span, float L, float x, int16_t p, float a, float b, float q1, float q2,
+                                 Span_force_table& table) {
     if (!Valid_slot(span, p) || !(L > 0.0f)) return;
     Add_trapezoid_row(Trapezoid_row_terms(L, a, b, q1, q2), span, x, p, table);
 }
 
-void Moment_load_span_effects(int16_t span, float L, float x, int16_t p, float M, float d,
-                              Span_force_table& table) {
+void Moment_load_span_effects(int16_t span, float L, float x, int16_t p, float M, float d, Span_force_table& table) {
     if (!Valid_slot(span, p) || !(L > 0.0f)) return;
     Add_moment_row(Moment_row_terms(L, M, d), span, x, p, table);
 }
@@ -327,11 +339,9 @@ void Span_support_reactions(int16_t span) {
     for (int16_t k = 1; k <= std::clamp<int16_t>(nsup, 0, max_spans + 1); ++k) {
         const int16_t n = sup_node[k];
         if (n == ns) {
-            reaction_v[k] = static_cast<float>(reaction_v[k] + (double(F[1]) + vm_load[i][1]) -
-                                               nodal_load[2 * n - 1]);
+            reaction_v[k] = static_cast<float>(reaction_v[k] + (double(F[1]) + vm_load[i][1]) - nodal_load[2 * n - 1]);
             if (Rotation_restrained(n))
-                reaction_m[k] = static_cast<float>(reaction_m[k] + (double(F[2]) - vm_load[i][2]) -
-                                                   nodal_load[2 * n]);
+                reaction_m[k] = static_cast<float>(reaction_m[k] + (double(F[2]) - vm_load[i][2]) - nodal_load[2 * n]);
         } else if (n == ne) {
             // The load on the node is taken off once: here only for the last
             // node, which starts no span.

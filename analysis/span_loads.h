@@ -33,25 +33,35 @@ inline decltype(load_vector) nodal_load{};
 // deflections.h read them; each count is the table's row count, kept within
 // the table's capacity.
 struct Load_group_rows {
-    const Point_spans& felt_p; const Point_values& P; const Point_values& c; int16_t n_p;
-    const Moment_spans& felt_m; const Moment_values& M; const Moment_values& d; int16_t n_m;
-    const Uniform_spans& felt_j; const Uniform_values& q; int16_t n_j;
-    const Trapezoid_spans& felt_t; const Trapezoid_values& q1; const Trapezoid_values& q2;
-    const Trapezoid_values& a; const Trapezoid_values& b; int16_t n_t;
+    const Point_spans& felt_p;
+    const Point_values& P;
+    const Point_values& c;
+    int16_t n_p;
+    const Moment_spans& felt_m;
+    const Moment_values& M;
+    const Moment_values& d;
+    int16_t n_m;
+    const Uniform_spans& felt_j;
+    const Uniform_values& q;
+    int16_t n_j;
+    const Trapezoid_spans& felt_t;
+    const Trapezoid_values& q1;
+    const Trapezoid_values& q2;
+    const Trapezoid_values& a;
+    const Trapezoid_values& b;
+    int16_t n_t;
 };
 Load_group_rows Rows_of(Load_group group);
 
 // ---- Load formulas: one load at one point p (x in m) of a span of length L;
 // each adds V to table(span, 2p-1) and M to table(span, 2p). The position c
 // or d is a working copy and may be moved off the span ends.
-void Point_load_span_effects(int16_t span, float L, float x, int16_t p, float P, float c,
-                             Span_force_table& table);
+void Point_load_span_effects(int16_t span, float L, float x, int16_t p, float P, float c, Span_force_table& table);
 // Line load from a to b, q1 at a and q2 at b, linear between; a uniform load
 // q over the span is a = 0, b = L, q1 = q2 = q.
-void Trapezoid_load_span_effects(int16_t span, float L, float x, int16_t p, float a, float b,
-                                 float q1, float q2, Span_force_table& table);
-void Moment_load_span_effects(int16_t span, float L, float x, int16_t p, float M, float d,
-                              Span_force_table& table);
+void Trapezoid_load_span_effects(int16_t span, float L, float x, int16_t p, float a, float b, float q1, float q2,
+                                 Span_force_table& table);
+void Moment_load_span_effects(int16_t span, float L, float x, int16_t p, float M, float d, Span_force_table& table);
 
 // ---- Per-group procedures, into vm_load (and moments at nodes into
 // load_vector). Rows on a span outside 1..nspans are skipped.

@@ -12,10 +12,10 @@ namespace {
 // index keeps the code as it was.
 void set_code(std::string& code, int16_t index) {
     switch (index) {
-        case 0: code = "F"; break;
-        case 1: code = "R"; break;
-        case 2: code = "I"; break;
-        default: break;
+    case 0: code = "F"; break;
+    case 1: code = "R"; break;
+    case 2: code = "I"; break;
+    default: break;
     }
 }
 
@@ -26,8 +26,8 @@ void after_support_change() {
         unstable = false;
     } else {
         if (lang == "Eng")
-            services->Message_box("Number of restraints are insufficient,the beam is unstable",
-                                  "Support conditions", msgbox::exclamation);
+            services->Message_box("Number of restraints are insufficient,the beam is unstable", "Support conditions",
+                                  msgbox::exclamation);
         else
             services->Message_box("Det er beskrevet for lite nullforskyvninger, bjelken er ustabil",
                                   "Oppleggsbetingelser", msgbox::exclamation);

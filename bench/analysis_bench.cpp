@@ -20,26 +20,33 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Group {
-    Uniform_spans* fj; Uniform_values* qj; int16_t* nj;
-    Trapezoid_spans* ft; Trapezoid_values *q1, *q2, *a, *b; int16_t* nt;
-    Point_spans* fp; Point_values *P, *c; int16_t* np;
-    Moment_spans* fm; Moment_values *M, *d; int16_t* nm;
+    Uniform_spans* fj;
+    Uniform_values* qj;
+    int16_t* nj;
+    Trapezoid_spans* ft;
+    Trapezoid_values *q1, *q2, *a, *b;
+    int16_t* nt;
+    Point_spans* fp;
+    Point_values *P, *c;
+    int16_t* np;
+    Moment_spans* fm;
+    Moment_values *M, *d;
+    int16_t* nm;
 };
 
 const Group groups[3] = {
-    {&feltE_j, &qE_j, &antE_j, &feltE_t, &q1E_t, &q2E_t, &aE_t, &bE_t, &antE_t, &feltE_p, &pE, &cE, &antE_p,
-     &feltE_m, &mE, &dE, &antE_m},
-    {&feltN_j, &qN_j, &antN_j, &feltN_t, &q1N_t, &q2N_t, &aN_t, &bN_t, &antN_t, &feltN_p, &pN, &cN, &antN_p,
-     &feltN_m, &mN, &dN, &antN_m},
-    {&feltN_2_j, &qN_2_j, &antN_2_j, &feltN_2_t, &q1N_2_t, &q2N_2_t, &aN_2_t, &bN_2_t, &antN_2_t, &feltN_2_p,
-     &pN_2, &cN_2, &antN_2_p, &feltN_2_m, &mN_2, &dN_2, &antN_2_m},
+    {&feltE_j, &qE_j, &antE_j, &feltE_t, &q1E_t, &q2E_t, &aE_t, &bE_t, &antE_t, &feltE_p, &pE, &cE, &antE_p, &feltE_m,
+     &mE, &dE, &antE_m},
+    {&feltN_j, &qN_j, &antN_j, &feltN_t, &q1N_t, &q2N_t, &aN_t, &bN_t, &antN_t, &feltN_p, &pN, &cN, &antN_p, &feltN_m,
+     &mN, &dN, &antN_m},
+    {&feltN_2_j, &qN_2_j, &antN_2_j, &feltN_2_t, &q1N_2_t, &q2N_2_t, &aN_2_t, &bN_2_t, &antN_2_t, &feltN_2_p, &pN_2,
+     &cN_2, &antN_2_p, &feltN_2_m, &mN_2, &dN_2, &antN_2_m},
 };
 
 // spread: the concentrated loads two per span; concentrated: every point,
 // moment and trapezoidal row of all three groups on span 3, which then has the
 // largest point set a span can get (147 points).
-void Fill_loads(bool concentrated)
-{
+void Fill_loads(bool concentrated) {
     for (int g = 0; g < 3; ++g) {
         const Group& t = groups[g];
         const float scale = 1.0f + 0.3f * g;
@@ -78,8 +85,7 @@ void Fill_loads(bool concentrated)
     }
 }
 
-void Set_beam_and_loads(bool concentrated)
-{
+void Set_beam_and_loads(bool concentrated) {
     nspans = 5;
     nnodes = 6;
     const float lengths[6] = {0, 4.0f, 5.5f, 6.0f, 5.0f, 4.5f};
@@ -107,8 +113,7 @@ void Set_beam_and_loads(bool concentrated)
 }
 
 // The load readers' part: the calculation points with every load position.
-void Build_points()
-{
+void Build_points() {
     for (auto* n : {&g_point_npos, &q1_point_npos, &q2_point_npos, &g_mom_npos, &q1_mom_npos, &q2_mom_npos}) n->fill(0);
     for (int16_t i = 1; i <= antE_p; ++i) Add_load_point(g_point_pos, g_point_npos, feltE_p, cE, i);
     for (int16_t i = 1; i <= antN_p; ++i) Add_load_point(q1_point_pos, q1_point_npos, feltN_p, cN, i);
@@ -121,8 +126,7 @@ void Build_points()
     Sort_unique_span_points(nxtot_s, 50, xl_s);
 }
 
-void Analyse()
-{
+void Analyse() {
     Build_points();
     Build_stiffness();
     Clear_load_case_results();
@@ -134,8 +138,7 @@ void Analyse()
 // Every load case analysed afresh and every record written after every load
 // case, as the arrangement procedures run one by one: the yardstick of the
 // shared run above.
-void Analyse_every_case()
-{
+void Analyse_every_case() {
     Build_points();
     Build_stiffness();
     Clear_load_case_results();
@@ -148,28 +151,35 @@ void Analyse_every_case()
         Run_permanent_and_Q2(k);
         if (k < 2) continue;
         Clear_load_case_results();
-        if (k == 2) Run_Q1_all_spans(k);
-        else if (k <= 7) Run_Q1_single_span(k);
-        else if (k == 8) Run_Q1_alternate_spans(k, 1, 5);
-        else if (k == 9) Run_Q1_alternate_spans(k, 2, 4);
-        else if (k <= 13) Run_Q1_span_range(k, static_cast<int16_t>(k - 9), static_cast<int16_t>(k - 8));
-        else if (k == 14) Run_Q1_span_range_plus_one(k, 1, 2, 4);
-        else if (k == 15) Run_Q1_span_range_plus_one(k, 3, 4, 1);
-        else if (k == 16) Run_Q1_span_range_plus_one(k, 4, 5, 2);
-        else Run_Q1_span_range_plus_one(k, 2, 3, 5);
+        if (k == 2)
+            Run_Q1_all_spans(k);
+        else if (k <= 7)
+            Run_Q1_single_span(k);
+        else if (k == 8)
+            Run_Q1_alternate_spans(k, 1, 5);
+        else if (k == 9)
+            Run_Q1_alternate_spans(k, 2, 4);
+        else if (k <= 13)
+            Run_Q1_span_range(k, static_cast<int16_t>(k - 9), static_cast<int16_t>(k - 8));
+        else if (k == 14)
+            Run_Q1_span_range_plus_one(k, 1, 2, 4);
+        else if (k == 15)
+            Run_Q1_span_range_plus_one(k, 3, 4, 1);
+        else if (k == 16)
+            Run_Q1_span_range_plus_one(k, 4, 5, 2);
+        else
+            Run_Q1_span_range_plus_one(k, 2, 3, 5);
     }
 }
 
 struct Temp_records {
     std::string path;
-    explicit Temp_records(bool write)
-    {
+    explicit Temp_records(bool write) {
         if (!write) return;
         std::string pattern = (fs::temp_directory_path() / "vexo_bench_XXXXXX").string();
         if (mkdtemp(pattern.data())) path = pattern;
     }
-    ~Temp_records()
-    {
+    ~Temp_records() {
         record_folder.clear();
         std::error_code ec;
         if (!path.empty()) fs::remove_all(path, ec);
@@ -178,8 +188,7 @@ struct Temp_records {
 
 // Arguments: layout (0 spread, 1 concentrated), record files (0 none, 1 written).
 template <void (*Run)()>
-void BM_five_spans_full_tables(benchmark::State& state)
-{
+void BM_five_spans_full_tables(benchmark::State& state) {
     const bool concentrated = state.range(0) != 0;
     Temp_records records(state.range(1) != 0);
     Set_beam_and_loads(concentrated);
@@ -200,10 +209,14 @@ void BM_five_spans_full_tables(benchmark::State& state)
 BENCHMARK(BM_five_spans_full_tables<Analyse>)
     ->Name("Arrangements/shared")
     ->ArgNames({"concentrated", "records"})
-    ->Args({0, 1})->Args({1, 1})->Args({0, 0})->Args({1, 0})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Args({0, 0})
+    ->Args({1, 0})
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_five_spans_full_tables<Analyse_every_case>)
     ->Name("Arrangements/every_case_afresh")
     ->ArgNames({"concentrated", "records"})
-    ->Args({0, 1})->Args({1, 1})
+    ->Args({0, 1})
+    ->Args({1, 1})
     ->Unit(benchmark::kMicrosecond);

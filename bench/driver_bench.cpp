@@ -20,24 +20,21 @@ namespace {
 // them into its current folder after every change; removed afterwards.
 struct Record_folder {
     std::string path;
-    explicit Record_folder(bool write)
-    {
+    explicit Record_folder(bool write) {
         if (write) {
             std::string pattern = (std::filesystem::temp_directory_path() / "vexo_driver_bench_XXXXXX").string();
             if (mkdtemp(pattern.data())) path = pattern;
         }
         record_folder = path;
     }
-    ~Record_folder()
-    {
+    ~Record_folder() {
         record_folder.clear();
         std::error_code ec;
         if (!path.empty()) std::filesystem::remove_all(path, ec);
     }
 };
 
-void Run(benchmark::State& state)
-{
+void Run(benchmark::State& state) {
     for (auto _ : state) {
         Run_calculation();
         benchmark::DoNotOptimize(env_m_max[1][2]);
@@ -46,8 +43,7 @@ void Run(benchmark::State& state)
 }
 
 // Argument: record files (0 none, 1 written).
-void BM_run_calculation_start_up_beam(benchmark::State& state)
-{
+void BM_run_calculation_start_up_beam(benchmark::State& state) {
     const Record_folder records(state.range(0) != 0);
     Start_up_beam();
     Run(state);
@@ -55,8 +51,7 @@ void BM_run_calculation_start_up_beam(benchmark::State& state)
 
 // Arguments: 0 the concentrated loads spread over the spans, 1 all on span 3;
 // record files (0 none, 1 written).
-void BM_run_calculation_worst_case(benchmark::State& state)
-{
+void BM_run_calculation_worst_case(benchmark::State& state) {
     const Record_folder records(state.range(1) != 0);
     Worst_case_beam(state.range(0) != 0);
     Run(state);
@@ -69,7 +64,10 @@ void BM_run_calculation_worst_case(benchmark::State& state)
 BENCHMARK(BM_run_calculation_start_up_beam)->ArgName("records")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_run_calculation_worst_case)
     ->ArgNames({"concentrated", "records"})
-    ->Args({0, 0})->Args({1, 0})->Args({0, 1})->Args({1, 1})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 1})
+    ->Args({1, 1})
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -18,13 +18,11 @@ struct Decimal {
 
 // The shortest decimal that reads back as the same number.
 template <typename T>
-Decimal shortest_decimal(T magnitude)
-{
+Decimal shortest_decimal(T magnitude) {
     Decimal d;
     if (magnitude == 0) return d;
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                      std::chars_format::scientific);
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
     const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
     // d.ddde+XX
     const auto e = text.find('e');
@@ -36,9 +34,11 @@ Decimal shortest_decimal(T magnitude)
 }
 
 // Keeps `count` significant digits, rounding half away from zero.
-void round_to_digits(Decimal& d, long count)
-{
-    if (count < 0) { d = Decimal{}; return; }
+void round_to_digits(Decimal& d, long count) {
+    if (count < 0) {
+        d = Decimal{};
+        return;
+    }
     if (static_cast<std::size_t>(count) >= d.digits.size()) return;
     const bool up = d.digits[static_cast<std::size_t>(count)] >= '5';
     d.digits.resize(static_cast<std::size_t>(count));
@@ -60,8 +60,7 @@ void round_to_digits(Decimal& d, long count)
 }
 
 // The digit at the power of ten `power` (0 the units).
-char digit_at(const Decimal& d, int power)
-{
+char digit_at(const Decimal& d, int power) {
     const long index = static_cast<long>(d.exponent) - 1 - power;
     if (index < 0 || index >= static_cast<long>(d.digits.size())) return '0';
     return d.digits[static_cast<std::size_t>(index)];
@@ -72,22 +71,20 @@ struct Pattern {
     int integer_places = 0;          // 0 and # before the point
     int integer_zeros = 0;           // the 0s among them
     bool point = false;
-    int fraction_places = 0;         // 0 and # after the point
-    int fraction_zeros = 0;          // places up to the last 0
+    int fraction_places = 0;  // 0 and # after the point
+    int fraction_zeros = 0;   // places up to the last 0
     bool exponent = false;
-    bool exponent_plus = false;      // E+ shows the sign always
+    bool exponent_plus = false;  // E+ shows the sign always
     char exponent_letter = 'E';
     int exponent_zeros = 0;
 };
 
 bool is_place(char c) { return c == '0' || c == '#'; }
 
-Pattern parse(std::string_view text)
-{
+Pattern parse(std::string_view text) {
     Pattern p;
     std::size_t i = 0;
-    while (i < text.size() && !is_place(text[i]) &&
-           !(text[i] == '.' && i + 1 < text.size() && is_place(text[i + 1])))
+    while (i < text.size() && !is_place(text[i]) && !(text[i] == '.' && i + 1 < text.size() && is_place(text[i + 1])))
         ++i;
     p.before = text.substr(0, i);
     for (; i < text.size() && is_place(text[i]); ++i) {
@@ -101,8 +98,8 @@ Pattern parse(std::string_view text)
             if (text[i] == '0') p.fraction_zeros = p.fraction_places;
         }
     }
-    if (i + 1 < text.size() && (text[i] == 'E' || text[i] == 'e') &&
-        (text[i + 1] == '+' || text[i + 1] == '-') && p.integer_places + p.fraction_places > 0) {
+    if (i + 1 < text.size() && (text[i] == 'E' || text[i] == 'e') && (text[i + 1] == '+' || text[i + 1] == '-') &&
+        p.integer_places + p.fraction_places > 0) {
         std::size_t j = i + 2;
         int zeros = 0, places = 0;
         for (; j < text.size() && is_place(text[j]); ++j) {
@@ -123,22 +120,22 @@ Pattern parse(std::string_view text)
 
 // Without a pattern: the shortest text that reads back as the number.
 template <typename T>
-std::string general(T value, char separator)
-{
+std::string general(T value, char separator) {
     if (value == 0) return "0";
     char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general);
     std::string text(buffer, result.ptr);
     for (char& c : text) {
-        if (c == '.') c = separator;
-        else if (c == 'e') c = 'E';
+        if (c == '.')
+            c = separator;
+        else if (c == 'e')
+            c = 'E';
     }
     return text;
 }
 
 // One spelling whatever the pattern; no result reaches a display this way.
-std::string non_finite(double value)
-{
+std::string non_finite(double value) {
     if (std::isnan(value)) return "NaN";
     return std::signbit(value) ? "-Inf" : "Inf";
 }
@@ -149,8 +146,7 @@ std::string non_finite(double value)
 constexpr long float_digits = 6;
 
 template <typename T>
-std::string format_value(T value, std::string_view pattern_text, char separator)
-{
+std::string format_value(T value, std::string_view pattern_text, char separator) {
     if (!std::isfinite(value)) return non_finite(value);
     if (pattern_text.empty()) return general(value, separator);
     const Pattern p = parse(pattern_text);
@@ -177,15 +173,16 @@ std::string format_value(T value, std::string_view pattern_text, char separator)
     if (p.point) {
         std::string fraction;
         for (int k = 1; k <= p.fraction_places; ++k) fraction += digit_at(d, -k);
-        while (static_cast<int>(fraction.size()) > p.fraction_zeros && fraction.back() == '0')
-            fraction.pop_back();
+        while (static_cast<int>(fraction.size()) > p.fraction_zeros && fraction.back() == '0') fraction.pop_back();
         number += separator;
         number += fraction;
     }
     if (p.exponent) {
         number += p.exponent_letter;
-        if (shown_exponent < 0) number += '-';
-        else if (p.exponent_plus) number += '+';
+        if (shown_exponent < 0)
+            number += '-';
+        else if (p.exponent_plus)
+            number += '+';
         std::string digits = std::to_string(std::abs(shown_exponent));
         if (static_cast<int>(digits.size()) < p.exponent_zeros)
             digits.insert(0, static_cast<std::size_t>(p.exponent_zeros) - digits.size(), '0');
@@ -202,12 +199,10 @@ std::string format_value(T value, std::string_view pattern_text, char separator)
 
 }  // namespace
 
-std::string Format(double value, std::string_view pattern, char decimal_separator)
-{
+std::string Format(double value, std::string_view pattern, char decimal_separator) {
     return format_value(value, pattern, decimal_separator);
 }
 
-std::string Format(float value, std::string_view pattern, char decimal_separator)
-{
+std::string Format(float value, std::string_view pattern, char decimal_separator) {
     return format_value(value, pattern, decimal_separator);
 }

@@ -25,7 +25,6 @@ std::string Format(double value, std::string_view pattern, char decimal_separato
 std::string Format(float value, std::string_view pattern, char decimal_separator = '.');
 
 template <std::integral T>
-std::string Format(T value, std::string_view pattern, char decimal_separator = '.')
-{
+std::string Format(T value, std::string_view pattern, char decimal_separator = '.') {
     return Format(static_cast<double>(value), pattern, decimal_separator);
 }

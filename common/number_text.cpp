@@ -12,8 +12,7 @@ bool is_blank(char c) { return c == ' ' || c == '\t'; }
 // Turns a number written with '.' and an optional exponent, already checked
 // to hold only sign, digits, '.', 'e' and exponent digits, into a float.
 // Refuses what the float cannot hold; a value too small to matter is 0.
-std::optional<float> to_float(const std::string& number)
-{
+std::optional<float> to_float(const std::string& number) {
     double value = 0.0;
     const char* first = number.data();
     const char* last = first + number.size();
@@ -32,7 +31,10 @@ std::optional<float> to_float(const std::string& number)
         long long digits_before_point = 0, zeros_after_point = 0;
         const char* p = first;
         for (; p != last && *p != 'e' && *p != 'E'; ++p) {
-            if (*p == '.') { seen_point = true; continue; }
+            if (*p == '.') {
+                seen_point = true;
+                continue;
+            }
             if (!found && *p == '0') {
                 if (seen_point) ++zeros_after_point;
                 continue;
@@ -69,12 +71,13 @@ std::optional<float> to_float(const std::string& number)
 
 // Point mode: the leading number, blanks inside skipped. The text holds '.'
 // as its only separator here.
-std::optional<float> leading_number(const std::string& text)
-{
+std::optional<float> leading_number(const std::string& text) {
     std::string number;
     std::size_t i = 0;
     const std::size_t n = text.size();
-    auto skip_blanks = [&] { while (i < n && is_blank(text[i])) ++i; };
+    auto skip_blanks = [&] {
+        while (i < n && is_blank(text[i])) ++i;
+    };
 
     skip_blanks();
     if (i < n && (text[i] == '+' || text[i] == '-')) number += text[i++];
@@ -111,18 +114,23 @@ std::optional<float> leading_number(const std::string& text)
 
 // Comma mode: the whole text is one number with ',' as its separator;
 // blanks may follow it.
-std::optional<float> whole_number(const std::string& text)
-{
+std::optional<float> whole_number(const std::string& text) {
     std::size_t end = text.size();
     while (end > 0 && is_blank(text[end - 1])) --end;
     std::string number;
     std::size_t i = 0;
     if (i < end && (text[i] == '+' || text[i] == '-')) number += text[i++];
     bool digits = false;
-    for (; i < end && is_digit(text[i]); ++i) { number += text[i]; digits = true; }
+    for (; i < end && is_digit(text[i]); ++i) {
+        number += text[i];
+        digits = true;
+    }
     if (i < end && text[i] == ',') {
         number += '.';
-        for (++i; i < end && is_digit(text[i]); ++i) { number += text[i]; digits = true; }
+        for (++i; i < end && is_digit(text[i]); ++i) {
+            number += text[i];
+            digits = true;
+        }
     }
     if (!digits) return std::nullopt;
     if (i < end && (text[i] == 'e' || text[i] == 'E')) {
@@ -130,7 +138,10 @@ std::optional<float> whole_number(const std::string& text)
         ++i;
         if (i < end && (text[i] == '+' || text[i] == '-')) number += text[i++];
         bool exponent_digits = false;
-        for (; i < end && is_digit(text[i]); ++i) { number += text[i]; exponent_digits = true; }
+        for (; i < end && is_digit(text[i]); ++i) {
+            number += text[i];
+            exponent_digits = true;
+        }
         if (!exponent_digits) return std::nullopt;
     }
     if (i != end) return std::nullopt;
@@ -139,14 +150,12 @@ std::optional<float> whole_number(const std::string& text)
 
 }  // namespace
 
-bool Detect_decimal_comma(std::string_view formatted_1_1)
-{
+bool Detect_decimal_comma(std::string_view formatted_1_1) {
     decimal_comma = formatted_1_1 != "1.1";
     return decimal_comma;
 }
 
-std::optional<float> Text_to_number(std::string& text, bool comma_mode)
-{
+std::optional<float> Text_to_number(std::string& text, bool comma_mode) {
     if (text.empty()) return 0.0f;
     text.erase(0, text.find_first_not_of(' '));
     const char from = comma_mode ? '.' : ',';
@@ -159,19 +168,14 @@ std::optional<float> Text_to_number(std::string& text, bool comma_mode)
     return leading_number(text);
 }
 
-std::optional<float> Text_to_number(std::string& text)
-{
-    return Text_to_number(text, decimal_comma);
-}
+std::optional<float> Text_to_number(std::string& text) { return Text_to_number(text, decimal_comma); }
 
-std::string Input_error_text(std::string_view lang)
-{
+std::string Input_error_text(std::string_view lang) {
     if (lang == "Eng") return "Input string mismatch ";
     return "Ikke akseptabel karakter ";
 }
 
-std::optional<int16_t> Whole_number_16(float value)
-{
+std::optional<int16_t> Whole_number_16(float value) {
     const double x = static_cast<double>(value);
     const double below = std::floor(x);
     const double rest = x - below;
@@ -181,8 +185,7 @@ std::optional<int16_t> Whole_number_16(float value)
     return static_cast<int16_t>(rounded);
 }
 
-std::optional<int16_t> Span_number(std::string text)
-{
+std::optional<int16_t> Span_number(std::string text) {
     const std::optional<float> value = Text_to_number(text);
     if (!value) return std::nullopt;
     return Whole_number_16(*value);

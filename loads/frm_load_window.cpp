@@ -277,15 +277,16 @@ void Load_window::Form_Load() {
     for (const Frame_rule& rule : rules) {
         const double fw = rule.fw * w;
         const double design_fh = rule.fh * h;
-        const double head_top_fraction =
-            rule.kind == Load_kind::uniform ? 0.1 : rule.kind == Load_kind::moment ? 0.28 : 0.27;
+        const double head_top_fraction = rule.kind == Load_kind::uniform  ? 0.1
+                                         : rule.kind == Load_kind::moment ? 0.28
+                                                                          : 0.27;
         // The frame holds its last row whole: at the start-up size the tenth
         // trapezoidal and point rows would reach past the frame's lower edge.
-        const double rows_bottom = rule.kind == Load_kind::uniform
-                                       ? head_top_fraction * design_fh + head_height + 4 +
-                                             uniform_box_pitch * (Load_box_rows(rule.kind) - 1) + uniform_box_height
-                                       : head_top_fraction * design_fh + head_height +
-                                             box_pitch * (Load_box_rows(rule.kind) - 1) + box_height;
+        const double rows_bottom =
+            rule.kind == Load_kind::uniform
+                ? head_top_fraction * design_fh + head_height + 4 + uniform_box_pitch * (Load_box_rows(rule.kind) - 1) +
+                      uniform_box_height
+                : head_top_fraction * design_fh + head_height + box_pitch * (Load_box_rows(rule.kind) - 1) + box_height;
         const double fh = std::max(design_fh, rows_bottom + frame_bottom_margin);
         Place(rule.frame, {rule.fl * w, rule.ft * h, fw, fh});
         window_height = std::max(window_height, rule.ft * h + fh + frame_bottom_margin);
@@ -519,25 +520,25 @@ void Set_g_dialog_captions_eng() {
                                  eng_point, " Span"});
 }
 void Set_q1_dialog_captions_eng() {
-    Set_captions(Load_group::Q1, {"Variable loads (Q1)", "Remove all loads", eng_moment, eng_uniform,
-                                  eng_trapezoid, eng_point, " Span"});
+    Set_captions(Load_group::Q1, {"Variable loads (Q1)", "Remove all loads", eng_moment, eng_uniform, eng_trapezoid,
+                                  eng_point, " Span"});
 }
 void Set_q2_dialog_captions_eng() {
-    Set_captions(Load_group::Q2, {"Variable loads (Q2)", "Remove all loads", eng_moment, eng_uniform,
-                                  eng_trapezoid, eng_point, " Span"});
+    Set_captions(Load_group::Q2, {"Variable loads (Q2)", "Remove all loads", eng_moment, eng_uniform, eng_trapezoid,
+                                  eng_point, " Span"});
 }
 void Set_g_dialog_captions_nor() {
-    Set_captions(Load_group::G, {"Permanente laster (G)", "Fjern alle laster", "Moment laster (kNm, m)",
-                                 "Jevn fordelte laster (kN/m)", "Trapes laster (kN/m)", "Punkt laster (kN, m)",
-                                 " Felt"});
+    Set_captions(Load_group::G,
+                 {"Permanente laster (G)", "Fjern alle laster", "Moment laster (kNm, m)", "Jevn fordelte laster (kN/m)",
+                  "Trapes laster (kN/m)", "Punkt laster (kN, m)", " Felt"});
 }
 void Set_q1_dialog_captions_nor() {
-    Set_captions(Load_group::Q1, {"Variabel last (Q1)", "Fjern alle laster", "Moment laster (kNm ,m)",
-                                  "Jevn fordelte laster kN/m)", "Trapes laster (kN/m)", "Punkt laster (kN, m)",
-                                  " Felt"});
+    Set_captions(Load_group::Q1,
+                 {"Variabel last (Q1)", "Fjern alle laster", "Moment laster (kNm ,m)", "Jevn fordelte laster kN/m)",
+                  "Trapes laster (kN/m)", "Punkt laster (kN, m)", " Felt"});
 }
 void Set_q2_dialog_captions_nor() {
-    Set_captions(Load_group::Q2, {"Variabel last (Q2)", "Fjern alle laster", "Moment laster (kNm ,m)",
-                                  "Jevn fordelte laster kN/m)", "Trapes laster (kN/m)", "Punkt laster (kN, m)",
-                                  " Felt"});
+    Set_captions(Load_group::Q2,
+                 {"Variabel last (Q2)", "Fjern alle laster", "Moment laster (kNm ,m)", "Jevn fordelte laster kN/m)",
+                  "Trapes laster (kN/m)", "Punkt laster (kN, m)", " Felt"});
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include <QPushButton>
 #include "analysis/data_model.h"
 #include "analysis/helpers.h"
 #include "common/format.h"
@@ -12,7 +13,6 @@
 #include "loads/frm_load_window.h"
 #include "loads/frm_load_window_tables.h"
 #include "loads/messages.h"
-#include <QPushButton>
 
 #include "platform/controls.h"
 
@@ -24,7 +24,6 @@ const QColor box_white = QColor::fromRgb(load_box_passed_colour);
 // The run-time error an overflowing conversion raised; Input_error_message
 // shows nothing for it.
 constexpr int overflow_error = 6;
-
 
 QString Without_leading_blanks(const QString& text) {
     qsizetype i = 0;
@@ -73,9 +72,8 @@ void Load_window::Bind_span_boxes(Load_kind kind) {
         box->KeyPress = [this, kind, i](int16_t& key) { Span_key_press(kind, i, key); };
         box->Change = [this, kind, i] { Span_change(kind, i); };
         box->LostFocus = [this, kind, i] { Span_lost_focus(kind, i); };
-        connect(box, &QLineEdit::textEdited, this, [this, kind, i] {
-            edited_[static_cast<size_t>(kind)][load_col::span][static_cast<size_t>(i)] = true;
-        });
+        connect(box, &QLineEdit::textEdited, this,
+                [this, kind, i] { edited_[static_cast<size_t>(kind)][load_col::span][static_cast<size_t>(i)] = true; });
     }
 }
 
@@ -95,9 +93,7 @@ void Load_window::Bind_value_boxes(Load_kind kind) {
 
 // --- span-number boxes -----------------------------------------------------------
 
-void Load_window::Span_got_focus(Load_kind kind, int16_t index) {
-    Value_got_focus(kind, load_col::span, index);
-}
+void Load_window::Span_got_focus(Load_kind kind, int16_t index) { Value_got_focus(kind, load_col::span, index); }
 
 void Load_window::Span_key_press(Load_kind kind, int16_t index, int16_t& key) {
     Text_box* box = Box(kind, load_col::span, index);

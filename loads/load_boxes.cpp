@@ -58,9 +58,7 @@ void Memory_load_boxes::Set_focus(Load_group group, Load_kind kind, int column, 
     focus = Key{group, kind, column, row};
 }
 
-void Memory_load_boxes::Show_window(Load_group group) {
-    window_shown[static_cast<size_t>(group)] = true;
-}
+void Memory_load_boxes::Show_window(Load_group group) { window_shown[static_cast<size_t>(group)] = true; }
 
 void Memory_load_boxes::Clear() {
     texts.clear();

@@ -22,9 +22,7 @@ constexpr float support_tolerance = 0.001f;
 std::optional<float> Value_of(std::string text) { return Text_to_number(text); }
 
 // A span number that names a span of the beam.
-bool On_beam(const std::optional<int16_t>& span) {
-    return span && *span >= 1 && *span <= Span_count();
-}
+bool On_beam(const std::optional<int16_t>& span) { return span && *span >= 1 && *span <= Span_count(); }
 
 // L - 0.001 as the checks compare it: worked out in double, kept as float.
 float Below_end(float length) { return static_cast<float>(static_cast<double>(length) - 0.001); }
@@ -232,7 +230,8 @@ void Read_trapezoid(Load_group g) {
             return true;
         };
         auto c150 = [&] {
-            const bool zero = std::fabs(qa) < zero_tolerance && std::fabs(qb) < zero_tolerance && (is_g || t.felt[n] >= 1);
+            const bool zero =
+                std::fabs(qa) < zero_tolerance && std::fabs(qb) < zero_tolerance && (is_g || t.felt[n] >= 1);
             const int marked = is_g ? q1 : span;
             if (zero || !v1 || !v2) {
                 Refuse(g, K, 150, {{marked, i, true, true}});
@@ -262,8 +261,7 @@ void Read_trapezoid(Load_group g) {
 // The point and moment readers start from an empty table and empty position
 // lists of their group.
 template <class Spans, class Values, class Counts, class Lists>
-void Clear_rows_and_positions(int16_t& count, Spans& felt, Values& value, Values& position, Counts& npos,
-                              Lists& pos) {
+void Clear_rows_and_positions(int16_t& count, Spans& felt, Values& value, Values& position, Counts& npos, Lists& pos) {
     count = 0;
     felt.fill(0);
     value.fill(0.0f);
@@ -341,8 +339,8 @@ void Read_points(Load_group g) {
         // On the free end of an end span a load may stand anywhere on the
         // span, its end included, but not before the span.
         auto c170 = [&] {
-            const bool free_end = (t.felt[n] == 1 && Left_end_code() == "F") ||
-                                  (t.felt[n] == nspans && Right_end_code() == "F");
+            const bool free_end =
+                (t.felt[n] == 1 && Left_end_code() == "F") || (t.felt[n] == nspans && Right_end_code() == "F");
             const bool refused = free_end ? c < 0.0f : !(c > support_tolerance && c < Below_end(length));
             if (refused) {
                 if (is_g)

@@ -12,14 +12,14 @@ namespace {
 constexpr double keep = std::numeric_limits<double>::quiet_NaN();
 
 struct Annex_panels {
-    const char* option_a;    // caption of Opt_610a
-    const char* option_b;    // caption of Opt_610b
-    double left_factor;      // Left of both options, as a fraction of their frame
-    bool psi0;               // Fra_psi0
-    bool class_nor;          // Fra_class_nor
-    bool class_sdf;          // Fra_sik_class (Sweden, Finland, Denmark)
-    bool combination_info;   // Cmd_610a_b
-    bool language;           // Fra_language with Cmd_eng and Cmd_nor
+    const char* option_a;   // caption of Opt_610a
+    const char* option_b;   // caption of Opt_610b
+    double left_factor;     // Left of both options, as a fraction of their frame
+    bool psi0;              // Fra_psi0
+    bool class_nor;         // Fra_class_nor
+    bool class_sdf;         // Fra_sik_class (Sweden, Finland, Denmark)
+    bool combination_info;  // Cmd_610a_b
+    bool language;          // Fra_language with Cmd_eng and Cmd_nor
 };
 
 constexpr Annex_panels norway{"6.10a", "6.10b", 0.05, true, true, false, true, true};
@@ -44,7 +44,8 @@ void Show(frmMain& f, const Annex_panels& a) {
     f.Place(f.Opt_610b, f.Twips(f.Opt_610a).left, keep, keep, keep);
 }
 
-template <void (*procedure)(frmMain&)> void On_main_window() {
+template <void (*procedure)(frmMain&)>
+void On_main_window() {
     if (frmMain* f = frmMain::Instance()) procedure(*f);
 }
 

@@ -15,9 +15,8 @@ constexpr int wrap_flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
 // Paints an option or check box whose caption is wider than its room: the
 // indicator, then the caption wrapped within the room. Returns false when
 // the caption fits on one line (the style then paints the control itself).
-bool Paint_wrapped(QAbstractButton& button, QStyle::PrimitiveElement indicator,
-                   QStyle::SubElement indicator_rect, QStyle::SubElement contents_rect,
-                   const QStyleOptionButton& option) {
+bool Paint_wrapped(QAbstractButton& button, QStyle::PrimitiveElement indicator, QStyle::SubElement indicator_rect,
+                   QStyle::SubElement contents_rect, const QStyleOptionButton& option) {
     QStyle* style = button.style();
     const QRect contents = style->subElementRect(contents_rect, &option, &button);
     if (button.fontMetrics().horizontalAdvance(button.text()) <= contents.width()) return false;
@@ -54,8 +53,7 @@ void Command_button::paintEvent(QPaintEvent* event) {
     QStyleOptionButton option;
     initStyleOption(&option);
     // The caption keeps clear of the bevel.
-    const QRect contents =
-        style()->subElementRect(QStyle::SE_PushButtonContents, &option, this).adjusted(2, 0, -2, 0);
+    const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this).adjusted(2, 0, -2, 0);
     if (!icon().isNull() || fontMetrics().horizontalAdvance(text()) <= contents.width()) {
         QPushButton::paintEvent(event);
         return;
@@ -87,8 +85,8 @@ bool Wrapping_option::hitButton(const QPoint& pos) const { return rect().contain
 void Wrapping_check_box::paintEvent(QPaintEvent* event) {
     QStyleOptionButton option;
     initStyleOption(&option);
-    if (!Paint_wrapped(*this, QStyle::PE_IndicatorCheckBox, QStyle::SE_CheckBoxIndicator,
-                       QStyle::SE_CheckBoxContents, option))
+    if (!Paint_wrapped(*this, QStyle::PE_IndicatorCheckBox, QStyle::SE_CheckBoxIndicator, QStyle::SE_CheckBoxContents,
+                       option))
         Check_box::paintEvent(event);
 }
 
@@ -109,8 +107,10 @@ QSize Section_tab_bar::tabSizeHint(int index) const {
     int captioned = 0;
     int pictures = 0;
     for (int i = 0; i < count(); ++i) {
-        if (tabText(i).isEmpty()) ++pictures;
-        else captioned += Tab_bar::tabSizeHint(i).width();
+        if (tabText(i).isEmpty())
+            ++pictures;
+        else
+            captioned += Tab_bar::tabSizeHint(i).width();
     }
     const int share = (width() - captioned) / (pictures > 0 ? pictures : 1);
     hint.setWidth(std::max(share, iconSize().width() + 8));

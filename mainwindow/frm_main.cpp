@@ -2,12 +2,12 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QSignalBlocker>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPalette>
+#include <QSignalBlocker>
 #include <QVariant>
 #include <QtDebug>
 #include <cmath>
@@ -29,8 +29,7 @@ constexpr double min_option_height = 225;    // the indicator and one line
 
 double Min_height(const QWidget* control) {
     if (qobject_cast<const QLineEdit*>(control)) return min_text_box_height;
-    if (qobject_cast<const QRadioButton*>(control) || qobject_cast<const QCheckBox*>(control))
-        return min_option_height;
+    if (qobject_cast<const QRadioButton*>(control) || qobject_cast<const QCheckBox*>(control)) return min_option_height;
     return 0;
 }
 
@@ -54,8 +53,10 @@ void Fit_to_caption(QWidget* control) {
     }
     QRect g = r;
     if (needed > r.width()) {
-        if (control->property("grow_left").toBool()) g.setLeft(r.right() + 1 - needed);
-        else g.setWidth(needed);
+        if (control->property("grow_left").toBool())
+            g.setLeft(r.right() + 1 - needed);
+        else
+            g.setWidth(needed);
     }
     if (g != control->geometry()) control->setGeometry(g);
 }
@@ -86,9 +87,13 @@ frmMain::~frmMain() {
 frmMain* frmMain::Instance() { return current_instance; }
 
 const std::array<const char*, 7>& frmMain::Annex_list_items() {
-    static const std::array<const char*, 7> items = {
-        "EC", "EC + N/A Norway", "EC + N/A Sweden", "EC + N/A Finland",
-        "EC + N/A Denmark", "EC + N/A United Kingdom", "User defined"};
+    static const std::array<const char*, 7> items = {"EC",
+                                                     "EC + N/A Norway",
+                                                     "EC + N/A Sweden",
+                                                     "EC + N/A Finland",
+                                                     "EC + N/A Denmark",
+                                                     "EC + N/A United Kingdom",
+                                                     "User defined"};
     return items;
 }
 
@@ -129,13 +134,10 @@ Twips_rect frmMain::Twips(const QWidget* control) const {
     if (it != twips_.end()) return it->second;
     if (!control) return {};
     const QRect g = control->geometry();
-    return {Pixels_to_twips(g.x()), Pixels_to_twips(g.y()), Pixels_to_twips(g.width()),
-            Pixels_to_twips(g.height())};
+    return {Pixels_to_twips(g.x()), Pixels_to_twips(g.y()), Pixels_to_twips(g.width()), Pixels_to_twips(g.height())};
 }
 
-Twips_rect frmMain::Twips(const std::string& name, int index) const {
-    return Twips(Control_widget(name, index));
-}
+Twips_rect frmMain::Twips(const std::string& name, int index) const { return Twips(Control_widget(name, index)); }
 
 void frmMain::Place(QWidget* control, double left, double top, double width, double height) {
     if (!control) return;
@@ -264,14 +266,19 @@ void frmMain::Set_back_colour(const std::string& name, int index, uint32_t rgb) 
 
 void frmMain::Set_value(const std::string& name, int index, bool value) {
     QObject* control = Control(name, index);
-    if (auto* option = qobject_cast<Option_button*>(control)) option->Set_value(value);
-    else if (auto* check = qobject_cast<Check_box*>(control)) check->Set_value(value);
-    else Unknown_control(name, index);
+    if (auto* option = qobject_cast<Option_button*>(control))
+        option->Set_value(value);
+    else if (auto* check = qobject_cast<Check_box*>(control))
+        check->Set_value(value);
+    else
+        Unknown_control(name, index);
 }
 
 void frmMain::Set_focus(const std::string& name, int index) {
-    if (auto* widget = Control_widget(name, index)) widget->setFocus(Qt::OtherFocusReason);
-    else Unknown_control(name, index);
+    if (auto* widget = Control_widget(name, index))
+        widget->setFocus(Qt::OtherFocusReason);
+    else
+        Unknown_control(name, index);
 }
 
 void frmMain::Set_caption(const std::string& text) { setWindowTitle(QString::fromStdString(text)); }

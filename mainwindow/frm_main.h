@@ -98,19 +98,19 @@ public:
     std::array<QAction*, 5> mnurecentfile{};  // 0 separator, 1..4 recent files
     QAction* mnuspace = nullptr;
     QAction* mnuexit = nullptr;
-    QAction* mnudefault = nullptr;            // a command on the menu bar itself
+    QAction* mnudefault = nullptr;  // a command on the menu bar itself
     QMenu* mnuutskrift = nullptr;
     QAction* mnumax1 = nullptr;
     QAction* mnumax2 = nullptr;
     QMenu* mnuHjelp = nullptr;
     QAction* mnuUpdate = nullptr;
     QAction* mnuman = nullptr;
-    std::array<QAction*, 3> line{};           // 2: separator before mnuabout
+    std::array<QAction*, 3> line{};  // 2: separator before mnuabout
     QAction* mnuabout = nullptr;
 
     // --- the window itself ----------------------------------------------------
-    QWidget* client = nullptr;       // the client area under the menu bar
-    QLabel* test = nullptr;          // hidden behind frabjelk; for the decimal separator
+    QWidget* client = nullptr;        // the client area under the menu bar
+    QLabel* test = nullptr;           // hidden behind frabjelk; for the decimal separator
     Picture_box* Picture1 = nullptr;  // hidden behind frabjelk
     List_box* lst_opplegg_start = nullptr;
     QGroupBox* frabjelk = nullptr;
@@ -311,7 +311,8 @@ private:
     void Connect_handlers();
 
     // Registers a control under its name (and index) and names the object.
-    template <class T> T* Add(T* control, const std::string& name, int index = -1);
+    template <class T>
+    T* Add(T* control, const std::string& name, int index = -1);
     void Register(QObject* control, const std::string& name, int index);
 
     double form_width_ = 15360;

@@ -3,12 +3,12 @@
 
 #include <QAction>
 #include <QFrame>
-#include <QIcon>
-#include <QPixmap>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPixmap>
 #include <limits>
 
 #include "mainwindow/command_controls.h"
@@ -30,9 +30,7 @@ QLabel* New_label(QWidget* parent, const QString& caption, bool wrap = false) {
     return label;
 }
 
-QGroupBox* New_frame(QWidget* parent, const QString& caption) {
-    return new QGroupBox(caption, parent);
-}
+QGroupBox* New_frame(QWidget* parent, const QString& caption) { return new QGroupBox(caption, parent); }
 
 // A picture box that only holds other controls: no border, no drawing.
 Picture_box* New_container(QWidget* parent) {
@@ -43,7 +41,8 @@ Picture_box* New_container(QWidget* parent) {
 
 }  // namespace
 
-template <class T> T* frmMain::Add(T* control, const std::string& name, int index) {
+template <class T>
+T* frmMain::Add(T* control, const std::string& name, int index) {
     Register(control, name, index);
     return control;
 }
@@ -95,7 +94,7 @@ void frmMain::Create_controls() {
         "QGroupBox { background-color: palette(window); border: 1px solid palette(mid);"
         " border-radius: 2px; margin-top: 6px; }"
         "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
-         " left: 4px; padding: 0px 1px; background-color: palette(window); }");
+        " left: 4px; padding: 0px 1px; background-color: palette(window); }");
 
     // Made first, so that the beam-input frame covers them.
     test = Add(New_label(client, "test"), "test");
@@ -349,8 +348,10 @@ void frmMain::Create_section_panel() {
     // Design sizes of the panel's labels (255 high) and boxes (285 high).
     for (QWidget* panel : {Pic_firk_tot, Pic_tube_tot, Pic_te_tot, Pic_h_tot, Pic_box_tot, Pic_generell_tot}) {
         for (QObject* child : panel->children()) {
-            if (auto* l = qobject_cast<QLabel*>(child)) Place(l, 0, 0, l->property("design_width").toDouble(), 255);
-            else if (auto* b = qobject_cast<Text_box*>(child)) Place(b, 0, 0, 1000, 285);
+            if (auto* l = qobject_cast<QLabel*>(child))
+                Place(l, 0, 0, l->property("design_width").toDouble(), 255);
+            else if (auto* b = qobject_cast<Text_box*>(child))
+                Place(b, 0, 0, 1000, 285);
         }
     }
 
@@ -386,8 +387,8 @@ void frmMain::Create_result_panels() {
     // Result diagrams and the stress table.
     Picresult = Add(new Picture_box(Fraresult), "Picresult");
     Picdisp = Add(new Picture_box(Fraresult), "Picdisp");
-    Fra_max_kraft_spenning = Add(New_frame(Fraresult, "Maximum forces and stresses (m,kN,kNm,N/mm2"),
-                                 "Fra_max_kraft_spenning");
+    Fra_max_kraft_spenning =
+        Add(New_frame(Fraresult, "Maximum forces and stresses (m,kN,kNm,N/mm2"), "Fra_max_kraft_spenning");
     QWidget* t = Fra_max_kraft_spenning;
     Lbl_bj = Add(New_label(t, "Span no.", true), "Lbl_bj");
     Lblcontrmom = Add(New_label(t, "Bending stresses"), "Lblcontrmom");
@@ -409,9 +410,16 @@ void frmMain::Create_result_panels() {
     Lbl_shear = Add(New_label(t, "Force", true), "Lbl_shear");
     Lbl_tau = Add(New_label(t, "Tau", true), "Lbl_tau");
     const std::array<std::pair<std::array<QLabel*, 5>*, const char*>, 10> rows = {{
-        {&Lblbj, "Lblbj"}, {&Lblsigmax_min, "Lblsigmax_min"}, {&Lblmom_min, "Lblmom_min"},
-        {&Lblsigma_min, "Lblsigma_min"}, {&Lblsigmax_max, "Lblsigmax_max"}, {&Lblmom_max, "Lblmom_max"},
-        {&Lblsigma_max, "Lblsigma_max"}, {&Lbltaux, "Lbltaux"}, {&Lblshear, "Lblshear"}, {&Lbltau, "Lbltau"},
+        {&Lblbj, "Lblbj"},
+        {&Lblsigmax_min, "Lblsigmax_min"},
+        {&Lblmom_min, "Lblmom_min"},
+        {&Lblsigma_min, "Lblsigma_min"},
+        {&Lblsigmax_max, "Lblsigmax_max"},
+        {&Lblmom_max, "Lblmom_max"},
+        {&Lblsigma_max, "Lblsigma_max"},
+        {&Lbltaux, "Lbltaux"},
+        {&Lblshear, "Lblshear"},
+        {&Lbltau, "Lbltau"},
     }};
     for (const auto& [array, name] : rows)
         for (int i = 0; i < 5; ++i) (*array)[i] = Add(New_label(t, ""), name, i);

@@ -20,9 +20,9 @@
 #include "mainwindow/command_controls.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/section_handlers.h"
-#include "platform/system_number_format.h"
 #include "platform/controls.h"
 #include "platform/picture_box.h"
+#include "platform/system_number_format.h"
 #include "platform/text_box_filter.h"
 #include "platform/twips.h"
 
@@ -64,8 +64,7 @@ std::optional<int16_t> Row_span_on_beam(Load_group group, Load_kind kind, int ro
 // The fourth uniform row keeps its colour, as an emptied span box does there.
 void Clear_row(Load_group group, Load_kind kind, int row) {
     load_boxes->Set_text(group, kind, load_col::span, row, "");
-    for (int column = 1; column < Load_box_columns(kind); ++column)
-        load_boxes->Set_text(group, kind, column, row, "");
+    for (int column = 1; column < Load_box_columns(kind); ++column) load_boxes->Set_text(group, kind, column, row, "");
     if (!(kind == Load_kind::uniform && row == 3))
         load_boxes->Set_back_colour(group, kind, load_col::span, row, load_box_passed_colour);
 }
@@ -111,11 +110,9 @@ bool Clear_group_outside_spans(Load_group group) {
             if (q1 && q2) {
                 const double t = (static_cast<double>(length) - *a) / (static_cast<double>(*b) - *a);
                 const double q_end = *q1 + (static_cast<double>(*q2) - *q1) * t;
-                load_boxes->Set_text(group, Load_kind::trapezoid, load_col::q2, row,
-                                     Format(q_end, "0.00", separator));
+                load_boxes->Set_text(group, Load_kind::trapezoid, load_col::q2, row, Format(q_end, "0.00", separator));
             }
-            load_boxes->Set_text(group, Load_kind::trapezoid, load_col::x2, row,
-                                 Format(length, "0.000", separator));
+            load_boxes->Set_text(group, Load_kind::trapezoid, load_col::x2, row, Format(length, "0.000", separator));
         }
     }
 

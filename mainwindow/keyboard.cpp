@@ -60,8 +60,10 @@ void Optfelt_key(frmMain& form, int16_t& index, int16_t& key) {
     if (index < 0 || index > 4) return;
     if (key == key_enter) {
         key = 0;
-        if (index == 4) Focus(form.Optfelt[0]);
-        else Focus(form.Txtfelt[0]);
+        if (index == 4)
+            Focus(form.Optfelt[0]);
+        else
+            Focus(form.Txtfelt[0]);
         return;
     }
     // The digits 1 to 9 start a span length; "0" does not. The key itself

@@ -29,8 +29,7 @@ void frmMain::Layout_main_window() {
     Place(lbl_prosjekt, 0.02 * Wd(frabjelk), 0.02 * Ht(frabjelk), keep, keep);
     Place(txtprosjekt, 0.02 * Wd(frabjelk), 0.04 * Ht(frabjelk), 0.97 * Wd(frabjelk), 0.015 * Ht(frabjelk));
     Place(lblid, 0.02 * Wd(frabjelk), T(txtprosjekt) + Ht(txtprosjekt) + 10, keep, keep);
-    Place(txtid, 0.02 * Wd(frabjelk), T(txtprosjekt) + Ht(txtprosjekt) + 180, Wd(txtprosjekt),
-          0.02 * Ht(frabjelk));
+    Place(txtid, 0.02 * Wd(frabjelk), T(txtprosjekt) + Ht(txtprosjekt) + 180, Wd(txtprosjekt), 0.02 * Ht(frabjelk));
 
     // 2. Number of spans.
     Place(fraantfelt, 0.02 * Wd(frabjelk), 0.125 * Ht(frabjelk), 0.5 * Wd(frabjelk), 0.065 * Ht(frabjelk));
@@ -83,42 +82,35 @@ void frmMain::Layout_main_window() {
     Place(Cmdegenlast, 0.02 * Wd(Pic_loadings), 0.03 * Ht(Pic_loadings), 0.26 * Wd(Pic_loadings),
           0.49 * Ht(Pic_loadings));
     Place(Cmdnyttelast, L(Cmdegenlast) + Wd(Cmdegenlast) + 120, T(Cmdegenlast), Wd(Cmdegenlast), Ht(Cmdegenlast));
-    Place(Cmdnyttelast_2, L(Cmdnyttelast) + Wd(Cmdnyttelast) + 120, T(Cmdegenlast), Wd(Cmdegenlast),
-          Ht(Cmdegenlast));
+    Place(Cmdnyttelast_2, L(Cmdnyttelast) + Wd(Cmdnyttelast) + 120, T(Cmdegenlast), Wd(Cmdegenlast), Ht(Cmdegenlast));
     Place(Check_profilvekt, L(Cmdegenlast), T(Cmdegenlast) + Ht(Cmdegenlast) + 20, keep, keep);
 
     Place(fraloadcomb, L(fralast) + Wd(fralast) + 70, T(fralast), 0.4 * Wd(frabjelk), Ht(fralast));
-    Place(Opt_loadcomb1, 0.03 * Wd(fraloadcomb), 0.2 * Ht(fraloadcomb), 0.72 * Wd(fraloadcomb),
-          0.3 * Ht(fraloadcomb));
+    Place(Opt_loadcomb1, 0.03 * Wd(fraloadcomb), 0.2 * Ht(fraloadcomb), 0.72 * Wd(fraloadcomb), 0.3 * Ht(fraloadcomb));
     Place(Opt_loadcomb2, L(Opt_loadcomb1), 0.6 * Ht(fraloadcomb), Wd(Opt_loadcomb1), Ht(Opt_loadcomb1));
     Place(Cmd_loadcomb2, 0.76 * Wd(fraloadcomb), 0.4 * Ht(fraloadcomb), keep, keep);
 
     // 7. Load pictures.
     Place(frageolast, 0.46 * W, T(frabjelk), 0.52 * W, 0.48 * H);
-    Place(Picegenlast, 0.015 * Wd(frageolast), 0.045 * Ht(frageolast), 0.97 * Wd(frageolast),
-          0.33 * Ht(frageolast));
-    Place(Picnyttelast, L(Picegenlast), T(Picegenlast) + Ht(Picegenlast) + 20, Wd(Picegenlast),
-          0.3 * Ht(frageolast));
-    Place(Picnyttelast_2, L(Picnyttelast), T(Picnyttelast) + Ht(Picnyttelast) + 20, Wd(Picnyttelast),
-          Ht(Picnyttelast));
+    Place(Picegenlast, 0.015 * Wd(frageolast), 0.045 * Ht(frageolast), 0.97 * Wd(frageolast), 0.33 * Ht(frageolast));
+    Place(Picnyttelast, L(Picegenlast), T(Picegenlast) + Ht(Picegenlast) + 20, Wd(Picegenlast), 0.3 * Ht(frageolast));
+    Place(Picnyttelast_2, L(Picnyttelast), T(Picnyttelast) + Ht(Picnyttelast) + 20, Wd(Picnyttelast), Ht(Picnyttelast));
 
     // 8. Result diagrams.
     Place(Fraresult, L(frageolast), T(frageolast) + Ht(frageolast) + 10, Wd(frageolast), 0.45 * H);
     Place(Picresult, 0.02 * Wd(Fraresult), 0.044 * Ht(Fraresult), 0.97 * Wd(Fraresult), 0.37 * Ht(Fraresult));
-    Place(Picdisp, 0.02 * Wd(Fraresult), T(Picresult) + Ht(Picresult) + 20, 0.97 * Wd(Fraresult),
-          0.15 * Ht(Fraresult));
+    Place(Picdisp, 0.02 * Wd(Fraresult), T(Picresult) + Ht(Picresult) + 20, 0.97 * Wd(Fraresult), 0.15 * Ht(Fraresult));
 
     // 9. Tab order of the beam input; the section panel continues it.
-    QWidget* chain[] = {txtprosjekt, txtid,      Optfelt[0],   Optfelt[1],       Optfelt[2],
-                        Optfelt[3],  Optfelt[4], Txtfelt[0],   Txtfelt[1],       Txtfelt[2],
-                        Txtfelt[3],  Txtfelt[4], Cmd_start,    Cmd_end,          Cmd_eng,
-                        Cmd_nor,     Opt_610a,   Opt_610b,     Cmd_610a_b,       Cmdegenlast,
-                        Cmdnyttelast, Cmdnyttelast_2, Check_profilvekt};
+    QWidget* chain[] = {txtprosjekt, txtid,       Optfelt[0],   Optfelt[1],     Optfelt[2],      Optfelt[3],
+                        Optfelt[4],  Txtfelt[0],  Txtfelt[1],   Txtfelt[2],     Txtfelt[3],      Txtfelt[4],
+                        Cmd_start,   Cmd_end,     Cmd_eng,      Cmd_nor,        Opt_610a,        Opt_610b,
+                        Cmd_610a_b,  Cmdegenlast, Cmdnyttelast, Cmdnyttelast_2, Check_profilvekt};
     for (std::size_t i = 0; i + 1 < std::size(chain); ++i) setTabOrder(chain[i], chain[i + 1]);
     // No tab stop: reachable by the mouse (and by the program) only.
-    for (QWidget* w : std::initializer_list<QWidget*>{Opt_loadcomb1, Opt_loadcomb2, Picegenlast, Picnyttelast,
-                                                      Pic_loadings, Picfelt, Cmd_grid_krefter, Picantfelt,
-                                                      Picture1, Cmd_loadcomb2})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{Opt_loadcomb1, Opt_loadcomb2, Picegenlast, Picnyttelast, Pic_loadings, Picfelt,
+                                         Cmd_grid_krefter, Picantfelt, Picture1, Cmd_loadcomb2})
         w->setFocusPolicy(Qt::ClickFocus);
 
     // 10. Scales of the beam sketch and of two load pictures: x 0..100 to the

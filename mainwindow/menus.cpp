@@ -9,8 +9,7 @@
 #include "report/print_menu.h"
 #include "settings/frm_setup.h"
 
-void Connect_menus(frmMain& form)
-{
+void Connect_menus(frmMain& form) {
     // Exit closes the main window, whose unload ends the program without a
     // question, as its close box does.
     QObject::connect(form.mnuexit, &QAction::triggered, &form, [&form] { form.close(); });
@@ -27,6 +26,8 @@ void Connect_menus(frmMain& form)
             QObject::connect(item, &QAction::triggered, &form, [k] { Run_guarded([k] { mnurecentfile_Click(k); }); });
 
     // The print commands.
-    QObject::connect(form.mnumax1, &QAction::triggered, &form, [&form] { Run_guarded([&form] { mnumax1_Click(&form); }); });
-    QObject::connect(form.mnumax2, &QAction::triggered, &form, [&form] { Run_guarded([&form] { mnumax2_Click(&form); }); });
+    QObject::connect(form.mnumax1, &QAction::triggered, &form,
+                     [&form] { Run_guarded([&form] { mnumax1_Click(&form); }); });
+    QObject::connect(form.mnumax2, &QAction::triggered, &form,
+                     [&form] { Run_guarded([&form] { mnumax2_Click(&form); }); });
 }

@@ -13,36 +13,32 @@
 #include "mainwindow/captions.h"
 #include "mainwindow/command_controls.h"
 #include "mainwindow/frm_main.h"
-#include "platform/system_number_format.h"
 #include "platform/controls.h"
 #include "platform/picture_box.h"
+#include "platform/system_number_format.h"
 #include "platform/twips.h"
 
 namespace {
 
 constexpr double keep = std::numeric_limits<double>::quiet_NaN();
 
-QString Number_text(double value, const char* pattern)
-{
+QString Number_text(double value, const char* pattern) {
     return QString::fromStdString(Format(value, pattern, System_decimal_separator()));
 }
 
 // A control inside the sketch goes to the point (x, y) of the sketch's user
 // scale: that point becomes its top-left corner, in twips of its container.
-void Place_in_sketch(frmMain& form, Picture_box& picture, QWidget* control, float x, float y)
-{
+void Place_in_sketch(frmMain& form, Picture_box& picture, QWidget* control, float x, float y) {
     if (!control || !control->parentWidget()) return;
     const QPointF device = picture.To_device(x, y);
     const QPointF in_picture = device + QPointF(picture.contentsRect().topLeft());
     QWidget* container = control->parentWidget();
     QPointF in_container = in_picture;
-    if (container != &picture)
-        in_container = container->mapFromGlobal(picture.mapToGlobal(in_picture));
+    if (container != &picture) in_container = container->mapFromGlobal(picture.mapToGlobal(in_picture));
     form.Place(control, Pixels_to_twips(in_container.x()), Pixels_to_twips(in_container.y()), keep, keep);
 }
 
-void Set_uniform_row(Load_group group, int16_t row, int16_t span, float q)
-{
+void Set_uniform_row(Load_group group, int16_t row, int16_t span, float q) {
     const int16_t box = static_cast<int16_t>(row - 1);
     load_boxes->Set_text(group, Load_kind::uniform, load_col::span, box, Format(span, "0"));
     load_boxes->Set_text(group, Load_kind::uniform, load_col::q, box, Format(q, "0.00", System_decimal_separator()));
@@ -50,22 +46,19 @@ void Set_uniform_row(Load_group group, int16_t row, int16_t span, float q)
 
 }  // namespace
 
-void Place_span_buttons(frmMain& form, Picture_box& picture, float x, float y)
-{
+void Place_span_buttons(frmMain& form, Picture_box& picture, float x, float y) {
     Place_in_sketch(form, picture, form.Cmd_start, x, y);
     const float end_x = x + span_draw_width[1] + span_draw_width[2] - 5.0f;
     Place_in_sketch(form, picture, form.Cmd_end, end_x, y);
 }
 
-void Place_support_lists(frmMain& form, float w)
-{
+void Place_support_lists(frmMain& form, float w) {
     const double wd = w;
     if (form.lst_opplegg_start) form.Place(form.lst_opplegg_start, 0.07 * wd, keep, keep, keep);
     if (form.lst_opplegg_end) form.Place(form.lst_opplegg_end, 2.0 * wd / 6.3 + 0.06 * wd, keep, keep, keep);
 }
 
-void New_project(frmMain& form)
-{
+void New_project(frmMain& form) {
     // 1. Project texts by language.
     if (lang == "Eng") {
         current_file = "New File";
@@ -82,8 +75,10 @@ void New_project(frmMain& form)
     }
 
     // 2., 3. Captions; the first analysis sets the final window caption.
-    if (lang == "Eng") Set_main_captions_eng(form);
-    else if (lang == "Nor") Set_main_captions_nor(form);
+    if (lang == "Eng")
+        Set_main_captions_eng(form);
+    else if (lang == "Nor")
+        Set_main_captions_nor(form);
     form.Set_caption(window_title + ": " + current_file);
 
     // 4.-6. Two spans of 5 m.
@@ -163,7 +158,6 @@ void New_project(frmMain& form)
     form.Opt_loadcomb1->Set_value(true);
 }
 
-void New_project()
-{
+void New_project() {
     if (frmMain* form = frmMain::Instance()) New_project(*form);
 }

@@ -23,28 +23,50 @@ QImage Blank(QSize size) {
 QPainterPath Outline(Section_shape shape) {
     QPainterPath path;
     switch (shape) {
-    case Section_shape::rectangle:
-        path.addRect(QRectF(0.28, 0.10, 0.44, 0.66));
-        break;
+    case Section_shape::rectangle: path.addRect(QRectF(0.28, 0.10, 0.44, 0.66)); break;
     case Section_shape::tube:
         path.addEllipse(QPointF(0.5, 0.47), 0.34, 0.34);
         path.addEllipse(QPointF(0.5, 0.47), 0.27, 0.27);
         break;
     case Section_shape::te:
-        path.addPolygon(QPolygonF({{0.18, 0.12}, {0.82, 0.12}, {0.82, 0.22}, {0.55, 0.22}, {0.55, 0.82},
-                                   {0.45, 0.82}, {0.45, 0.22}, {0.18, 0.22}}));
+        path.addPolygon(QPolygonF({{0.18, 0.12},
+                                   {0.82, 0.12},
+                                   {0.82, 0.22},
+                                   {0.55, 0.22},
+                                   {0.55, 0.82},
+                                   {0.45, 0.82},
+                                   {0.45, 0.22},
+                                   {0.18, 0.22}}));
         path.closeSubpath();
         break;
     case Section_shape::h:
-        path.addPolygon(QPolygonF({{0.18, 0.12}, {0.82, 0.12}, {0.82, 0.21}, {0.54, 0.21}, {0.54, 0.76},
-                                   {0.70, 0.76}, {0.70, 0.82}, {0.30, 0.82}, {0.30, 0.76}, {0.46, 0.76},
-                                   {0.46, 0.21}, {0.18, 0.21}}));
+        path.addPolygon(QPolygonF({{0.18, 0.12},
+                                   {0.82, 0.12},
+                                   {0.82, 0.21},
+                                   {0.54, 0.21},
+                                   {0.54, 0.76},
+                                   {0.70, 0.76},
+                                   {0.70, 0.82},
+                                   {0.30, 0.82},
+                                   {0.30, 0.76},
+                                   {0.46, 0.76},
+                                   {0.46, 0.21},
+                                   {0.18, 0.21}}));
         path.closeSubpath();
         break;
     case Section_shape::box:
-        path.addPolygon(QPolygonF({{0.16, 0.12}, {0.84, 0.12}, {0.84, 0.21}, {0.72, 0.21}, {0.72, 0.76},
-                                   {0.76, 0.76}, {0.76, 0.82}, {0.24, 0.82}, {0.24, 0.76}, {0.28, 0.76},
-                                   {0.28, 0.21}, {0.16, 0.21}}));
+        path.addPolygon(QPolygonF({{0.16, 0.12},
+                                   {0.84, 0.12},
+                                   {0.84, 0.21},
+                                   {0.72, 0.21},
+                                   {0.72, 0.76},
+                                   {0.76, 0.76},
+                                   {0.76, 0.82},
+                                   {0.24, 0.82},
+                                   {0.24, 0.76},
+                                   {0.28, 0.76},
+                                   {0.28, 0.21},
+                                   {0.16, 0.21}}));
         path.closeSubpath();
         path.addRect(QRectF(0.35, 0.21, 0.30, 0.55));
         break;

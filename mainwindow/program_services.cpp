@@ -16,29 +16,25 @@
 namespace {
 
 // A picture of the main window by its object name, or nullptr.
-Picture_box* Picture(const std::string& name)
-{
+Picture_box* Picture(const std::string& name) {
     frmMain* form = frmMain::Instance();
     return form ? dynamic_cast<Picture_box*>(form->Control_widget(name)) : nullptr;
 }
 
 }  // namespace
 
-int Program_services::Message_box(const std::string& text, const std::string& title, int style)
-{
+int Program_services::Message_box(const std::string& text, const std::string& title, int style) {
     return ::Message_box(text, title, style);
 }
 
 void Program_services::Show_message_eng(int16_t& number) { ::Show_message_eng(number); }
 void Program_services::Show_message_nor(int16_t& number) { ::Show_message_nor(number); }
 
-void Program_services::Clear_picture(const std::string& picture)
-{
+void Program_services::Clear_picture(const std::string& picture) {
     if (Picture_box* box = Picture(picture)) box->Cls();
 }
 
-void Program_services::Set_scale(const std::string& picture, float x1, float y1, float x2, float y2)
-{
+void Program_services::Set_scale(const std::string& picture, float x1, float y1, float x2, float y2) {
     if (Picture_box* box = Picture(picture)) box->Set_scale(x1, y1, x2, y2);
 }
 
@@ -49,20 +45,17 @@ void Program_services::Clear_q2_loads() { ::Clear_q2_loads(); }
 void Program_services::Compact_permanent_load_rows() { ::Compact_permanent_load_rows(); }
 void Program_services::Compact_q1_load_rows() { ::Compact_q1_load_rows(); }
 
-void Program_services::Plot_max_results(const std::string& moment_picture, const std::string& deflection_picture)
-{
+void Program_services::Plot_max_results(const std::string& moment_picture, const std::string& deflection_picture) {
     Picture_box* moments = Picture(moment_picture);
     Picture_box* deflections = Picture(deflection_picture);
     if (moments && deflections) ::Plot_max_results(*moments, *deflections);
 }
 
-void Program_services::Plot_beam_geometry(const std::string& picture, float& margin, float& top)
-{
+void Program_services::Plot_beam_geometry(const std::string& picture, float& margin, float& top) {
     if (Picture_box* box = Picture(picture)) ::Plot_beam_geometry(*box, margin, top);
 }
 
-void Program_services::Set_section_prop_label(const std::string& name, int index, const std::string& text)
-{
+void Program_services::Set_section_prop_label(const std::string& name, int index, const std::string& text) {
     ::Set_section_prop_label(frmMain::Instance(), name, index, text);
 }
 

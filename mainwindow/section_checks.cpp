@@ -25,7 +25,6 @@ namespace {
 
 const QColor white(255, 255, 255);
 
-
 // The box whose refusal stands.
 QPointer<Text_box> refused_box;
 // The box the section check of the recalculation marked, and the box being
@@ -132,8 +131,7 @@ const std::array<Dimension_box_row, 24>& Dimension_boxes() {
         {&F::Txt_b1_firk, 0, "b value is missing or 0 mm ", "b mangler eller 0 mm", "0.0", false},
         {&F::Txt_h_firk, 0, "h value is missing or 0 mm ", "h mangler eller 0 mm", "0.0", false},
         {&F::Txt_d_tube, 1, "Diameter value is missing or 0 mm ", "Diameter mangler eller 0 mm", "0.0", false},
-        {&F::Txt_t_tube, 1, "Wallthickness is missing or 0 mm ", "Veggtykkelse mangler eller 0 mm", "0.0",
-         false},
+        {&F::Txt_t_tube, 1, "Wallthickness is missing or 0 mm ", "Veggtykkelse mangler eller 0 mm", "0.0", false},
         {&F::Txt_b1_te, 2, "b value is missing or 0 mm ", "b mangler eller 0 mm", "0.0", false},
         {&F::Txt_h_te, 2, "h value is missing or 0 mm ", "h mangler eller 0 mm", "0.0", false},
         {&F::Txt_tf_te, 2, "tf value is missing or 0 mm ", "tf mangler eller 0 mm", "0.0", false},
@@ -150,14 +148,10 @@ const std::array<Dimension_box_row, 24>& Dimension_boxes() {
         {&F::Txt_tf1_box, 4, "tf11 value is missing or 0 mm ", "tf1 mangler eller 0 mm", "0.0", false},
         {&F::Txt_tf2_box, 4, "tf2 value is missing or 0 mm ", "tf2 mangler eller 0 mm", "0.0", false},
         {&F::Txt_tw_box, 4, "tw value is missing or 0 mm ", "tw mangler eller 0 mm", "0.0", false},
-        {&F::Txt_iyy_generell, 5, "Iyy value is missing or 0 mm4 ", "Iyy mangler eller 0 mm4",
-         "0.00E+00", false},
-        {&F::Txt_wyy_generell, 5, "Wyy value is missing or 0 mm3 ", "Wyy mangler eller 0 mm3",
-         "0.000E+00", true},
-        {&F::Txt_azz_generell, 5, "Azz value is missing or 0 mm3 ", "Azz mangler eller 0 mm3",
-         "0.000E+00", true},
-        {&F::Txt_a_generell, 5, "Area value is missing or 0 mm3 ", "Areal mangler eller 0 mm3",
-         "0.000E+00", true},
+        {&F::Txt_iyy_generell, 5, "Iyy value is missing or 0 mm4 ", "Iyy mangler eller 0 mm4", "0.00E+00", false},
+        {&F::Txt_wyy_generell, 5, "Wyy value is missing or 0 mm3 ", "Wyy mangler eller 0 mm3", "0.000E+00", true},
+        {&F::Txt_azz_generell, 5, "Azz value is missing or 0 mm3 ", "Azz mangler eller 0 mm3", "0.000E+00", true},
+        {&F::Txt_a_generell, 5, "Area value is missing or 0 mm3 ", "Areal mangler eller 0 mm3", "0.000E+00", true},
     }};
     return rows;
 }
@@ -186,15 +180,13 @@ Check_outcome Check_dimension(frmMain& form, int row) {
 
     float typed = 0.0f;
     switch (Read_box(box, typed)) {
-    case Reading::refused:
-        return Check_outcome::refused;
+    case Reading::refused: return Check_outcome::refused;
     case Reading::typed:
         values[s] = typed;
         if (*Section_types()[r.tab].core.same_all)
             for (int k = 1; k <= Span_count(); ++k) values[k] = values[s];
         break;
-    case Reading::unchanged:
-        break;
+    case Reading::unchanged: break;
     }
 
     const auto show = [&] { Show_accepted(box, Format(values[s], r.pattern, Decimal_separator())); };
@@ -395,8 +387,8 @@ void Report_section_fault(frmMain& form, const Section_fault& fault) {
     fault_box = nullptr;
 
     const Fault_report r = Report_of(form, fault);
-    const bool again = fault.kind == reported_fault.kind && fault.span == reported_fault.span &&
-                       fault.values == reported_fault.values;
+    const bool again =
+        fault.kind == reported_fault.kind && fault.span == reported_fault.span && fault.values == reported_fault.values;
     reported_fault = fault;
     if (r.boxes.empty()) return;
     Text_box* box = r.boxes.front();
@@ -418,8 +410,7 @@ void Report_section_fault(frmMain& form, const Section_fault& fault) {
     fault_box = box;
     box->Set_back_colour(QColor(0, 255, 0));
     std::string text = lang == "Eng" ? r.eng : r.nor;
-    if (!Shown_span(fault.span))
-        text = (lang == "Eng" ? "Span " : "Felt ") + std::to_string(fault.span) + ": " + text;
+    if (!Shown_span(fault.span)) text = (lang == "Eng" ? "Span " : "Felt ") + std::to_string(fault.span) + ": " + text;
     Warn(text.c_str());
     if (refused) Focus_back(box);
 }

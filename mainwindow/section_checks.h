@@ -34,7 +34,7 @@ struct Section_type_row {
     Picture_box* frmMain::*sketch;
     Picture_box* frmMain::*panel;
     const char* fill_format;  // "0.0", or "0.000E+00" for the general section
-    int16_t first_box;  // rows of Dimension_boxes() that belong to the type
+    int16_t first_box;        // rows of Dimension_boxes() that belong to the type
     int16_t box_count;
 };
 const std::array<Section_type_row, section_type_count>& Section_types();
@@ -42,8 +42,8 @@ const std::array<Section_type_row, section_type_count>& Section_types();
 // One dimension box and its check.
 struct Dimension_box_row {
     Text_box* frmMain::*box;
-    int16_t tab;           // its section type
-    const char* eng;       // the refusal message by language
+    int16_t tab;      // its section type
+    const char* eng;  // the refusal message by language
     const char* nor;
     const char* pattern;   // the format of an accepted value
     bool rewrite_refused;  // a refused value is coloured and rewritten too

@@ -14,27 +14,26 @@
 namespace {
 
 // Spans 1..5 of a section array; element 0 is left alone.
-void Fill_spans(Section_array& dimension, float value)
-{
+void Fill_spans(Section_array& dimension, float value) {
     for (size_t span = 1; span <= static_cast<size_t>(max_spans); ++span) dimension[span] = value;
 }
 
-void Show(QWidget* control, bool visible)
-{
+void Show(QWidget* control, bool visible) {
     if (control) control->setVisible(visible);
 }
 
 }  // namespace
 
-void Init_section_defaults(frmMain& form)
-{
+void Init_section_defaults(frmMain& form) {
     // 1. Program folder, also the first folder of the project-file dialogs.
     app_path = QCoreApplication::applicationDirPath().toStdString();
     last_dir = app_path;
 
     // 2. Captions of the section, material and stress panels.
-    if (lang == "Nor") Set_section_captions_nor(form);
-    else if (lang == "Eng") Set_section_captions_eng(form);
+    if (lang == "Nor")
+        Set_section_captions_nor(form);
+    else if (lang == "Eng")
+        Set_section_captions_eng(form);
 
     // 3. Self weight not included.
     self_weight_on = false;
@@ -122,7 +121,6 @@ void Init_section_defaults(frmMain& form)
     same_all_generell = true;
 }
 
-void Init_section_defaults()
-{
+void Init_section_defaults() {
     if (frmMain* form = frmMain::Instance()) Init_section_defaults(*form);
 }

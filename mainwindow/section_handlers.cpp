@@ -21,7 +21,6 @@ namespace {
 
 const QColor green(0, 255, 0);
 
-
 int16_t Edited_span() { return static_cast<int16_t>(std::clamp<int>(cur_span, 1, max_spans)); }
 
 // The section type of the current tab, or nullptr for no tab.
@@ -141,7 +140,8 @@ void Fill_section_boxes(frmMain& form, int tab, int16_t span) {
     for (int r = type.first_box; r < type.first_box + type.box_count; ++r) {
         const Dimension_box_row& row = rows[static_cast<size_t>(r)];
         Text_box* box = form.*(row.box);
-        box->Set_text(QString::fromStdString(Format(Dimension_values(row)[static_cast<size_t>(s)], type.fill_format, Decimal_separator())));
+        box->Set_text(QString::fromStdString(
+            Format(Dimension_values(row)[static_cast<size_t>(s)], type.fill_format, Decimal_separator())));
         box->setModified(false);
     }
 }

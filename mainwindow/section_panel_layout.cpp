@@ -100,11 +100,11 @@ void frmMain::Layout_section_panel() {
         QLabel *b1, *tf1, *b2, *tf2, *h, *tw;
         Text_box *tb1, *ttf1, *tb2, *ttf2, *th, *ttw;
     };
-    for (const Flanged& s : {Flanged{Pic_h_tot, Lbl_b1_h, Lbl_tf1_h, Lbl_b2_h, Lbl_tf2_h, Lbl_h_h, Lbl_tw_h,
-                                     Txt_b1_h, Txt_tf1_h, Txt_b2_h, Txt_tf2_h, Txt_h_h, Txt_tw_h},
-                             Flanged{Pic_box_tot, Lbl_b1_box, Lbl_tf1_box, Lbl_b2_box, Lbl_tf2_box, Lbl_h_box,
-                                     Lbl_tw_box, Txt_b1_box, Txt_tf1_box, Txt_b2_box, Txt_tf2_box, Txt_h_box,
-                                     Txt_tw_box}}) {
+    for (const Flanged& s :
+         {Flanged{Pic_h_tot, Lbl_b1_h, Lbl_tf1_h, Lbl_b2_h, Lbl_tf2_h, Lbl_h_h, Lbl_tw_h, Txt_b1_h, Txt_tf1_h, Txt_b2_h,
+                  Txt_tf2_h, Txt_h_h, Txt_tw_h},
+          Flanged{Pic_box_tot, Lbl_b1_box, Lbl_tf1_box, Lbl_b2_box, Lbl_tf2_box, Lbl_h_box, Lbl_tw_box, Txt_b1_box,
+                  Txt_tf1_box, Txt_b2_box, Txt_tf2_box, Txt_h_box, Txt_tw_box}}) {
         Place(s.b1, 0.05 * Wd(s.panel), 0.02 * Ht(s.panel), 350, keep);
         Place(s.tb1, L(s.b1) + Wd(s.b1) + 50, T(s.b1), 1000, keep);
         Place(s.tf1, L(s.tb1) + Wd(s.tb1) + 50, T(s.tb1), Wd(s.b1), keep);
@@ -145,8 +145,7 @@ void frmMain::Layout_section_panel() {
         Place(Opt_feltnr_prop[3], 0.5 * Wd(p), T(Opt_feltnr_prop[1]) + 500, 400, keep);
         Place(Opt_feltnr_prop[4], 0.1 * Wd(p), T(Opt_feltnr_prop[1]) + 800, 400, keep);
         Place(Fra_sammefelt, 0.03 * Wd(p), T(Opt_feltnr_prop[4]) + Ht(Opt_feltnr_prop[4]), 0.93 * Wd(p), 600);
-        Place(Cmd_tverrsnitt, L(Fra_sammefelt), T(Fra_sammefelt) + Ht(Fra_sammefelt) + 100, Wd(Fra_sammefelt),
-              keep);
+        Place(Cmd_tverrsnitt, L(Fra_sammefelt), T(Fra_sammefelt) + Ht(Fra_sammefelt) + 100, Wd(Fra_sammefelt), keep);
     }
 
     // 7. Stress table: headings, then five rows with a pitch of 210.
@@ -167,8 +166,8 @@ void frmMain::Layout_section_panel() {
         column(Lblmom_min, Lbl_mom_min);
         Place(Lbl_sigma_min, L(Lbl_mom_min) + Wd(Lbl_mom_min) - 15, T(Lbl_sigmax_min), 650, Ht(Lbl_sigmax_min));
         column(Lblsigma_min, Lbl_sigma_min);
-        Place(lbl_max, L(lbl_min) + Wd(lbl_min) - 15, T(Lblcontrmom) + Ht(Lblcontrmom) - 10,
-              Wd(Lblcontrmom) / 2 + 30, 290);
+        Place(lbl_max, L(lbl_min) + Wd(lbl_min) - 15, T(Lblcontrmom) + Ht(Lblcontrmom) - 10, Wd(Lblcontrmom) / 2 + 30,
+              290);
         Place(Lbl_sigmax_max, L(lbl_max), T(lbl_max) + Ht(lbl_max) - 20, 550, keep);
         column(Lblsigmax_max, Lbl_sigmax_max);
         Place(Lbl_mom_max, L(Lbl_sigmax_max) + Wd(Lbl_sigmax_max) - 10, T(Lbl_sigmax_max), Wd(Lbl_mom_min), keep);
@@ -194,15 +193,46 @@ void frmMain::Layout_section_panel() {
     // 9. Tab order: the material controls follow the beam input, then the
     // section panel in the order its Enter keys follow (the box panel runs
     // tf2 and tw before tf1, as it was designed).
-    QWidget* chain[] = {Check_profilvekt, Opt_steel, Opt_alu, Opt_wood, Opt_betong, Txt_emod, Txt_dens,
+    QWidget* chain[] = {Check_profilvekt,
+                        Opt_steel,
+                        Opt_alu,
+                        Opt_wood,
+                        Opt_betong,
+                        Txt_emod,
+                        Txt_dens,
                         sstab_fratverrsnittstype,
-                        Txt_b1_firk, Txt_h_firk, Txt_d_tube, Txt_t_tube,
-                        Txt_b1_te, Txt_h_te, Txt_tf_te, Txt_tw_te,
-                        Txt_b1_h, Txt_b2_h, Txt_h_h, Txt_tf1_h, Txt_tf2_h, Txt_tw_h,
-                        Txt_b1_box, Txt_b2_box, Txt_h_box, Txt_tf2_box, Txt_tw_box, Txt_tf1_box,
-                        Txt_iyy_generell, Txt_wyy_generell, Txt_azz_generell, Txt_a_generell,
-                        Opt_feltnr_prop[0], Opt_feltnr_prop[1], Opt_feltnr_prop[2], Opt_feltnr_prop[3],
-                        Opt_feltnr_prop[4], Opttverrsnitt[0], Opttverrsnitt[1], Cmd_tverrsnitt};
+                        Txt_b1_firk,
+                        Txt_h_firk,
+                        Txt_d_tube,
+                        Txt_t_tube,
+                        Txt_b1_te,
+                        Txt_h_te,
+                        Txt_tf_te,
+                        Txt_tw_te,
+                        Txt_b1_h,
+                        Txt_b2_h,
+                        Txt_h_h,
+                        Txt_tf1_h,
+                        Txt_tf2_h,
+                        Txt_tw_h,
+                        Txt_b1_box,
+                        Txt_b2_box,
+                        Txt_h_box,
+                        Txt_tf2_box,
+                        Txt_tw_box,
+                        Txt_tf1_box,
+                        Txt_iyy_generell,
+                        Txt_wyy_generell,
+                        Txt_azz_generell,
+                        Txt_a_generell,
+                        Opt_feltnr_prop[0],
+                        Opt_feltnr_prop[1],
+                        Opt_feltnr_prop[2],
+                        Opt_feltnr_prop[3],
+                        Opt_feltnr_prop[4],
+                        Opttverrsnitt[0],
+                        Opttverrsnitt[1],
+                        Cmd_tverrsnitt};
     for (std::size_t i = 0; i + 1 < std::size(chain); ++i) setTabOrder(chain[i], chain[i + 1]);
     // The material boxes' Enter moves the focus to their picture.
     Picmat->setFocusPolicy(Qt::ClickFocus);

@@ -21,8 +21,8 @@
 #include "mainwindow/frm_main.h"
 #include "mainwindow/geometry_changes.h"
 #include "mainwindow/keyboard.h"
-#include "platform/system_number_format.h"
 #include "platform/controls.h"
+#include "platform/system_number_format.h"
 #include "platform/text_box_filter.h"
 
 namespace {
@@ -63,8 +63,10 @@ void Support_chosen(frmMain& form, List_box* list, void (*set_support)(int16_t&)
     Compact_q2_load_rows();
     services->Redraw_load_pictures();
     (void)form;
-    if (unstable) Clear_all_results();
-    else Run_calculation();
+    if (unstable)
+        Clear_all_results();
+    else
+        Run_calculation();
 }
 
 }  // namespace

@@ -36,8 +36,7 @@ public:
     explicit Unload_on_close(frmMain& form) : QObject(&form), form_(form) { setObjectName(name); }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
+    bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == &form_ && event->type() == QEvent::Close) Form_Unload(form_);
         return false;
     }
@@ -48,14 +47,12 @@ private:
 
 }  // namespace
 
-std::string Program_data_folder()
-{
+std::string Program_data_folder() {
     const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     return (base + QStringLiteral("/Velmarok 2020/Vexo EC/")).toStdString();
 }
 
-void Form_Load(frmMain& form, Services& program_services)
-{
+void Form_Load(frmMain& form, Services& program_services) {
     services = &program_services;
 
     // 1.-3. The about box's colour (0xRRGGBB). The window opens at its
@@ -122,14 +119,12 @@ void Form_Load(frmMain& form, Services& program_services)
     data_loading = false;
 }
 
-void Form_Load(frmMain& form)
-{
+void Form_Load(frmMain& form) {
     static Program_services program_services;
     Form_Load(form, program_services);
 }
 
-void Form_Unload(frmMain& form)
-{
+void Form_Unload(frmMain& form) {
     for (QWidget* window : QApplication::topLevelWidgets())
         if (window != &form && window->isVisible()) window->hide();
     // Ends the event loop once control returns to it. Without a running loop

@@ -4,11 +4,11 @@
 #include <QGuiApplication>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <utility>
 #include <QPolygon>
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "platform/style.h"
 
@@ -38,9 +38,9 @@ QFontMetricsF Metrics(const QFont& font, const QPaintDevice* device) {
 }  // namespace
 
 QColor Qb_colour(int index) {
-    static constexpr std::array<QRgb, 16> table = {
-        0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080, 0x808000, 0xC0C0C0,
-        0x808080, 0x0000FF, 0x00FF00, 0x00FFFF, 0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF};
+    static constexpr std::array<QRgb, 16> table = {0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080,
+                                                   0x808000, 0xC0C0C0, 0x808080, 0x0000FF, 0x00FF00, 0x00FFFF,
+                                                   0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF};
     if (index < 0 || index > 15) return QColor(Qt::black);
     return QColor::fromRgb(table[static_cast<std::size_t>(index)]);
 }
@@ -193,8 +193,8 @@ QFont Canvas::Make_font() const {
     // The font is made anew only when its name, size or style changed: a
     // font kept keeps the engine Qt found for it, and finding it is dear.
     const double size = font_size_ > 0 ? font_size_ : 8;
-    if (!made_font_ || made_font_->name != font_name_ || made_font_->size != size ||
-        made_font_->bold != font_bold_ || made_font_->italic != font_italic_)
+    if (!made_font_ || made_font_->name != font_name_ || made_font_->size != size || made_font_->bold != font_bold_ ||
+        made_font_->italic != font_italic_)
         made_font_ = Made_font{font_name_, size, font_bold_, font_italic_,
                                Program_font(font_name_, size, font_bold_, font_italic_)};
     return made_font_->font;
@@ -260,9 +260,7 @@ void Canvas::Line(double x1, double y1, double x2, double y2, const QColor& colo
 }
 
 void Canvas::Line_to(double x2, double y2) { Line(Current_x(), Current_y(), x2, y2, fore_); }
-void Canvas::Line_to(double x2, double y2, const QColor& colour) {
-    Line(Current_x(), Current_y(), x2, y2, colour);
-}
+void Canvas::Line_to(double x2, double y2, const QColor& colour) { Line(Current_x(), Current_y(), x2, y2, colour); }
 
 void Canvas::Line_box(double x1, double y1, double x2, double y2) { Line_box(x1, y1, x2, y2, fore_); }
 
@@ -325,9 +323,7 @@ void Canvas::Circle(double x, double y, double radius, const QColor& colour) {
     current_ = centre;
 }
 
-void Canvas::Arc(double x, double y, double radius, double start, double end) {
-    Arc(x, y, radius, start, end, fore_);
-}
+void Canvas::Arc(double x, double y, double radius, double start, double end) { Arc(x, y, radius, start, end, fore_); }
 
 void Canvas::Arc(double x, double y, double radius, double start, double end, const QColor& colour) {
     const Size_scope scope(*this);

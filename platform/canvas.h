@@ -31,8 +31,8 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
-#include <QPointF>
 #include <QPoint>
+#include <QPointF>
 #include <QRectF>
 #include <QString>
 #include <cstdint>
@@ -54,7 +54,7 @@ enum class Fill_style { solid = 0, transparent = 1 };
 struct Draw_call {
     enum class Kind { line, box, filled_box, circle, arc, text, polygon, picture, new_page };
     Kind kind = Kind::line;
-    bool pixels = false;          // drawn in the pixel scale mode
+    bool pixels = false;  // drawn in the pixel scale mode
     // In the scale of the call: line and box p1-p2; circle and arc centre p1;
     // text position p1; picture rectangle p1 (top-left) and p2 (width, height).
     QPointF p1, p2;
@@ -64,10 +64,10 @@ struct Draw_call {
     QColor colour;                // line, outline or text colour
     bool filled = false;          // the interior is filled (box, circle, polygon)
     QColor fill_colour;
-    int width = 1;                // pen width in device units
+    int width = 1;  // pen width in device units
     QString text;
-    QString font_name;            // as the program named it ("Arial")
-    double font_size = 0;         // points
+    QString font_name;     // as the program named it ("Arial")
+    double font_size = 0;  // points
     bool font_bold = false;
 };
 
@@ -210,7 +210,8 @@ protected:
     QSize Size_now() const { return in_call_ ? call_size_ : Device_size(); }
 
 private:
-    template <class F> void Paint(F&& draw);
+    template <class F>
+    void Paint(F&& draw);
     // The device size, asked once per drawing call: it cannot change within
     // a call, and asking a widget for it is dear.
     struct Size_scope;
@@ -258,6 +259,4 @@ private:
 
 // The program's helper that gives a picture or a printer page its user
 // scale: (x1, y1) becomes the top-left and (x2, y2) the bottom-right corner.
-inline void Set_scale(Canvas& target, float x1, float y1, float x2, float y2) {
-    target.Set_scale(x1, y1, x2, y2);
-}
+inline void Set_scale(Canvas& target, float x1, float y1, float x2, float y2) { target.Set_scale(x1, y1, x2, y2); }

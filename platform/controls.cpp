@@ -113,8 +113,7 @@ void List_box::mousePressEvent(QMouseEvent* event) {
     QListWidget::mousePressEvent(event);
     // A click on the item already chosen is a choice too.
     const QListWidgetItem* clicked = itemAt(event->position().toPoint());
-    if (event->button() == Qt::LeftButton && clicked && row(clicked) == before &&
-        currentRow() == before)
+    if (event->button() == Qt::LeftButton && clicked && row(clicked) == before && currentRow() == before)
         Run_guarded(Click);
 }
 

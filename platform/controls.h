@@ -150,9 +150,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    bool focus_by_click_ = false;      // the focus came with a mouse press
-    bool back_colour_set_ = false;     // Set_back_colour gave the box its background
-    bool keeping_selection_ = false;   // from that press to its release
+    bool focus_by_click_ = false;     // the focus came with a mouse press
+    bool back_colour_set_ = false;    // Set_back_colour gave the box its background
+    bool keeping_selection_ = false;  // from that press to its release
     QPoint press_at_;
 };
 

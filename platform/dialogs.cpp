@@ -5,8 +5,8 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
-#include <QPushButton>
 #include <QPrinter>
+#include <QPushButton>
 #include <QStringList>
 #include <utility>
 #include <vector>
@@ -29,17 +29,16 @@ Button_set Buttons_of(int style) {
     case msgbox::ok_cancel:
         return {{{B::Ok, msgbox::answer_ok}, {B::Cancel, msgbox::answer_cancel}}, msgbox::answer_cancel};
     case msgbox::abort_retry_ignore:
-        return {{{B::Abort, msgbox::answer_abort}, {B::Retry, msgbox::answer_retry}, {B::Ignore, msgbox::answer_ignore}},
-                msgbox::answer_abort};
+        return {
+            {{B::Abort, msgbox::answer_abort}, {B::Retry, msgbox::answer_retry}, {B::Ignore, msgbox::answer_ignore}},
+            msgbox::answer_abort};
     case msgbox::yes_no_cancel:
         return {{{B::Yes, msgbox::answer_yes}, {B::No, msgbox::answer_no}, {B::Cancel, msgbox::answer_cancel}},
                 msgbox::answer_cancel};
-    case msgbox::yes_no:
-        return {{{B::Yes, msgbox::answer_yes}, {B::No, msgbox::answer_no}}, msgbox::answer_no};
+    case msgbox::yes_no: return {{{B::Yes, msgbox::answer_yes}, {B::No, msgbox::answer_no}}, msgbox::answer_no};
     case msgbox::retry_cancel:
         return {{{B::Retry, msgbox::answer_retry}, {B::Cancel, msgbox::answer_cancel}}, msgbox::answer_cancel};
-    default:
-        return {{{B::Ok, msgbox::answer_ok}}, msgbox::answer_ok};
+    default: return {{{B::Ok, msgbox::answer_ok}}, msgbox::answer_ok};
     }
 }
 
@@ -105,8 +104,7 @@ int Message_box(const QString& text, const QString& title, int style) {
     std::vector<std::pair<QPushButton*, int>> answers;
     for (const auto& [button, answer] : set.buttons) answers.emplace_back(box.addButton(button), answer);
     const std::size_t default_index = static_cast<std::size_t>((style >> 8) & 3);
-    if (default_index < answers.size())
-        box.setDefaultButton(answers[default_index].first);
+    if (default_index < answers.size()) box.setDefaultButton(answers[default_index].first);
     box.exec();
     for (const auto& [button, answer] : answers)
         if (box.clickedButton() == button) return answer;

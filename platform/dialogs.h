@@ -20,10 +20,10 @@ enum class Message_icon { none, critical, question, exclamation, information };
 
 struct Message_record {
     QString text;
-    QString title;       // as shown: an empty title becomes the program's name
-    int style = 0;       // the style number as given (buttons + icon)
+    QString title;  // as shown: an empty title becomes the program's name
+    int style = 0;  // the style number as given (buttons + icon)
     Message_icon icon = Message_icon::none;
-    int answer = 0;      // the button that was handed back (msgbox::answer_*)
+    int answer = 0;  // the button that was handed back (msgbox::answer_*)
 };
 
 // Shows a message box. style is the sum of a button set (msgbox::ok_only,
@@ -67,9 +67,9 @@ struct File_request {
     QString title;
     // "*.vxc", or pairs "Projects (*.vxc)|*.vxc|All files|*.*".
     QString filter;
-    QString default_suffix;   // added to a typed name without one ("vxc")
+    QString default_suffix;  // added to a typed name without one ("vxc")
     QString initial_folder;
-    QString file_name;        // the name the dialog starts with
+    QString file_name;  // the name the dialog starts with
 };
 
 // Shows the file dialog; returns the chosen path, or an empty string when

@@ -109,8 +109,7 @@ void Picture_box::paintEvent(QPaintEvent* event) {
 
 void Picture_box::mouseReleaseEvent(QMouseEvent* event) {
     QFrame::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        Run_guarded(Click);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) Run_guarded(Click);
 }
 
 void Picture_box::changeEvent(QEvent* event) {

@@ -19,8 +19,7 @@ QString Get_setting(const QString& application, const QString& section, const QS
     return Section(application, section)->value(key, default_value).toString();
 }
 
-void Save_setting(const QString& application, const QString& section, const QString& key,
-                  const QString& value) {
+void Save_setting(const QString& application, const QString& section, const QString& key, const QString& value) {
     Section(application, section)->setValue(key, value);
 }
 
@@ -28,8 +27,7 @@ void Delete_setting(const QString& application, const QString& section, const QS
     Section(application, section)->remove(key);
 }
 
-std::vector<std::pair<QString, QString>> Get_all_settings(const QString& application,
-                                                          const QString& section) {
+std::vector<std::pair<QString, QString>> Get_all_settings(const QString& application, const QString& section) {
     const auto store = Section(application, section);
     std::vector<std::pair<QString, QString>> all;
     for (const QString& key : store->childKeys()) all.emplace_back(key, store->value(key).toString());

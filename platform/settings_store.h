@@ -11,11 +11,9 @@
 QString Get_setting(const QString& application, const QString& section, const QString& key,
                     const QString& default_value = {});
 
-void Save_setting(const QString& application, const QString& section, const QString& key,
-                  const QString& value);
+void Save_setting(const QString& application, const QString& section, const QString& key, const QString& value);
 
 void Delete_setting(const QString& application, const QString& section, const QString& key);
 
 // Every key of a section with its value, in the store's key order.
-std::vector<std::pair<QString, QString>> Get_all_settings(const QString& application,
-                                                          const QString& section);
+std::vector<std::pair<QString, QString>> Get_all_settings(const QString& application, const QString& section);

@@ -2,12 +2,6 @@
 
 #include <QLocale>
 
-std::string System_formatted_1_1()
-{
-    return QLocale().toString(1.1, 'f', 1).toStdString();
-}
+std::string System_formatted_1_1() { return QLocale().toString(1.1, 'f', 1).toStdString(); }
 
-char System_decimal_separator()
-{
-    return System_formatted_1_1() == "1.1" ? '.' : ',';
-}
+char System_decimal_separator() { return System_formatted_1_1() == "1.1" ? '.' : ','; }

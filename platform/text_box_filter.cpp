@@ -99,18 +99,12 @@ void Schedule() {
 int Key_code(const QKeyEvent& key) {
     switch (key.key()) {
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return 13;
-    case Qt::Key_Tab:
-        return (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier ? 9 : -1;
-    case Qt::Key_Backspace:
-        return 8;
-    case Qt::Key_Escape:
-        return 27;
-    case Qt::Key_Delete:
-        return -1;
-    default:
-        break;
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Tab: return (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier ? 9 : -1;
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Delete: return -1;
+    default: break;
     }
     const QString text = key.text();
     if (text.isEmpty()) return -1;
@@ -131,10 +125,8 @@ bool Leaves_the_box(Qt::FocusReason reason) {
     switch (reason) {
     case Qt::ActiveWindowFocusReason:
     case Qt::PopupFocusReason:
-    case Qt::MenuBarFocusReason:
-        return false;
-    default:
-        return true;
+    case Qt::MenuBarFocusReason: return false;
+    default: return true;
     }
 }
 
@@ -182,8 +174,7 @@ bool Filter::eventFilter(QObject* object, QEvent* event) {
         Schedule();
         break;
     }
-    default:
-        break;
+    default: break;
     }
     return false;
 }
@@ -197,8 +188,7 @@ void Watch(QWidget* widget, Key_focus_events* events) {
     if (!filter) QCoreApplication::instance()->installEventFilter(The_filter());
     const bool known = watched_controls.count(widget) > 0;
     watched_controls[widget] = events;
-    if (!known)
-        QObject::connect(widget, &QObject::destroyed, The_filter(), [widget] { Unwatch(widget); });
+    if (!known) QObject::connect(widget, &QObject::destroyed, The_filter(), [widget] { Unwatch(widget); });
 }
 
 void Unwatch(QWidget* widget) {

@@ -11,9 +11,7 @@ constexpr double twips_per_pixel = 15.0;
 constexpr double Twips_to_pixels_f(double twips) { return twips / twips_per_pixel; }
 
 // Twips to whole logical pixels, to the nearest pixel.
-inline int Twips_to_pixels(double twips) {
-    return static_cast<int>(std::lround(twips / twips_per_pixel));
-}
+inline int Twips_to_pixels(double twips) { return static_cast<int>(std::lround(twips / twips_per_pixel)); }
 
 constexpr double Pixels_to_twips(double pixels) { return pixels * twips_per_pixel; }
 

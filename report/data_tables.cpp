@@ -1,8 +1,8 @@
 #include "report/data_tables.h"
 
 #include <QImage>
-#include <algorithm>
 #include <QString>
+#include <algorithm>
 #include <array>
 #include <utility>
 #include <vector>
@@ -57,7 +57,12 @@ Section_rows Rows_of_type() {
         return {6, {{"b1=", &b1_h}, {"tf1=", &tf1_h}, {"b2=", &b2_h}, {"tf2=", &tf2_h}, {"h=", &h_h}, {"tw=", &tw_h}}};
     case Section_shape::box:
         return {6,
-                {{"b1=", &b1_box}, {"tf1=", &tf1_box}, {"b2=", &b2_box}, {"tf2=", &tf2_box}, {"h=", &h_box}, {"tw=", &tw_box}}};
+                {{"b1=", &b1_box},
+                 {"tf1=", &tf1_box},
+                 {"b2=", &b2_box},
+                 {"tf2=", &tf2_box},
+                 {"h=", &h_box},
+                 {"tw=", &tw_box}}};
     case Section_shape::general: break;
     }
     return {10,
@@ -158,10 +163,10 @@ void Print_stress_table(Canvas& printer, float& x, float& y, int16_t& font_size)
     printer.Set_font_bold(true);
     printer.Set_font_italic(false);
     printer.Set_font_size(font_size);
-    Text_at(printer, X + 45, y, nor ? QStringLiteral("B ø y e s p e n n i n g e r")
-                                    : QStringLiteral("B e n d i n g   s t r e s s e s"));
-    Text_at(printer, 127, y, nor ? QStringLiteral("S k j æ r s p e n n i n g e r")
-                                 : QStringLiteral("S h e a r   s t r e s s e s"));
+    Text_at(printer, X + 45, y,
+            nor ? QStringLiteral("B ø y e s p e n n i n g e r") : QStringLiteral("B e n d i n g   s t r e s s e s"));
+    Text_at(printer, 127, y,
+            nor ? QStringLiteral("S k j æ r s p e n n i n g e r") : QStringLiteral("S h e a r   s t r e s s e s"));
     printer.Set_font_bold(false);
     printer.Set_font_name(QStringLiteral("Times New Roman"));
     const double y1 = printer.Current_y();
@@ -173,8 +178,9 @@ void Print_stress_table(Canvas& printer, float& x, float& y, int16_t& font_size)
     Text_at(printer, X + 72, y1, nor ? QStringLiteral("Maks posetivt moment") : QStringLiteral("Max. posetive moment"));
     const double y2 = printer.Current_y();
     const std::pair<double, QString> titles[] = {
-        {X + 15, QStringLiteral("x")},      {X + 27, QStringLiteral("Moment")}, {X + 43, QStringLiteral("Sigma")},
-        {X + 63, QStringLiteral("x")},      {X + 75, QStringLiteral("Moment")}, {X + 90, QStringLiteral("Sigma")},
+        {X + 15, QStringLiteral("x")},      {X + 27, QStringLiteral("Moment")},
+        {X + 43, QStringLiteral("Sigma")},  {X + 63, QStringLiteral("x")},
+        {X + 75, QStringLiteral("Moment")}, {X + 90, QStringLiteral("Sigma")},
         {X + 111, QStringLiteral("x")},     {X + 123, nor ? QStringLiteral("Kraft") : QStringLiteral("Force")},
         {X + 138, QStringLiteral("Tau")},
     };
@@ -189,9 +195,15 @@ void Print_stress_table(Canvas& printer, float& x, float& y, int16_t& font_size)
         const bool bending = wyy_span[s] >= no_modulus;
         const bool shearing = azz_span[s] >= no_shear_area;
         const std::array<std::pair<float, double>, 9> cells = {{
-            {sigmax_min[s], 35}, {mom_min[s], 52}, {sigma_min[s], 66},
-            {sigmax_max[s], 83}, {mom_max[s], 100}, {sigma_max[s], 113},
-            {taux[s], 131}, {shear[s], 145}, {tau[s], 158},
+            {sigmax_min[s], 35},
+            {mom_min[s], 52},
+            {sigma_min[s], 66},
+            {sigmax_max[s], 83},
+            {mom_max[s], 100},
+            {sigma_max[s], 113},
+            {taux[s], 131},
+            {shear[s], 145},
+            {tau[s], 158},
         }};
         for (size_t k = 0; k < cells.size(); ++k) {
             if ((k < 6 && !bending) || (k >= 6 && !shearing)) continue;

@@ -12,9 +12,7 @@ namespace {
 const QColor blue(0, 0, 255);
 const QColor black(0, 0, 0);
 
-QString Factor_text(float factor) {
-    return QString::fromStdString(Format(factor, "##0.00", Decimal_separator()));
-}
+QString Factor_text(float factor) { return QString::fromStdString(Format(factor, "##0.00", Decimal_separator())); }
 
 void Text_at(Canvas& picture, double x, double y, const QColor& colour, const QString& text) {
     picture.Set_fore_color(colour);
@@ -53,9 +51,8 @@ void Caption(Canvas& picture, float x, float y, Line&& line) {
 
 }  // namespace
 
-void Draw_load_factor_line(Canvas& picture, const float& x, const float& y, const float& sls,
-                           const float& uls_610a, const float& uls_610b, const QString& label_nor,
-                           const QString& label_eng) {
+void Draw_load_factor_line(Canvas& picture, const float& x, const float& y, const float& sls, const float& uls_610a,
+                           const float& uls_610b, const QString& label_nor, const QString& label_eng) {
     Write_label(picture, x, y, label_nor, label_eng);
     const bool a = equation == "610a";
     const float yf = y + 88.0f;
@@ -66,9 +63,8 @@ void Draw_load_factor_line(Canvas& picture, const float& x, const float& y, cons
     Text_at(picture, x + 63.0f, yf, black, Factor_text(a ? uls_610a : uls_610b));
 }
 
-void Draw_user_factor_line(Canvas& picture, const float& x, const float& y, const float& sls_a,
-                           const float& sls_b, const float& uls_a, const float& uls_b,
-                           const QString& label_nor, const QString& label_eng) {
+void Draw_user_factor_line(Canvas& picture, const float& x, const float& y, const float& sls_a, const float& sls_b,
+                           const float& uls_a, const float& uls_b, const QString& label_nor, const QString& label_eng) {
     Write_label(picture, x, y, label_nor, label_eng);
     const bool a = equation == "610a";
     const float yf = y + 88.0f;
@@ -80,15 +76,15 @@ void Draw_user_factor_line(Canvas& picture, const float& x, const float& y, cons
     Text_at(picture, x + 80.0f, yf, black, Factor_text(a ? uls_a : uls_b));
 }
 
-void Draw_load_factor_caption(Canvas& picture, const float& x, const float& y, const float& sls,
-                              const float& uls_610a, const float& uls_610b) {
+void Draw_load_factor_caption(Canvas& picture, const float& x, const float& y, const float& sls, const float& uls_610a,
+                              const float& uls_610b) {
     Caption(picture, x, y, [&](float yl, const QString& nor, const QString& eng) {
         Draw_load_factor_line(picture, x, yl, sls, uls_610a, uls_610b, nor, eng);
     });
 }
 
-void Draw_user_factor_caption(Canvas& picture, const float& x, const float& y, const float& sls_a,
-                              const float& sls_b, const float& uls_a, const float& uls_b) {
+void Draw_user_factor_caption(Canvas& picture, const float& x, const float& y, const float& sls_a, const float& sls_b,
+                              const float& uls_a, const float& uls_b) {
     Caption(picture, x, y, [&](float yl, const QString& nor, const QString& eng) {
         Draw_user_factor_line(picture, x, yl, sls_a, sls_b, uls_a, uls_b, nor, eng);
     });

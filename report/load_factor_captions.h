@@ -25,19 +25,17 @@ inline bool plotting_q2 = false;
 
 // Annex factors: the SLS factor and the ULS factors of 6.10a and 6.10b; the
 // line shows the SLS factor and the ULS factor that `equation` chooses.
-void Draw_load_factor_caption(Canvas& picture, const float& x, const float& y, const float& sls,
-                              const float& uls_610a, const float& uls_610b);
+void Draw_load_factor_caption(Canvas& picture, const float& x, const float& y, const float& sls, const float& uls_610a,
+                              const float& uls_610b);
 
 // User factors (annex "Use"): SLS and ULS for design situations a and b; the
 // line shows the pair that `equation` chooses.
-void Draw_user_factor_caption(Canvas& picture, const float& x, const float& y, const float& sls_a,
-                              const float& sls_b, const float& uls_a, const float& uls_b);
+void Draw_user_factor_caption(Canvas& picture, const float& x, const float& y, const float& sls_a, const float& sls_b,
+                              const float& uls_a, const float& uls_b);
 
 // One line: the label (English for lang "Eng", else Norwegian), black, 9 pt,
 // at (x, y + 90); then in 7 pt at y + 88 the blue labels and black factors.
-void Draw_load_factor_line(Canvas& picture, const float& x, const float& y, const float& sls,
-                           const float& uls_610a, const float& uls_610b, const QString& label_nor,
-                           const QString& label_eng);
-void Draw_user_factor_line(Canvas& picture, const float& x, const float& y, const float& sls_a,
-                           const float& sls_b, const float& uls_a, const float& uls_b,
-                           const QString& label_nor, const QString& label_eng);
+void Draw_load_factor_line(Canvas& picture, const float& x, const float& y, const float& sls, const float& uls_610a,
+                           const float& uls_610b, const QString& label_nor, const QString& label_eng);
+void Draw_user_factor_line(Canvas& picture, const float& x, const float& y, const float& sls_a, const float& sls_b,
+                           const float& uls_a, const float& uls_b, const QString& label_nor, const QString& label_eng);

@@ -18,11 +18,16 @@ Header_texts Texts() {
     const QString version = QString::fromStdString(version_text);
     if (lang == "Eng") {
         t.title = annex == "Use" ? QStringLiteral("Vexo") : QStringLiteral("Vexo EC");
-        if (annex == "Swe") t.suffix = QStringLiteral("+ NA/Sweden");
-        else if (annex == "Nor") t.suffix = QStringLiteral("+ NA/Norway");
-        else if (annex == "Fin") t.suffix = QStringLiteral("+ NA/Finland");
-        else if (annex == "Den") t.suffix = QStringLiteral("+ NA/Denmark");
-        else if (annex == "Uk ") t.suffix = QStringLiteral("+ NA/United Kingdom");
+        if (annex == "Swe")
+            t.suffix = QStringLiteral("+ NA/Sweden");
+        else if (annex == "Nor")
+            t.suffix = QStringLiteral("+ NA/Norway");
+        else if (annex == "Fin")
+            t.suffix = QStringLiteral("+ NA/Finland");
+        else if (annex == "Den")
+            t.suffix = QStringLiteral("+ NA/Denmark");
+        else if (annex == "Uk ")
+            t.suffix = QStringLiteral("+ NA/United Kingdom");
         t.version = QStringLiteral("Version  ") + version;
         t.description = QStringLiteral("Structural analysis of a continuous beam.");
         t.maker = QStringLiteral("Beams of 1 to 5 spans after EN 1990.");

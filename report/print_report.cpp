@@ -61,8 +61,10 @@ void Styles_off(Canvas& printer) {
 // "Eng" and "Nor" prints nothing.
 void Heading(Canvas& printer, float x, float y, int16_t size, bool styled, const QString& eng, const QString& nor) {
     Start_heading(printer, x, y, size, styled);
-    if (lang == "Eng") printer.Print(eng);
-    else if (lang == "Nor") printer.Print(nor);
+    if (lang == "Eng")
+        printer.Print(eng);
+    else if (lang == "Nor")
+        printer.Print(nor);
     if (styled) Styles_off(printer);
 }
 
@@ -98,9 +100,10 @@ void Print_heading_1_0(Canvas& printer, float& x, float& y, int16_t& font_size) 
 
 void Print_heading_2_0(Canvas& printer, float& x, float& y, int16_t& font_size) {
     const bool general = section_type == "Generell";
-    Heading(printer, x, y, font_size, true,
-            general ? QStringLiteral("2.0  Section Properties (mm4) ") : QStringLiteral("2.0  Section Properties (mm) "),
-            general ? QStringLiteral("2.0  Tverrsnitts data (mm4)") : QStringLiteral("2.0  Tverrsnitts data (mm)"));
+    Heading(
+        printer, x, y, font_size, true,
+        general ? QStringLiteral("2.0  Section Properties (mm4) ") : QStringLiteral("2.0  Section Properties (mm) "),
+        general ? QStringLiteral("2.0  Tverrsnitts data (mm4)") : QStringLiteral("2.0  Tverrsnitts data (mm)"));
 }
 
 void Print_heading_3_0(Canvas& printer, float& x, float& y, int16_t& font_size) {
@@ -115,10 +118,14 @@ void Print_heading_3_0(Canvas& printer, float& x, float& y, int16_t& font_size) 
         Text_at(printer, x + 65, y, annex == "Uk " ? q1 + QStringLiteral(",") : q1);
         Text_at(printer, x + 85, y, q2);
         QString cls;
-        if (annex == "Swe") cls = QStringLiteral(" ,  Safety class  =   ") + Number(class_swe, "0");
-        else if (annex == "Fin") cls = QStringLiteral(" ,  Safety class  =   ") + Number(class_fin, "0");
-        else if (annex == "Den") cls = QStringLiteral(" ,  Safety class  =   ") + Number(class_den, "0");
-        else if (annex == "Nor") cls = QStringLiteral(" ,Reliability class   =   ") + Number(class_nor, "0");
+        if (annex == "Swe")
+            cls = QStringLiteral(" ,  Safety class  =   ") + Number(class_swe, "0");
+        else if (annex == "Fin")
+            cls = QStringLiteral(" ,  Safety class  =   ") + Number(class_fin, "0");
+        else if (annex == "Den")
+            cls = QStringLiteral(" ,  Safety class  =   ") + Number(class_den, "0");
+        else if (annex == "Nor")
+            cls = QStringLiteral(" ,Reliability class   =   ") + Number(class_nor, "0");
         if (!cls.isEmpty()) Text_at(printer, x + 108, y, cls);
     } else if (lang == "Nor") {
         Text_at(printer, x + 65, y, q1 + QStringLiteral(","));
@@ -144,11 +151,13 @@ void Print_heading_4_0(Canvas& printer, float& x, float& y, int16_t& font_size) 
     QString eng, nor;
     const bool user = annex == "Use";
     if (equation == "610a") {
-        eng = user ? QStringLiteral("4.0 Results: Design situation (a)") : QStringLiteral("4.0 Results: Design situation (6.10a)");
+        eng = user ? QStringLiteral("4.0 Results: Design situation (a)")
+                   : QStringLiteral("4.0 Results: Design situation (6.10a)");
         nor = user ? QStringLiteral("4.0 Resultater: Design situasjon (a)")
                    : QStringLiteral("4.0 Resultater: Design situasjon (6.10a)");
     } else if (equation == "610b") {
-        eng = user ? QStringLiteral("4.0 Results: Design situation (b)") : QStringLiteral("4.0 Results: Design situation (6.10b)");
+        eng = user ? QStringLiteral("4.0 Results: Design situation (b)")
+                   : QStringLiteral("4.0 Results: Design situation (6.10b)");
         nor = user ? QStringLiteral("4.0 Resultater: Design situasjon (b)")
                    : QStringLiteral("4.0 Results: Design situasjon (6.10b)");
     } else {

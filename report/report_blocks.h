@@ -14,8 +14,7 @@ class Canvas;
 
 // The load tables of G, Q1 and Q2 from y - step down; y and y_after hold the
 // y below the block afterwards.
-void Print_load_cases(Canvas& printer, float& x, float& y, int16_t& font_size, float& y_after,
-                      int16_t& step);
+void Print_load_cases(Canvas& printer, float& x, float& y, int16_t& font_size, float& y_after, int16_t& step);
 // The plots of the three load groups over the beam sketch.
 void Print_load_plots(Canvas& printer, float& x, float& y, int16_t& font_size);
 // The shear, moment and deflection envelope bands; leaves the printer's

@@ -29,31 +29,26 @@ constexpr int class_den_offset = 16;
 constexpr int user_lf_offset = 18;
 
 // The twelve user factors in the record's order.
-std::array<float*, 12> User_factor_fields()
-{
+std::array<float*, 12> User_factor_fields() {
     auto& u = user_lf;
-    return {&u.lfE_bruk_a,   &u.lfE_bruk_b,   &u.lfE_brudd_a,   &u.lfE_brudd_b,
-            &u.lfN_bruk_a,   &u.lfN_bruk_b,   &u.lfN_brudd_a,   &u.lfN_brudd_b,
-            &u.lfN_2_bruk_a, &u.lfN_2_bruk_b, &u.lfN_2_brudd_a, &u.lfN_2_brudd_b};
+    return {&u.lfE_bruk_a,  &u.lfE_bruk_b,  &u.lfE_brudd_a,  &u.lfE_brudd_b,  &u.lfN_bruk_a,    &u.lfN_bruk_b,
+            &u.lfN_brudd_a, &u.lfN_brudd_b, &u.lfN_2_bruk_a, &u.lfN_2_bruk_b, &u.lfN_2_brudd_a, &u.lfN_2_brudd_b};
 }
 
-void Put_int16(Default_record_bytes& bytes, int offset, int16_t value)
-{
+void Put_int16(Default_record_bytes& bytes, int offset, int16_t value) {
     const auto bits = static_cast<uint16_t>(value);
     bytes[static_cast<size_t>(offset)] = static_cast<unsigned char>(bits & 0xFF);
     bytes[static_cast<size_t>(offset + 1)] = static_cast<unsigned char>(bits >> 8);
 }
 
-void Put_float(Default_record_bytes& bytes, int offset, float value)
-{
+void Put_float(Default_record_bytes& bytes, int offset, float value) {
     uint32_t bits = 0;
     std::memcpy(&bits, &value, sizeof bits);
     for (int i = 0; i < 4; ++i) bytes[static_cast<size_t>(offset + i)] = static_cast<unsigned char>(bits >> (8 * i));
 }
 
 // A code of three characters as its three bytes: cut or padded with blanks.
-void Put_code(Default_record_bytes& bytes, int offset, const std::string& utf8)
-{
+void Put_code(Default_record_bytes& bytes, int offset, const std::string& utf8) {
     std::string code = utf8_to_cp1252(utf8);
     code.resize(3, ' ');
     for (int i = 0; i < 3; ++i) bytes[static_cast<size_t>(offset + i)] = static_cast<unsigned char>(code[i]);
@@ -67,31 +62,27 @@ struct Field_reader {
 
     bool Has(int offset, int length) const { return offset + length <= size; }
 
-    bool Int16(int offset, int16_t& out) const
-    {
+    bool Int16(int offset, int16_t& out) const {
         if (!Has(offset, 2)) return false;
         const auto bits = static_cast<uint16_t>(bytes[offset] | (bytes[offset + 1] << 8));
         out = static_cast<int16_t>(bits);
         return true;
     }
-    bool Float(int offset, float& out) const
-    {
+    bool Float(int offset, float& out) const {
         if (!Has(offset, 4)) return false;
         uint32_t bits = 0;
         for (int i = 0; i < 4; ++i) bits |= static_cast<uint32_t>(bytes[offset + i]) << (8 * i);
         std::memcpy(&out, &bits, sizeof out);
         return true;
     }
-    bool Code(int offset, std::string& out) const
-    {
+    bool Code(int offset, std::string& out) const {
         if (!Has(offset, 3)) return false;
         out = cp1252_to_utf8(std::string(reinterpret_cast<const char*>(bytes + offset), 3));
         return true;
     }
 };
 
-bool Is_known_annex(const std::string& code)
-{
+bool Is_known_annex(const std::string& code) {
     for (const char* known : {"Euc", "Nor", "Swe", "Fin", "Den", "Uk ", "Use"})
         if (code == known) return true;
     return false;
@@ -102,20 +93,13 @@ bool In_range(int16_t value, int16_t low, int16_t high) { return value >= low &&
 // The setup window refuses a factor of 0.01 or less (compared as floats).
 bool Is_usable_factor(float value) { return std::isfinite(value) && value > 0.01f; }
 
-void Warn(const char* text)
-{
-    services->Message_box(text, "", msgbox::ok_only + msgbox::exclamation);
-}
+void Warn(const char* text) { services->Message_box(text, "", msgbox::ok_only + msgbox::exclamation); }
 
 }  // namespace
 
-std::string Default_data_path()
-{
-    return data_folder + default_file_name;
-}
+std::string Default_data_path() { return data_folder + default_file_name; }
 
-Defaultdata_record Default_record_from_model()
-{
+Defaultdata_record Default_record_from_model() {
     Defaultdata_record rec;
     rec.lang = lang.str();
     rec.annex = annex.str();
@@ -130,8 +114,7 @@ Defaultdata_record Default_record_from_model()
     return rec;
 }
 
-Default_record_bytes Pack_default_record(const Defaultdata_record& rec)
-{
+Default_record_bytes Pack_default_record(const Defaultdata_record& rec) {
     Default_record_bytes bytes{};
     Put_code(bytes, lang_offset, rec.lang);
     Put_code(bytes, annex_offset, rec.annex);
@@ -146,8 +129,7 @@ Default_record_bytes Pack_default_record(const Defaultdata_record& rec)
     return bytes;
 }
 
-Defaultdata_record Unpack_default_record(const unsigned char* bytes, int size)
-{
+Defaultdata_record Unpack_default_record(const unsigned char* bytes, int size) {
     Defaultdata_record rec;
     rec.lang = std::string(3, '\0');
     rec.annex = std::string(3, '\0');
@@ -164,8 +146,7 @@ Defaultdata_record Unpack_default_record(const unsigned char* bytes, int size)
     return rec;
 }
 
-void Load_default_data()
-{
+void Load_default_data() {
     const QString path = QString::fromStdString(Default_data_path());
     // No file yet: the built-in defaults stand, as on a first start.
     if (!QFile::exists(path)) return;
@@ -185,15 +166,21 @@ void Load_default_data()
     // Each field is taken when the file holds it whole and it is valid; the
     // value in memory (the built-in default) stays for every other field.
     std::string code;
-    if (in.Code(lang_offset, code) && (code == "Eng" || code == "Nor")) lang = code;
-    else all_good = false;
-    if (in.Code(annex_offset, code) && Is_known_annex(code)) annex = code;
-    else all_good = false;
+    if (in.Code(lang_offset, code) && (code == "Eng" || code == "Nor"))
+        lang = code;
+    else
+        all_good = false;
+    if (in.Code(annex_offset, code) && Is_known_annex(code))
+        annex = code;
+    else
+        all_good = false;
 
     auto take_int = [&](int offset, int16_t& field, int16_t low, int16_t high) {
         int16_t value = 0;
-        if (in.Int16(offset, value) && In_range(value, low, high)) field = value;
-        else all_good = false;
+        if (in.Int16(offset, value) && In_range(value, low, high))
+            field = value;
+        else
+            all_good = false;
     };
     take_int(psi0_q1_offset, psi0_index_q1, 0, 8);
     take_int(psi0_q2_offset, psi0_index_q2, 0, 8);
@@ -205,15 +192,16 @@ void Load_default_data()
     const auto factors = User_factor_fields();
     for (size_t i = 0; i < factors.size(); ++i) {
         float value = 0.0f;
-        if (in.Float(user_lf_offset + 4 * static_cast<int>(i), value) && Is_usable_factor(value)) *factors[i] = value;
-        else all_good = false;
+        if (in.Float(user_lf_offset + 4 * static_cast<int>(i), value) && Is_usable_factor(value))
+            *factors[i] = value;
+        else
+            all_good = false;
     }
 
     if (!all_good) Warn(read_error_text);
 }
 
-bool Save_default_data()
-{
+bool Save_default_data() {
     last_dir = record_folder;
 
     const Default_record_bytes bytes = Pack_default_record(Default_record_from_model());

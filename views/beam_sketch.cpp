@@ -13,8 +13,6 @@
 
 namespace {
 
-
-
 // The vertices of the sketch's roller triangle s pixels wide: apex first.
 std::vector<QPoint> Make_support_points(float s) {
     const int h = Nearest(Triangle_height(s));

@@ -10,9 +10,9 @@
 #include "analysis/helpers.h"
 #include "analysis/load_tables.h"
 #include "common/format.h"
-#include "views/label_layout.h"
 #include "common/number_text.h"
 #include "platform/canvas.h"
+#include "views/label_layout.h"
 
 namespace {
 
@@ -31,8 +31,6 @@ const QColor moment_max_colour(0, 192, 0);
 const QColor shear_max_colour(0, 192, 0);
 const QColor deflection_max_colour(0, 255, 0);
 const QColor min_colour(0, 0, 255);
-
-
 
 QString Formatted(double value, const char* pattern) {
     return QString::fromStdString(Format(value, pattern, Decimal_separator()));
@@ -111,8 +109,8 @@ struct Segment {
 // Draws the polyline of one curve span by span (no line across a support)
 // and hands every segment to the labels of its quantity.
 template <class Labels>
-void Plot_curve(Canvas& picture, float x0, float y0, const Point_array<float>& envelope, float scale,
-                float factor, const QColor& colour, Labels&& labels) {
+void Plot_curve(Canvas& picture, float x0, float y0, const Point_array<float>& envelope, float scale, float factor,
+                const QColor& colour, Labels&& labels) {
     const double y_per_unit = static_cast<double>(factor) * (100.0 / static_cast<double>(scale));
     double xs = x0;
     for (int s = 1; s <= Span_count(); ++s) {
@@ -237,8 +235,8 @@ void Plot_moment_curve(Canvas& picture, const float& x0, const float& y0, const 
             Hatch(picture, g.X1, y0, g.Y1);
         }
         // Strict interior extreme of a loaded span.
-        if (i > 1 && i < n - 1 && Fits(g.v(i), is_max) && (span_loaded[g.s] || self_weight_on)
-            && std::fabs(g.v(i)) > std::fabs(g.v(i - 1)) && std::fabs(g.v(i)) > std::fabs(g.v(i + 1))) {
+        if (i > 1 && i < n - 1 && Fits(g.v(i), is_max) && (span_loaded[g.s] || self_weight_on) &&
+            std::fabs(g.v(i)) > std::fabs(g.v(i - 1)) && std::fabs(g.v(i)) > std::fabs(g.v(i + 1))) {
             Value_label(picture, g.X1, g.v(i) > 0.0f ? g.Y1 + 5 : g.Y1 - 2, g.v(i));
             Hatch(picture, g.X1, y0, g.Y1);
         }
@@ -295,8 +293,8 @@ void Plot_deflection_curve(Canvas& picture, const float& x0, const float& y0, co
             }
         }
         // Strict interior extreme.
-        if (i > 1 && i < n - 1 && std::fabs(g.v(i)) > std::fabs(g.v(i - 1))
-            && std::fabs(g.v(i)) > std::fabs(g.v(i + 1))) {
+        if (i > 1 && i < n - 1 && std::fabs(g.v(i)) > std::fabs(g.v(i - 1)) &&
+            std::fabs(g.v(i)) > std::fabs(g.v(i + 1))) {
             const float v = g.v(i);
             if (Fits(v, is_max) && std::fabs(v) > 0.1f) {
                 Value_label(picture, g.X1 - 3, v > 0.0f ? g.Y1 + 6 : g.Y1 - 2, v);

@@ -41,13 +41,12 @@ void Draw_result_axis(Canvas& picture, const float& x0, const float& y);
 
 // One curve of a band with its labels. envelope is (span 1..5, point 1..211);
 // scale is the band's largest magnitude (> 0), is_max true for the max curve.
-void Plot_moment_curve(Canvas& picture, const float& x0, const float& y0,
-                       const Point_array<float>& envelope, const float& scale, bool is_max);
-void Plot_shear_curve(Canvas& picture, const float& x0, const float& y0,
-                      const Point_array<float>& envelope, const float& scale, bool is_max);
-void Plot_deflection_curve(Canvas& picture, const float& x0, const float& y0,
-                           const Point_array<float>& envelope, const float& scale,
-                           bool is_max);
+void Plot_moment_curve(Canvas& picture, const float& x0, const float& y0, const Point_array<float>& envelope,
+                       const float& scale, bool is_max);
+void Plot_shear_curve(Canvas& picture, const float& x0, const float& y0, const Point_array<float>& envelope,
+                      const float& scale, bool is_max);
+void Plot_deflection_curve(Canvas& picture, const float& x0, const float& y0, const Point_array<float>& envelope,
+                           const float& scale, bool is_max);
 
 // Where the moment segment from sorted entry i to i + 1 of span s meets the
 // axis, a zero-point mark (x and v are the span's sorted position and value

@@ -15,8 +15,8 @@ QPointF Device_per_unit(const Canvas& picture) {
 
 // The device size: the far corner of the current scale.
 QPointF Device_extent(const Canvas& picture) {
-    const QPointF far = picture.To_device(picture.Scale_left() + picture.Scale_width(),
-                                          picture.Scale_top() + picture.Scale_height());
+    const QPointF far =
+        picture.To_device(picture.Scale_left() + picture.Scale_width(), picture.Scale_top() + picture.Scale_height());
     const QPointF near = picture.To_device(picture.Scale_left(), picture.Scale_top());
     return {std::fabs(far.x() - near.x()), std::fabs(far.y() - near.y())};
 }
@@ -60,8 +60,8 @@ std::optional<QRectF> Free_label_place(const QRectF& wanted, const std::vector<Q
     return std::nullopt;
 }
 
-bool Print_label_parts_at(Canvas& picture, double x, double y, const std::vector<Label_part>& parts,
-                          double max_shift, Label_move move) {
+bool Print_label_parts_at(Canvas& picture, double x, double y, const std::vector<Label_part>& parts, double max_shift,
+                          Label_move move) {
     if (parts.empty()) return false;
     const QPointF per_unit = Device_per_unit(picture);
     // A picture without a size has no room to keep labels apart in.
@@ -107,8 +107,8 @@ bool Print_label_at(Canvas& picture, double x, double y, const QString& text, do
     return Print_label_parts_at(picture, x, y, {{text, picture.Font_size(), 0.0, 0.0}}, max_shift, move);
 }
 
-bool Print_label_pair_at(Canvas& picture, double x1, double x2, double y, const QString& first,
-                         const QString& second, double max_shift) {
+bool Print_label_pair_at(Canvas& picture, double x1, double x2, double y, const QString& first, const QString& second,
+                         double max_shift) {
     const double size = picture.Font_size();
     const double width = picture.Text_width(first);
     if (x2 >= x1 + width) {

@@ -55,5 +55,5 @@ bool Print_label_parts_at(Canvas& picture, double x, double y, const std::vector
 // (x2, y) in the current font: printed where they are wanted when the first
 // ends before the second begins, otherwise side by side as one label (the
 // second right after the first), moved or left out together.
-bool Print_label_pair_at(Canvas& picture, double x1, double x2, double y, const QString& first,
-                         const QString& second, double max_shift = label_max_shift);
+bool Print_label_pair_at(Canvas& picture, double x1, double x2, double y, const QString& first, const QString& second,
+                         double max_shift = label_max_shift);

@@ -10,10 +10,10 @@
 #include "analysis/data_model.h"
 #include "analysis/helpers.h"
 #include "common/format.h"
-#include "views/label_layout.h"
 #include "common/number_text.h"
 #include "platform/canvas.h"
 #include "report/load_factor_captions.h"
+#include "views/label_layout.h"
 #include "views/load_pictures.h"
 
 namespace {
@@ -31,8 +31,6 @@ const QColor black(0, 0, 0);
 
 // A load value within this of zero counts as zero.
 constexpr float zero_load = 0.0001f;
-
-
 
 bool On_a_span(int16_t s) { return s >= 1 && s <= Span_count(); }
 
@@ -174,7 +172,8 @@ void Draw_rows(Canvas& picture, const float& x0, const float& y0, const Load_gro
     }
     if (g.trapezoid.count > 0) {
         const float yt = g.uniform.count > 0 ? y0 + row_h + 1.5f * row_gap : y0;
-        Draw_trapezoid_loads(picture, x0, yt, g.trapezoid.q1, g.trapezoid.q2, g.trapezoid.a, g.trapezoid.b, g.trapezoid.felt, g.trapezoid.count);
+        Draw_trapezoid_loads(picture, x0, yt, g.trapezoid.q1, g.trapezoid.q2, g.trapezoid.a, g.trapezoid.b,
+                             g.trapezoid.felt, g.trapezoid.count);
         Set_scale(picture, 0, 100, 100, 0);
         ++kinds;
     }
@@ -290,8 +289,8 @@ void Draw_trapezoid_loads(Canvas& picture, const float& x0, const float& y0, con
                           const Trapezoid_spans& span, int16_t n) {
     n = Rows(n, q1);
     if (n < 1) return;
-    const float qmax = n <= 1 ? std::max(std::fabs(q1[1]), std::fabs(q2[1]))
-                              : std::max(Max_magnitude(q1, n), Max_magnitude(q2, n));
+    const float qmax =
+        n <= 1 ? std::max(std::fabs(q1[1]), std::fabs(q2[1])) : std::max(Max_magnitude(q1, n), Max_magnitude(q2, n));
     const float scale = qmax > 0.0f ? row_h / qmax : 0.0f;
     for (int i = 1; i <= n; ++i) {
         if (!On_a_span(span[i])) continue;
@@ -320,8 +319,8 @@ void Draw_trapezoid_loads(Canvas& picture, const float& x0, const float& y0, con
     }
 }
 
-void Draw_point_loads(Canvas& picture, const float& x0, const float& y0, const Point_spans& span,
-                      const Point_values& P, const Point_values& x, int16_t n) {
+void Draw_point_loads(Canvas& picture, const float& x0, const float& y0, const Point_spans& span, const Point_values& P,
+                      const Point_values& x, int16_t n) {
     n = Rows(n, P);
     for (int i = 1; i <= n; ++i) {
         if (!On_a_span(span[i])) continue;

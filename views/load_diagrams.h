@@ -46,8 +46,8 @@ void Draw_uniform_loads(Canvas& picture, const float& x0, const float& y0, const
 void Draw_trapezoid_loads(Canvas& picture, const float& x0, const float& y0, const Trapezoid_values& q1,
                           const Trapezoid_values& q2, const Trapezoid_values& x1, const Trapezoid_values& x2,
                           const Trapezoid_spans& span, int16_t n);
-void Draw_point_loads(Canvas& picture, const float& x0, const float& y0, const Point_spans& span,
-                      const Point_values& P, const Point_values& x, int16_t n);
+void Draw_point_loads(Canvas& picture, const float& x0, const float& y0, const Point_spans& span, const Point_values& P,
+                      const Point_values& x, int16_t n);
 void Draw_moment_loads(Canvas& picture, const float& x0, const float& y0, const Moment_spans& span,
                        const Moment_values& M, const Moment_values& x, int16_t n);
 

@@ -16,7 +16,6 @@ namespace {
 // Drawn width of each span in picture units (1..nspans).
 std::array<float, 6> span_w{};
 
-
 // The vertices of the roller triangle s pixels wide: apex first, the base
 // h(s) below it.
 std::vector<QPoint> Support_polygon_points(float s) {
@@ -44,8 +43,7 @@ void Scale_span_lengths(const float& margin) {
     const float w = 100.0f - 2.0f * margin;
     float total = 0.0f;
     for (int i = 1; i <= Span_count(); ++i) total += ffl_s[i];
-    for (int i = 1; i <= Span_count(); ++i)
-        span_w[i] = total > 0.0f ? ffl_s[i] * (w / total) : 0.0f;
+    for (int i = 1; i <= Span_count(); ++i) span_w[i] = total > 0.0f ? ffl_s[i] * (w / total) : 0.0f;
 }
 
 void Plot_beam(Canvas& picture, const float& x0, const float& y) {

@@ -41,8 +41,7 @@ struct Box_text {
     std::string text;
 };
 
-std::string Number_text(double value)
-{
+std::string Number_text(double value) {
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%.6g", value);
     std::string text = buffer;
@@ -53,8 +52,7 @@ std::string Number_text(double value)
 }
 
 // The worst case's load rows as the boxes would hold them.
-std::vector<Box_text> Worst_case_texts(bool concentrated)
-{
+std::vector<Box_text> Worst_case_texts(bool concentrated) {
     Worst_case_beam(concentrated);
     std::vector<Box_text> texts;
     for (Load_group group : all_load_groups) {
@@ -71,8 +69,7 @@ std::vector<Box_text> Worst_case_texts(bool concentrated)
 
 frmMain* window = nullptr;
 
-frmMain& Main_window()
-{
+frmMain& Main_window() {
     if (!window) {
         window = new frmMain;
         Form_Load(*window);
@@ -80,19 +77,18 @@ frmMain& Main_window()
     return *window;
 }
 
-void Press_ok(Load_group group)
-{
+void Press_ok(Load_group group) {
     if (Load_window* window = Existing_load_window(group)) window->Cmdok_Click();
 }
 
 // The worst case entered as an engineer would: five spans and their lengths,
 // self weight, the arrangements, then every load row.
-bool Enter_worst_case(frmMain& form, bool concentrated)
-{
+bool Enter_worst_case(frmMain& form, bool concentrated) {
     const std::vector<Box_text> texts = Worst_case_texts(concentrated);
     Optfelt_Click(form, 4);
     const std::array<const char*, 5> lengths = {"4", "5.5", "6", "5", "4.5"};
-    for (int i = 0; i < 5; ++i) form.Txtfelt[static_cast<size_t>(i)]->Set_text(QString::fromLatin1(lengths[static_cast<size_t>(i)]));
+    for (int i = 0; i < 5; ++i)
+        form.Txtfelt[static_cast<size_t>(i)]->Set_text(QString::fromLatin1(lengths[static_cast<size_t>(i)]));
     Span_lengths_changed(form);
     main_form->Set_value("Check_profilvekt", -1, true);
     for (Load_group group : all_load_groups)
@@ -108,8 +104,7 @@ bool Enter_worst_case(frmMain& form, bool concentrated)
 // One change: the value of a box flips between two texts, OK is pressed in
 // its load window and the main window is repainted.
 void Change_and_repaint(benchmark::State& state, frmMain& form, Load_group group, Load_kind kind, int column,
-                        const std::string& a, const std::string& b)
-{
+                        const std::string& a, const std::string& b) {
     bool flip = false;
     for (auto _ : state) {
         flip = !flip;
@@ -118,11 +113,11 @@ void Change_and_repaint(benchmark::State& state, frmMain& form, Load_group group
         form.repaint();
         benchmark::DoNotOptimize(env_m_max[1][2]);
     }
-    if (load_input_error || n_arrangements == 0) state.SkipWithError("the change was refused or nothing was calculated");
+    if (load_input_error || n_arrangements == 0)
+        state.SkipWithError("the change was refused or nothing was calculated");
 }
 
-double Percentile_95(const std::vector<double>& v)
-{
+double Percentile_95(const std::vector<double>& v) {
     if (v.empty()) return 0.0;
     std::vector<double> sorted = v;
     std::sort(sorted.begin(), sorted.end());
@@ -131,8 +126,7 @@ double Percentile_95(const std::vector<double>& v)
 }
 
 // Argument: 0 the concentrated loads spread over the spans, 1 all on span 3.
-void BM_window_worst_case(benchmark::State& state)
-{
+void BM_window_worst_case(benchmark::State& state) {
     frmMain& form = Main_window();
     static int entered = -1;
     const int concentrated = static_cast<int>(state.range(0));
@@ -151,8 +145,7 @@ void BM_window_worst_case(benchmark::State& state)
 }
 
 // The start-up project as the program opens it: Q1 on span 1 changed.
-void BM_window_start_up_beam(benchmark::State& state)
-{
+void BM_window_start_up_beam(benchmark::State& state) {
     frmMain& form = Main_window();
     if (nspans != 2) {
         state.SkipWithError("runs before the worst case only");
@@ -163,8 +156,7 @@ void BM_window_start_up_beam(benchmark::State& state)
 
 // The start-up project's recalculation alone with the main window's services
 // (the load pictures, the result pictures and the section labels drawn).
-void BM_window_start_up_recalculation(benchmark::State& state)
-{
+void BM_window_start_up_recalculation(benchmark::State& state) {
     Main_window();
     if (nspans != 2) {
         state.SkipWithError("runs before the worst case only");
@@ -178,17 +170,31 @@ void BM_window_start_up_recalculation(benchmark::State& state)
 
 constexpr int changes = 200;
 
-BENCHMARK(BM_window_start_up_recalculation)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(changes)
-    ->ComputeStatistics("p95", Percentile_95)->ReportAggregatesOnly(true);
-BENCHMARK(BM_window_start_up_beam)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(changes)
-    ->ComputeStatistics("p95", Percentile_95)->ReportAggregatesOnly(true);
-BENCHMARK(BM_window_worst_case)->ArgName("concentrated")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)
-    ->Iterations(1)->Repetitions(changes)->ComputeStatistics("p95", Percentile_95)->ReportAggregatesOnly(true);
+BENCHMARK(BM_window_start_up_recalculation)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(changes)
+    ->ComputeStatistics("p95", Percentile_95)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_window_start_up_beam)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(changes)
+    ->ComputeStatistics("p95", Percentile_95)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_window_worst_case)
+    ->ArgName("concentrated")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(changes)
+    ->ComputeStatistics("p95", Percentile_95)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     // Offscreen, with the data and settings folders in a temporary folder:
     // the benchmark never touches the real home folder.
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);

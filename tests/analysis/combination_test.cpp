@@ -16,8 +16,7 @@
 namespace {
 
 // Distinct factors, so that a wrong pick shows.
-void Distinct_factors()
-{
+void Distinct_factors() {
     lf = {1.01f, 1.35f, 1.1475f, 1.02f, 1.05f, 1.5f, 0.7f, 1.06f, 1.07f};
     user_lf.lfE_bruk_a = 2.1f;
     user_lf.lfE_bruk_b = 2.2f;
@@ -38,8 +37,7 @@ protected:
     static constexpr float V = 2.0f, M = -4.0f, D = -3.0f, RV = 5.0f, RM = -6.0f;
     static constexpr float before = 100.0f;
 
-    void SetUp() override
-    {
+    void SetUp() override {
         reset_data_model();
         Distinct_factors();
         defl_comb_1 = true;
@@ -58,16 +56,16 @@ protected:
         comb_reaction_m.fill(before);
     }
 
-    static void Combine(const std::string& name)
-    {
+    static void Combine(const std::string& name) {
         Combine_span_results(name, 1);
-        if (annex == "Use") Combine_reactions_user(name);
-        else Combine_reactions(name);
+        if (annex == "Use")
+            Combine_reactions_user(name);
+        else
+            Combine_reactions(name);
     }
 };
 
-TEST_F(Combination, FactorOfEveryResultLoadTypeAnnexAndExpression)
-{
+TEST_F(Combination, FactorOfEveryResultLoadTypeAnnexAndExpression) {
     struct Case {
         const char* annex;
         const char* equation;
@@ -105,8 +103,7 @@ TEST_F(Combination, FactorOfEveryResultLoadTypeAnnexAndExpression)
     }
 }
 
-TEST_F(Combination, UnknownLoadTypeChangesNothing)
-{
+TEST_F(Combination, UnknownLoadTypeChangesNothing) {
     annex = "Euc";
     for (const char* name : {"egen", "Nytt_3", ""}) {
         Combine(name);
@@ -119,8 +116,7 @@ TEST_F(Combination, UnknownLoadTypeChangesNothing)
 
 // The annex deflection combination follows its switch; the user's factors
 // always combine the deflection.
-TEST_F(Combination, DeflectionSwitch)
-{
+TEST_F(Combination, DeflectionSwitch) {
     defl_comb_1 = false;
     annex = "Euc";
     Combine("Egen");
@@ -132,8 +128,7 @@ TEST_F(Combination, DeflectionSwitch)
 }
 
 // A real load case: G alone on one span, annex Euc, 6.10a.
-TEST(Combination_of_analysis, PermanentLoadOnOneSpanEuc610a)
-{
+TEST(Combination_of_analysis, PermanentLoadOnOneSpanEuc610a) {
     Scoped_fakes fakes;
     reset_data_model();
     Clear_all_load_rows();

@@ -187,24 +187,42 @@ TEST_F(SpanDeflections, BeamsMatchClosedFormDeflections) {
         };
     };
     const std::vector<Defl_case> cases = {
-        {"simple span R-R, uniform", {5}, "R", "R", [] { Uniform_g(10); },
+        {"simple span R-R, uniform",
+         {5},
+         "R",
+         "R",
+         [] { Uniform_g(10); },
          {{1, 2.5, -5 * qL4 / (384 * EI) * 1000, 1e-5}, {1, 0, 0, 0}, {1, 5, 0, 0}}},
-        {"fixed-fixed I-I, uniform", {5}, "I", "I", [] { Uniform_g(10); },
-         {{1, 2.5, -qL4 / (384 * EI) * 1000, 1e-5}}},
+        {"fixed-fixed I-I, uniform", {5}, "I", "I", [] { Uniform_g(10); }, {{1, 2.5, -qL4 / (384 * EI) * 1000, 1e-5}}},
         // Cantilever: q x^2 (6L^2 - 4Lx + x^2) / 24EI, the tip qL^4/8EI.
-        {"cantilever I-F, uniform", {5}, "I", "F", [] { Uniform_g(10); },
+        {"cantilever I-F, uniform",
+         {5},
+         "I",
+         "F",
+         [] { Uniform_g(10); },
          {{1, 5, -qL4 / (8 * EI) * 1000, 1e-5},
           {1, 2.5, -q * 6.25 * (150 - 50 + 6.25) / (24 * EI) * 1000, 1e-5},
           {1, 0, 0, 0}}},
-        {"cantilever F-I, uniform", {5}, "F", "I", [] { Uniform_g(10); },
+        {"cantilever F-I, uniform",
+         {5},
+         "F",
+         "I",
+         [] { Uniform_g(10); },
          {{1, 0, -qL4 / (8 * EI) * 1000, 1e-5}, {1, 5, 0, 0}}},
         // Each span of two equal spans acts as a propped cantilever:
         // q x (L^3 - 3 L x^2 + 2 x^3) / 48EI, midspan qL^4/192EI.
-        {"two spans R-R-R, uniform", {5, 5}, "R", "R", [] { Uniform_g(10); },
+        {"two spans R-R-R, uniform",
+         {5, 5},
+         "R",
+         "R",
+         [] { Uniform_g(10); },
          {{1, 2.5, -qL4 / (192 * EI) * 1000, 1e-5},
           {2, 1.0, -q * 4 * (125 - 15 * 16 + 2 * 64) / (48 * EI) * 1000, 1e-5},
           {1, 5, 0, 0}}},
-        {"point load on R-R", {5}, "R", "R",
+        {"point load on R-R",
+         {5},
+         "R",
+         "R",
          [] {
              antE_p = 1;
              feltE_p[1] = 1;
@@ -213,7 +231,10 @@ TEST_F(SpanDeflections, BeamsMatchClosedFormDeflections) {
          },
          {{1, 1, -1000 * Simply_supported_deflection(5, 1, point_moment(10, 2), {2}), 1e-5},
           {1, 3.5, -1000 * Simply_supported_deflection(5, 3.5, point_moment(10, 2), {2}), 1e-5}}},
-        {"moment load on R-R", {5}, "R", "R",
+        {"moment load on R-R",
+         {5},
+         "R",
+         "R",
          [] {
              antE_m = 1;
              feltE_m[1] = 1;
@@ -223,7 +244,10 @@ TEST_F(SpanDeflections, BeamsMatchClosedFormDeflections) {
          {{1, 1, -1000 * Simply_supported_deflection(5, 1, moment_moment(10, 2), {2}), 1e-5},
           {1, 3, -1000 * Simply_supported_deflection(5, 3, moment_moment(10, 2), {2}), 1e-5}}},
         // Triangle 0 to q: half the midspan deflection of the uniform q.
-        {"triangle 0 to 10 on R-R (20 strips)", {5}, "R", "R",
+        {"triangle 0 to 10 on R-R (20 strips)",
+         {5},
+         "R",
+         "R",
          [] {
              antE_t = 1;
              feltE_t[1] = 1;
@@ -233,7 +257,10 @@ TEST_F(SpanDeflections, BeamsMatchClosedFormDeflections) {
              q2E_t[1] = 10;
          },
          {{1, 2.5, -5 * qL4 / (768 * EI) * 1000, 1e-3}}},
-        {"trapezoid 2 to 6 on R-R (20 strips)", {5}, "R", "R",
+        {"trapezoid 2 to 6 on R-R (20 strips)",
+         {5},
+         "R",
+         "R",
          [] {
              antE_t = 1;
              feltE_t[1] = 1;
@@ -245,7 +272,10 @@ TEST_F(SpanDeflections, BeamsMatchClosedFormDeflections) {
          {{1, 2.5, -1000 * Simply_supported_deflection(5, 2.5, trapezoid_moment(1.5, 4, 2, 6), {1.5, 4}), 1e-3},
           {1, 4.4, -1000 * Simply_supported_deflection(5, 4.4, trapezoid_moment(1.5, 4, 2, 6), {1.5, 4}), 1e-3}}},
         // Antisymmetric load: no deflection at midspan, and nothing undefined.
-        {"cancelling trapezoid 5 to -5 on R-R", {5}, "R", "R",
+        {"cancelling trapezoid 5 to -5 on R-R",
+         {5},
+         "R",
+         "R",
          [] {
              antE_t = 1;
              feltE_t[1] = 1;

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -28,8 +28,7 @@ namespace {
 struct Driver_services : Recording_services {
     std::function<void()> on_redraw;
 
-    void Redraw_load_pictures() override
-    {
+    void Redraw_load_pictures() override {
         record("Redraw_load_pictures");
         if (on_redraw) on_redraw();
     }
@@ -51,18 +50,15 @@ struct Driver_services : Recording_services {
 struct Logging_form : Fake_main_form {
     Recording_services* log = nullptr;
 
-    void Set_text(const std::string& name, int index, const std::string& text) override
-    {
+    void Set_text(const std::string& name, int index, const std::string& text) override {
         Fake_main_form::Set_text(name, index, text);
         log->record("Set_text:" + name, {std::to_string(index), text});
     }
-    void Set_visible(const std::string& name, int index, bool value) override
-    {
+    void Set_visible(const std::string& name, int index, bool value) override {
         Fake_main_form::Set_visible(name, index, value);
         log->record("Set_visible:" + name, {value ? "true" : "false"});
     }
-    void Set_caption(const std::string& text) override
-    {
+    void Set_caption(const std::string& text) override {
         Fake_main_form::Set_caption(text);
         log->record("Set_caption", {text});
     }
@@ -72,14 +68,12 @@ struct Driver_fakes {
     Driver_services services_fake;
     Logging_form form;
 
-    Driver_fakes() : old_form_(main_form), old_services_(services)
-    {
+    Driver_fakes() : old_form_(main_form), old_services_(services) {
         form.log = &services_fake;
         main_form = &form;
         services = &services_fake;
     }
-    ~Driver_fakes()
-    {
+    ~Driver_fakes() {
         main_form = old_form_;
         services = old_services_;
     }
@@ -95,8 +89,7 @@ private:
 // two 5 m spans on three rollers, the default I-section of steel, self
 // weight off, G 2.0 and Q1 4.0 kN/m on both spans, mode 1, 6.10a. The design
 // code is left as it is.
-void Set_start_up_beam()
-{
+void Set_start_up_beam() {
     current_file = "New File";
     nspans = 2;
     nnodes = 3;
@@ -109,11 +102,15 @@ void Set_start_up_beam()
     load_mode = 1;
     defl_comb_1 = true;
 
-    feltE_j[1] = 1; qE_j[1] = 2.0f;
-    feltE_j[2] = 2; qE_j[2] = 2.0f;
+    feltE_j[1] = 1;
+    qE_j[1] = 2.0f;
+    feltE_j[2] = 2;
+    qE_j[2] = 2.0f;
     antE_j = 2;
-    feltN_j[1] = 1; qN_j[1] = 4.0f;
-    feltN_j[2] = 2; qN_j[2] = 4.0f;
+    feltN_j[1] = 1;
+    qN_j[1] = 4.0f;
+    feltN_j[2] = 2;
+    qN_j[2] = 4.0f;
     antN_j = 2;
     no_load_g = no_load_q1 = false;
     no_load_q2 = true;
@@ -127,25 +124,30 @@ void Set_start_up_beam()
     self_weight_on = false;
     section_type = "H       ";
     for (int s = 1; s <= 5; ++s) {
-        b1_h[s] = 300; b2_h[s] = 200; h_h[s] = 600; tf1_h[s] = 25; tf2_h[s] = 15; tw_h[s] = 12;
-        b1_firk[s] = 400; h_firk[s] = 600;
-        d_tube[s] = 400; t_tube[s] = 10;
+        b1_h[s] = 300;
+        b2_h[s] = 200;
+        h_h[s] = 600;
+        tf1_h[s] = 25;
+        tf2_h[s] = 15;
+        tw_h[s] = 12;
+        b1_firk[s] = 400;
+        h_firk[s] = 600;
+        d_tube[s] = 400;
+        t_tube[s] = 10;
     }
     same_all_h = same_all_firk = same_all_tube = true;
     cur_span = 1;
     data_loading = true;  // as the start-up and the project reader call it
 }
 
-void Set_design_code_euc()
-{
+void Set_design_code_euc() {
     lang = "Eng";
     annex = "Euc";
     psi0_index_q1 = psi0_index_q2 = 5;  // 0.7
 }
 
 // Results of an earlier input, which no stop may leave behind.
-void Fill_stale_results()
-{
+void Fill_stale_results() {
     env_m_max[1][2] = 99.0f;
     env_v_min[2][5] = -99.0f;
     env_defl_min[1][10] = -9.0f;
@@ -162,8 +164,7 @@ void Fill_stale_results()
 
 class Driver : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         reset_data_model();
         Set_builtin_defaults();
         Set_design_code_euc();
@@ -172,41 +173,36 @@ protected:
 
     int count(const std::string& name) const { return fakes.services_fake.count(name); }
     // Position of the first call of that name in the log; -1 when none.
-    int first(const std::string& name) const
-    {
+    int first(const std::string& name) const {
         const auto names = fakes.services_fake.names();
         const auto it = std::find(names.begin(), names.end(), name);
         return it == names.end() ? -1 : static_cast<int>(it - names.begin());
     }
-    bool message_500_shown() const
-    {
+    bool message_500_shown() const {
         for (const auto& c : fakes.services_fake.calls)
             if ((c.name == "Show_message_eng" || c.name == "Show_message_nor") && c.args[0] == "500") return true;
         return false;
     }
-    bool results_cleared() const
-    {
-        return env_m_max[1][2] == 0.0f && env_v_min[2][5] == 0.0f && env_defl_min[1][10] == 0.0f
-               && env_reaction_v_max[2] == 0.0f && comb_m[1][3] == 0.0f && vm_load[1][4] == 0.0f
-               && sigma_max[1] == 0.0f && mom_max[1] == 0.0f && tau[2] == 0.0f && n_arrangements == 0;
+    bool results_cleared() const {
+        return env_m_max[1][2] == 0.0f && env_v_min[2][5] == 0.0f && env_defl_min[1][10] == 0.0f &&
+               env_reaction_v_max[2] == 0.0f && comb_m[1][3] == 0.0f && vm_load[1][4] == 0.0f && sigma_max[1] == 0.0f &&
+               mom_max[1] == 0.0f && tau[2] == 0.0f && n_arrangements == 0;
     }
-    bool displays_cleared() const
-    {
+    bool displays_cleared() const {
         bool picresult = false, picdisp = false;
         for (const auto& c : fakes.services_fake.calls_of("Clear_picture")) {
             picresult = picresult || c.args[0] == "Picresult";
             picdisp = picdisp || c.args[0] == "Picdisp";
         }
-        return picresult && picdisp && fakes.form.text("Lblsigma_max", 0).empty()
-               && fakes.form.text("Lblbj", 1).empty() && count("Plot_max_results") == 0
-               && section_cells_emptied();
+        return picresult && picdisp && fakes.form.text("Lblsigma_max", 0).empty() &&
+               fakes.form.text("Lblbj", 1).empty() && count("Plot_max_results") == 0 && section_cells_emptied();
     }
     // The last text written into each of the 15 cells of the section-values
     // window is empty.
-    bool section_cells_emptied() const
-    {
+    bool section_cells_emptied() const {
         std::map<std::pair<std::string, std::string>, std::string> last;
-        for (const auto& c : fakes.services_fake.calls_of("Set_section_prop_label")) last[{c.args[0], c.args[1]}] = c.args[2];
+        for (const auto& c : fakes.services_fake.calls_of("Set_section_prop_label"))
+            last[{c.args[0], c.args[1]}] = c.args[2];
         if (last.size() != 15) return false;
         for (const auto& cell : last)
             if (!cell.second.empty()) return false;
@@ -218,13 +214,12 @@ protected:
 
 // ---- blocked input -------------------------------------------------------------
 
-TEST_F(Driver, EveryInputFlagStopsBeforeTheAnalysis)
-{
+TEST_F(Driver, EveryInputFlagStopsBeforeTheAnalysis) {
     struct Case {
         const char* flag;
         bool* member;
     } cases[] = {
-        {"geometry_error", &geometry_error}, {"unstable", &unstable},
+        {"geometry_error", &geometry_error},     {"unstable", &unstable},
         {"span_input_error", &span_input_error}, {"no_loads", &no_loads},
         {"load_input_error", &load_input_error},
     };
@@ -249,8 +244,7 @@ TEST_F(Driver, EveryInputFlagStopsBeforeTheAnalysis)
     }
 }
 
-TEST_F(Driver, AnyInputErrorIgnoresTheLoadFlag)
-{
+TEST_F(Driver, AnyInputErrorIgnoresTheLoadFlag) {
     bool flag = true;
     Any_input_error(flag);
     EXPECT_FALSE(flag);
@@ -262,8 +256,7 @@ TEST_F(Driver, AnyInputErrorIgnoresTheLoadFlag)
     EXPECT_TRUE(flag);
 }
 
-TEST_F(Driver, BlockedMessageInNorwegian)
-{
+TEST_F(Driver, BlockedMessageInNorwegian) {
     lang = "Nor";
     unstable = true;
     Run_calculation();
@@ -272,8 +265,7 @@ TEST_F(Driver, BlockedMessageInNorwegian)
     EXPECT_EQ(count("Show_message_eng"), 0);
 }
 
-TEST_F(Driver, BothEndsFreeOnTwoSpans)
-{
+TEST_F(Driver, BothEndsFreeOnTwoSpans) {
     nsupvenstre_s = nsuphoyre_s = "F";
     sup_type[1] = sup_type[3] = "F";
     Fill_stale_results();
@@ -297,12 +289,11 @@ TEST_F(Driver, BothEndsFreeOnTwoSpans)
     EXPECT_FALSE(data_loading);
 }
 
-TEST_F(Driver, EModulusLimitIsInclusive)
-{
+TEST_F(Driver, EModulusLimitIsInclusive) {
     emod = 1000.0;
     Fill_stale_results();
     Run_calculation();
-    EXPECT_FALSE(message_500_shown());  // the E box has warned already
+    EXPECT_FALSE(message_500_shown());            // the E box has warned already
     EXPECT_EQ(count("Redraw_load_pictures"), 1);  // loads and sections are still refreshed
     EXPECT_TRUE(results_cleared());
     EXPECT_TRUE(displays_cleared());
@@ -317,21 +308,23 @@ TEST_F(Driver, EModulusLimitIsInclusive)
     EXPECT_FALSE(data_loading);
 }
 
-TEST_F(Driver, UnusableSectionStopsWithoutAMessage)
-{
+TEST_F(Driver, UnusableSectionStopsWithoutAMessage) {
     struct Case {
         const char* what;
         std::function<void()> set;
     } cases[] = {
-        {"tube t = 0 in span 2 of 3", [] {
+        {"tube t = 0 in span 2 of 3",
+         [] {
              section_type = "Tube    ";
              t_tube[2] = 0;
          }},
-        {"tube t > d/2", [] {
+        {"tube t > d/2",
+         [] {
              section_type = "Tube    ";
              t_tube[1] = 200.5f;
          }},
-        {"I-section whose flanges leave no web", [] {
+        {"I-section whose flanges leave no web",
+         [] {
              tf1_h[3] = 400;
              tf2_h[3] = 200;
          }},
@@ -359,8 +352,7 @@ TEST_F(Driver, UnusableSectionStopsWithoutAMessage)
     }
 }
 
-TEST_F(Driver, AFailedLoadReadingStopsTheAnalysis)
-{
+TEST_F(Driver, AFailedLoadReadingStopsTheAnalysis) {
     Fill_stale_results();
     fakes.services_fake.on_redraw = [] { load_input_error = true; };
     Run_calculation();
@@ -372,8 +364,7 @@ TEST_F(Driver, AFailedLoadReadingStopsTheAnalysis)
     EXPECT_FALSE(data_loading);
 }
 
-TEST_F(Driver, AReadingThatFindsNoLoadsStopsTheAnalysis)
-{
+TEST_F(Driver, AReadingThatFindsNoLoadsStopsTheAnalysis) {
     Fill_stale_results();
     fakes.services_fake.on_redraw = [] { no_loads = true; };
     Run_calculation();
@@ -382,8 +373,7 @@ TEST_F(Driver, AReadingThatFindsNoLoadsStopsTheAnalysis)
     EXPECT_TRUE(displays_cleared());
 }
 
-TEST_F(Driver, UnknownModeLeavesTheResultsCleared)
-{
+TEST_F(Driver, UnknownModeLeavesTheResultsCleared) {
     load_mode = 3;
     Fill_stale_results();
     Run_calculation();
@@ -395,8 +385,7 @@ TEST_F(Driver, UnknownModeLeavesTheResultsCleared)
 
 // ---- captions, title and panels ----------------------------------------------
 
-TEST_F(Driver, WindowTitleByLanguageAndAnnex)
-{
+TEST_F(Driver, WindowTitleByLanguageAndAnnex) {
     struct Case {
         const char* lang;
         const char* annex;
@@ -423,15 +412,13 @@ TEST_F(Driver, WindowTitleByLanguageAndAnnex)
     }
 }
 
-TEST_F(Driver, NewFileCaptionAfterTheFirstAnalysis)
-{
+TEST_F(Driver, NewFileCaptionAfterTheFirstAnalysis) {
     Run_calculation();
     EXPECT_EQ(fakes.form.caption, "Vexo EC : New File");
     EXPECT_EQ(program_title, "Vexo EC");
 }
 
-TEST_F(Driver, CaptionsFollowTheLanguage)
-{
+TEST_F(Driver, CaptionsFollowTheLanguage) {
     Run_calculation();
     EXPECT_EQ(fakes.form.text("Fra_language"), "Language");
     EXPECT_EQ(count("Set_main_captions_eng"), 1);
@@ -448,12 +435,10 @@ TEST_F(Driver, CaptionsFollowTheLanguage)
     EXPECT_EQ(fakes.form.caption, "Vexo EC+NA/Norge : New File");
 }
 
-TEST_F(Driver, EachAnnexShowsItsOwnPanels)
-{
+TEST_F(Driver, EachAnnexShowsItsOwnPanels) {
     const std::pair<const char*, const char*> cases[] = {
-        {"Nor", "Show_annex_controls_nor"}, {"Swe", "Show_annex_controls_swe"},
-        {"Euc", "Show_annex_controls_ec"},  {"Fin", "Show_annex_controls_fin"},
-        {"Den", "Show_annex_controls_den"}, {"Uk ", "Show_annex_controls_uk"},
+        {"Nor", "Show_annex_controls_nor"},  {"Swe", "Show_annex_controls_swe"}, {"Euc", "Show_annex_controls_ec"},
+        {"Fin", "Show_annex_controls_fin"},  {"Den", "Show_annex_controls_den"}, {"Uk ", "Show_annex_controls_uk"},
         {"Use", "Show_annex_controls_user"},
     };
     for (const auto& [code, procedure] : cases) {
@@ -468,8 +453,7 @@ TEST_F(Driver, EachAnnexShowsItsOwnPanels)
     }
 }
 
-TEST_F(Driver, UserFactorsAreNotRecomputed)
-{
+TEST_F(Driver, UserFactorsAreNotRecomputed) {
     annex = "Use";
     lf = {};
     lf.lf_g_610a = 7.0f;  // what the last annex left
@@ -480,8 +464,7 @@ TEST_F(Driver, UserFactorsAreNotRecomputed)
     EXPECT_NEAR(env_m_max[1][2], 6.9 * 25 / 8, 1e-3);
 }
 
-TEST_F(Driver, DensityAndEModulusBoxes)
-{
+TEST_F(Driver, DensityAndEModulusBoxes) {
     Run_calculation();
     EXPECT_FALSE(fakes.form.is_visible("Lbl_dens"));
     EXPECT_FALSE(fakes.form.is_visible("Txt_dens"));
@@ -493,14 +476,21 @@ TEST_F(Driver, DensityAndEModulusBoxes)
     EXPECT_EQ(fakes.form.text("Txt_dens"), "7850");
 }
 
-TEST_F(Driver, StepsRunInTheirOrder)
-{
+TEST_F(Driver, StepsRunInTheirOrder) {
     Run_calculation();
     const char* steps[] = {
-        "Set_text:Fra_language",    "Set_main_captions_eng", "Set_section_captions_eng",
-        "Set_caption",              "Set_visible:Lbl_dens",  "Show_annex_controls_ec",
-        "Set_text:Lbl_psi0_1_2",    "Redraw_load_pictures",  "Set_text:Txt_emod",
-        "Set_section_prop_label",   "Clear_picture",         "Plot_max_results",
+        "Set_text:Fra_language",
+        "Set_main_captions_eng",
+        "Set_section_captions_eng",
+        "Set_caption",
+        "Set_visible:Lbl_dens",
+        "Show_annex_controls_ec",
+        "Set_text:Lbl_psi0_1_2",
+        "Redraw_load_pictures",
+        "Set_text:Txt_emod",
+        "Set_section_prop_label",
+        "Clear_picture",
+        "Plot_max_results",
         "Set_text:Lblsigma_max",
     };
     int previous = -1;
@@ -523,16 +513,15 @@ TEST_F(Driver, StepsRunInTheirOrder)
 // Two equal spans L under the combined line load q: inner support moment
 // qL^2/8, reactions 3qL/8, 10qL/8, 3qL/8; the largest shear 5qL/8 next to the
 // inner support.
-void Expect_start_up_results()
-{
+void Expect_start_up_results() {
     const double q = 1.35 * 2.0 + 1.05 * 4.0;  // 6.9 kN/m, 6.10a with psi0 0.7
     const double L = 5.0;
-    const double m_support = q * L * L / 8;      // 21.5625 kNm
-    const double wyy = 2.586e6, azz = 6720.0;    // the I-section, mm3 and mm2
+    const double m_support = q * L * L / 8;    // 21.5625 kNm
+    const double wyy = 2.586e6, azz = 6720.0;  // the I-section, mm3 and mm2
 
     EXPECT_NEAR(m_support, 21.5625, 1e-9);
-    EXPECT_NEAR(env_m_max[1][2], m_support, 1e-3);  // hogging positive, end of span 1
-    EXPECT_NEAR(env_m_max[2][1], m_support, 1e-3);  // start of span 2
+    EXPECT_NEAR(env_m_max[1][2], m_support, 1e-3);             // hogging positive, end of span 1
+    EXPECT_NEAR(env_m_max[2][1], m_support, 1e-3);             // start of span 2
     EXPECT_NEAR(env_reaction_v_max[1], 3 * q * L / 8, 1e-3);   // 12.9375
     EXPECT_NEAR(env_reaction_v_max[2], 10 * q * L / 8, 1e-3);  // 43.125
     EXPECT_NEAR(env_reaction_v_max[3], 3 * q * L / 8, 1e-3);
@@ -542,7 +531,7 @@ void Expect_start_up_results()
     EXPECT_NEAR(mom_max[1], m_support, 1e-3);
     EXPECT_FLOAT_EQ(sigmax_max[1], 5.0f);
     EXPECT_NEAR(tau[1], 5 * q * L / 8 * 1e3 / azz, 0.005);  // 3.21 N/mm2
-    EXPECT_NEAR(shear[1], -5 * q * L / 8, 1e-3);             // downward left of the support
+    EXPECT_NEAR(shear[1], -5 * q * L / 8, 1e-3);            // downward left of the support
     EXPECT_NEAR(tau[2], 5 * q * L / 8 * 1e3 / azz, 0.005);
     EXPECT_NEAR(shear[2], 5 * q * L / 8, 1e-3);
 
@@ -556,8 +545,7 @@ void Expect_start_up_results()
 
 // Input that drives a result past the 32-bit range stops the analysis with a
 // message and leaves nothing on screen; the next valid input computes again.
-TEST_F(Driver, ResultsPastTheFloatRangeStopTheAnalysis)
-{
+TEST_F(Driver, ResultsPastTheFloatRangeStopTheAnalysis) {
     struct Case {
         const char* name;
         std::function<void()> set;
@@ -609,8 +597,7 @@ TEST_F(Driver, ResultsPastTheFloatRangeStopTheAnalysis)
     }
 }
 
-TEST_F(Driver, ResultOverflowMessageInNorwegian)
-{
+TEST_F(Driver, ResultOverflowMessageInNorwegian) {
     lang = "Nor";
     qN_j[1] = qN_j[2] = 1.0e38f;
     Run_calculation();
@@ -619,8 +606,7 @@ TEST_F(Driver, ResultOverflowMessageInNorwegian)
     EXPECT_EQ(fakes.services_fake.messages[0].style, msgbox::exclamation);
 }
 
-TEST_F(Driver, StartUpBeamEndToEnd)
-{
+TEST_F(Driver, StartUpBeamEndToEnd) {
     Run_calculation();
     Expect_start_up_results();
 
@@ -646,8 +632,7 @@ TEST_F(Driver, StartUpBeamEndToEnd)
     EXPECT_EQ(f.text("Lblbj", 2), "");
 }
 
-TEST_F(Driver, BuiltInDefaultsWithoutADefaultDataFile)
-{
+TEST_F(Driver, BuiltInDefaultsWithoutADefaultDataFile) {
     // The process as it starts: nothing set, and no default-data file, so
     // the reading of the defaults changes nothing.
     reset_data_model();
@@ -663,8 +648,7 @@ TEST_F(Driver, BuiltInDefaultsWithoutADefaultDataFile)
     Expect_start_up_results();
 }
 
-TEST(Defaults, BuiltInDesignCodeValues)
-{
+TEST(Defaults, BuiltInDesignCodeValues) {
     reset_data_model();
     Set_builtin_defaults();
     EXPECT_EQ(lang, "Eng");
@@ -676,8 +660,8 @@ TEST(Defaults, BuiltInDesignCodeValues)
     EXPECT_EQ(class_fin, 2);
     EXPECT_EQ(class_den, 2);
     const float expected[12] = {1.0f, 1.0f, 1.35f, 1.1475f, 1.0f, 1.0f, 1.05f, 1.5f, 0.7f, 0.7f, 1.05f, 1.05f};
-    const float got[12] = {user_lf.lfE_bruk_a,   user_lf.lfE_bruk_b,   user_lf.lfE_brudd_a,  user_lf.lfE_brudd_b,
-                           user_lf.lfN_bruk_a,   user_lf.lfN_bruk_b,   user_lf.lfN_brudd_a,  user_lf.lfN_brudd_b,
+    const float got[12] = {user_lf.lfE_bruk_a,   user_lf.lfE_bruk_b,   user_lf.lfE_brudd_a,   user_lf.lfE_brudd_b,
+                           user_lf.lfN_bruk_a,   user_lf.lfN_bruk_b,   user_lf.lfN_brudd_a,   user_lf.lfN_brudd_b,
                            user_lf.lfN_2_bruk_a, user_lf.lfN_2_bruk_b, user_lf.lfN_2_brudd_a, user_lf.lfN_2_brudd_b};
     for (int i = 0; i < 12; ++i) EXPECT_FLOAT_EQ(got[i], expected[i]) << i;
 }

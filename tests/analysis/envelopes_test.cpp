@@ -29,8 +29,7 @@ class Envelopes_beam : public ::testing::Test {
 protected:
     Scoped_fakes fakes;
 
-    void SetUp() override
-    {
+    void SetUp() override {
         reset_data_model();
         Clear_all_load_rows();
         record_folder.clear();
@@ -47,16 +46,14 @@ protected:
     }
 
     // The user factors with every ultimate factor of Q1 1.0.
-    static void Q1_factor_one()
-    {
+    static void Q1_factor_one() {
         annex = "Use";
         user_lf = {};
         user_lf.lfN_brudd_a = user_lf.lfN_brudd_b = 1.0f;
         user_lf.lfN_bruk_a = user_lf.lfN_bruk_b = 1.0f;
     }
 
-    static void Uniform_q1_on_every_span()
-    {
+    static void Uniform_q1_on_every_span() {
         antN_j = nspans;
         for (int16_t s = 1; s <= nspans; ++s) {
             feltN_j[s] = s;
@@ -64,8 +61,7 @@ protected:
         }
     }
 
-    static void Uniform_g_on_every_span()
-    {
+    static void Uniform_g_on_every_span() {
         antE_j = nspans;
         for (int16_t s = 1; s <= nspans; ++s) {
             feltE_j[s] = s;
@@ -73,17 +69,17 @@ protected:
         }
     }
 
-    static void Run(int mode)
-    {
+    static void Run(int mode) {
         Clear_load_case_results();
         Clear_combination_results();
         Clear_envelopes();
-        if (mode == 1) Calc_total_load_case();
-        else Run_load_arrangements();
+        if (mode == 1)
+            Calc_total_load_case();
+        else
+            Run_load_arrangements();
     }
 
-    static float Lowest(const Point_array<float>& env, int s)
-    {
+    static float Lowest(const Point_array<float>& env, int s) {
         float low = 0.0f;
         for (int p = 1; p <= nxtot_s[s]; ++p) low = std::min(low, env[s][p]);
         return low;
@@ -92,8 +88,7 @@ protected:
 
 // Q1 alone on two spans in mode 2 (G empty): the pattern loading governs
 // both the support and the span.
-TEST_F(Envelopes_beam, TwoSpansQ1PatternLoadingWithoutPermanentLoad)
-{
+TEST_F(Envelopes_beam, TwoSpansQ1PatternLoadingWithoutPermanentLoad) {
     ASSERT_TRUE(Set_beam({L, L}, "R", "R"));
     Uniform_q1_on_every_span();
     ASSERT_FLOAT_EQ(lf.lf_q1_610b, 1.5f);
@@ -117,8 +112,7 @@ TEST_F(Envelopes_beam, TwoSpansQ1PatternLoadingWithoutPermanentLoad)
 }
 
 // Mode 1: Q1 on both spans only, the sign split of one result.
-TEST_F(Envelopes_beam, TwoSpansQ1SingleArrangement)
-{
+TEST_F(Envelopes_beam, TwoSpansQ1SingleArrangement) {
     ASSERT_TRUE(Set_beam({L, L}, "R", "R"));
     Uniform_q1_on_every_span();
     Run(1);
@@ -135,8 +129,7 @@ TEST_F(Envelopes_beam, TwoSpansQ1SingleArrangement)
     EXPECT_EQ(env_reaction_v_min[1], 0.0f);
 }
 
-TEST_F(Envelopes_beam, ThreeSpansQ1WithFactorOne)
-{
+TEST_F(Envelopes_beam, ThreeSpansQ1WithFactorOne) {
     ASSERT_TRUE(Set_beam({L, L, L}, "R", "R"));
     Uniform_q1_on_every_span();
     Q1_factor_one();
@@ -158,8 +151,7 @@ TEST_F(Envelopes_beam, ThreeSpansQ1WithFactorOne)
 }
 
 // G and Q1 10 kN/m on two spans, annex Euc, 6.10b: 1.1475 G + 1.5 Q1.
-TEST_F(Envelopes_beam, TwoSpansPermanentAndVariableEuc610b)
-{
+TEST_F(Envelopes_beam, TwoSpansPermanentAndVariableEuc610b) {
     ASSERT_TRUE(Set_beam({L, L}, "R", "R"));
     Uniform_g_on_every_span();
     Uniform_q1_on_every_span();
@@ -167,7 +159,7 @@ TEST_F(Envelopes_beam, TwoSpansPermanentAndVariableEuc610b)
     Run(2);
 
     const double f = 1.1475 + 1.5;
-    EXPECT_NEAR(env_m_max[1][2], f * qL2 / 8, 2e-3);  // 82.734
+    EXPECT_NEAR(env_m_max[1][2], f * qL2 / 8, 2e-3);              // 82.734
     EXPECT_NEAR(env_reaction_v_max[2], f * 10.0 / 8 * qL, 2e-3);  // 165.469
     // R_A: 3/8 qL of G with both spans, 7/16 qL of Q1 on span 1 alone.
     EXPECT_NEAR(env_reaction_v_max[1], 1.1475 * 3.0 / 8 * qL + 1.5 * 7.0 / 16 * qL, 2e-3);  // 54.328
@@ -190,8 +182,7 @@ struct Uniform_beam_case {
 // Support moments (sagging positive) of equal spans under w on each span:
 // two spans, load on one span: M_B = -wL^2/16; three spans, load on span 1:
 // M_B = -wL^2/15, M_C = +wL^2/60; on span 2: M_B = M_C = -wL^2/20.
-std::vector<double> Support_moments(int n, const std::vector<double>& w)
-{
+std::vector<double> Support_moments(int n, const std::vector<double>& w) {
     const double l2 = double(L) * L;
     std::vector<double> m(static_cast<size_t>(n + 1), 0.0);  // node 0..n
     if (n == 2) m[1] = -(w[0] + w[1]) * l2 / 16;
@@ -205,11 +196,10 @@ std::vector<double> Support_moments(int n, const std::vector<double>& w)
 struct Beam_values {
     std::vector<std::vector<double>> moment;  // [span][point], sagging positive
     std::vector<std::vector<double>> shear;
-    std::vector<double> reaction;             // [support]
+    std::vector<double> reaction;  // [support]
 };
 
-Beam_values Closed_form(int n, const std::vector<double>& w)
-{
+Beam_values Closed_form(int n, const std::vector<double>& w) {
     const std::vector<double> ms = Support_moments(n, w);
     Beam_values b;
     b.moment.resize(static_cast<size_t>(n + 1));
@@ -233,8 +223,7 @@ Beam_values Closed_form(int n, const std::vector<double>& w)
     return b;
 }
 
-TEST_F(Envelopes_beam, EveryArrangementAlsoEntersWithoutQ2)
-{
+TEST_F(Envelopes_beam, EveryArrangementAlsoEntersWithoutQ2) {
     const std::vector<Uniform_beam_case> cases = {
         {"two_spans_q2_on_span_2", 2, {2, 2}, {4, 4}, {0, 6}},
         {"two_spans_q2_on_every_span", 2, {2, 3}, {4, 4}, {5, 5}},
@@ -320,8 +309,7 @@ TEST_F(Envelopes_beam, EveryArrangementAlsoEntersWithoutQ2)
 // M(x) = 12.5 x - 3 x^2, largest at 2.083 m; on the points of 50 divisions
 // at 2.1 m: 13.02 kNm. With Q2 on span 2, M_B = -21.875 kNm, R_A = 10.625 kN
 // and the largest sagging only 9.41 kNm.
-TEST_F(Envelopes_beam, TwoSpanSaggingWhereQ2Relieves)
-{
+TEST_F(Envelopes_beam, TwoSpanSaggingWhereQ2Relieves) {
     ASSERT_TRUE(Set_beam({L, L}, "R", "R"));
     annex = "Use";
     equation = "610b";
@@ -342,8 +330,7 @@ TEST_F(Envelopes_beam, TwoSpanSaggingWhereQ2Relieves)
 
 // A fixed-fixed span under 6.9 kN/m over 5 m, factor 1.0: the end shears
 // are +-qL/2 = +-17.25 kN, computed along two paths, and show alike.
-TEST_F(Envelopes_beam, SymmetricBeamShowsSymmetricShears)
-{
+TEST_F(Envelopes_beam, SymmetricBeamShowsSymmetricShears) {
     ASSERT_TRUE(Set_beam({L}, "I", "I"));
     annex = "Use";
     equation = "610b";
@@ -362,18 +349,17 @@ TEST_F(Envelopes_beam, SymmetricBeamShowsSymmetricShears)
 
 // ---- rollers carry no moment ------------------------------------------------
 
-TEST_F(Envelopes_beam, RollerSupportMomentsAreExactlyZero)
-{
+TEST_F(Envelopes_beam, RollerSupportMomentsAreExactlyZero) {
     struct Case {
         const char* name;
         std::vector<float> spans;
         const char *left, *right;
         int mode;
     };
-    for (const Case& c : {Case{"three_rollers", {4.3f, 6.7f}, "R", "R", 2},
-                          Case{"fixed_left", {4.3f, 6.7f, 3.1f}, "I", "R", 2},
-                          Case{"fixed_both_one_arrangement", {4.3f, 6.7f, 3.1f}, "I", "I", 1},
-                          Case{"overhang_right", {4.3f, 6.7f, 1.9f}, "R", "F", 2}}) {
+    for (const Case& c :
+         {Case{"three_rollers", {4.3f, 6.7f}, "R", "R", 2}, Case{"fixed_left", {4.3f, 6.7f, 3.1f}, "I", "R", 2},
+          Case{"fixed_both_one_arrangement", {4.3f, 6.7f, 3.1f}, "I", "I", 1},
+          Case{"overhang_right", {4.3f, 6.7f, 1.9f}, "R", "F", 2}}) {
         SCOPED_TRACE(c.name);
         SetUp();
         ASSERT_TRUE(Set_beam(c.spans, c.left, c.right));
@@ -381,8 +367,12 @@ TEST_F(Envelopes_beam, RollerSupportMomentsAreExactlyZero)
         Uniform_q1_on_every_span();
         // Moment loads right at the supports and in the spans.
         antN_m = 2;
-        feltN_m[1] = 1; mN[1] = 37.0f; dN[1] = 0.0f;
-        feltN_m[2] = 2; mN[2] = -11.0f; dN[2] = 1.3f;
+        feltN_m[1] = 1;
+        mN[1] = 37.0f;
+        dN[1] = 0.0f;
+        feltN_m[2] = 2;
+        mN[2] = -11.0f;
+        dN[2] = 1.3f;
         Build_calculation_points();
         Run(c.mode);
         for (int k = 1; k <= nsup; ++k) {
@@ -402,8 +392,7 @@ TEST_F(Envelopes_beam, RollerSupportMomentsAreExactlyZero)
 
 class Envelope_rules : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         reset_data_model();
         nspans = 1;
         nxtot_s[1] = 3;
@@ -413,13 +402,12 @@ protected:
     }
 };
 
-TEST_F(Envelope_rules, KeepsLargestPositiveAndMostNegative)
-{
+TEST_F(Envelope_rules, KeepsLargestPositiveAndMostNegative) {
     struct Case {
         float first, second, max, min;
     };
-    for (const Case c : {Case{5, 8, 8, 0}, Case{8, 5, 8, 0}, Case{-3, -7, 0, -7}, Case{-7, -3, 0, -7},
-                         Case{0, 0, 0, 0}, Case{-2, 4, 4, -2}}) {
+    for (const Case c : {Case{5, 8, 8, 0}, Case{8, 5, 8, 0}, Case{-3, -7, 0, -7}, Case{-7, -3, 0, -7}, Case{0, 0, 0, 0},
+                         Case{-2, 4, 4, -2}}) {
         Clear_envelopes();
         for (float v : {c.first, c.second}) {
             comb_m[1][1] = v;
@@ -441,8 +429,7 @@ TEST_F(Envelope_rules, KeepsLargestPositiveAndMostNegative)
     }
 }
 
-TEST_F(Envelope_rules, SplitPutsEachSignInItsOwnArray)
-{
+TEST_F(Envelope_rules, SplitPutsEachSignInItsOwnArray) {
     comb_defl[1][1] = 1.5f;
     comb_defl[1][3] = -0.4f;
     comb_m[1][1] = -2.0f;
@@ -461,8 +448,7 @@ TEST_F(Envelope_rules, SplitPutsEachSignInItsOwnArray)
     EXPECT_EQ(env_reaction_v_max[2], 0.0f);
 }
 
-TEST_F(Envelope_rules, OnlyExistingSupportsAndPoints)
-{
+TEST_F(Envelope_rules, OnlyExistingSupportsAndPoints) {
     // A free end leaves two supports of a two-span beam; whatever lies beyond
     // them, or beyond the span's points, stays out.
     comb_reaction_v[3] = 9.0f;

@@ -19,11 +19,9 @@ TEST(Max_abs, ValueOverAList) {
         float want;
     };
     const Case cases[] = {
-        {{99.0f, -7.5f, 3.0f, 0.0f}, 2, 7.5f},
-        {{99.0f, 0.0f, 0.0f, 0.0f}, 2, 0.0f},
-        {{99.0f, 1.0f, -2.0f, 4.5f}, 3, 4.5f},
-        {{99.0f, 1.0f, -2.0f, 4.5f}, 0, 0.0f},   // n < 1
-        {{99.0f, 1.0f, -2.0f, 4.5f}, 50, 4.5f},  // n cut to the array
+        {{99.0f, -7.5f, 3.0f, 0.0f}, 2, 7.5f},  {{99.0f, 0.0f, 0.0f, 0.0f}, 2, 0.0f},
+        {{99.0f, 1.0f, -2.0f, 4.5f}, 3, 4.5f},  {{99.0f, 1.0f, -2.0f, 4.5f}, 0, 0.0f},  // n < 1
+        {{99.0f, 1.0f, -2.0f, 4.5f}, 50, 4.5f},                                         // n cut to the array
     };
     for (const auto& c : cases) {
         float result = -1.0f;

@@ -54,30 +54,37 @@ struct Ref_beam {
 // moments; positions from the span start. A moment with at_node acts on the
 // node at the start (d = 0) or end (d = L) of its span.
 struct Ref_loads {
-    struct Point { int span; double c, P; };
-    struct Moment { int span; double d, M; bool at_node; };
-    struct Line { int span; double a, b, q1, q2; };
+    struct Point {
+        int span;
+        double c, P;
+    };
+    struct Moment {
+        int span;
+        double d, M;
+        bool at_node;
+    };
+    struct Line {
+        int span;
+        double a, b, q1, q2;
+    };
     std::vector<Point> points;
     std::vector<Moment> moments;
     std::vector<Line> lines;
 };
 
-constexpr int max_unknowns = 8;                 // V0, M0, 4 inner reactions, w0, theta0
+constexpr int max_unknowns = 8;                    // V0, M0, 4 inner reactions, w0, theta0
 using Lin = std::array<double, max_unknowns + 1>;  // [0] constant, [1 + k] unknown k
 
-Lin& operator+=(Lin& a, const Lin& b)
-{
+Lin& operator+=(Lin& a, const Lin& b) {
     for (size_t i = 0; i < a.size(); ++i) a[i] += b[i];
     return a;
 }
-Lin operator*(double f, const Lin& a)
-{
+Lin operator*(double f, const Lin& a) {
     Lin r{};
     for (size_t i = 0; i < a.size(); ++i) r[i] = f * a[i];
     return r;
 }
-Lin Constant(double c)
-{
+Lin Constant(double c) {
     Lin r{};
     r[0] = c;
     return r;
@@ -85,10 +92,11 @@ Lin Constant(double c)
 
 class Reference_solver {
 public:
-    struct Support { double V, M; };  // upward, counter-clockwise
+    struct Support {
+        double V, M;
+    };  // upward, counter-clockwise
 
-    Reference_solver(const Ref_beam& beam, const Ref_loads& loads) : beam_(beam)
-    {
+    Reference_solver(const Ref_beam& beam, const Ref_loads& loads) : beam_(beam) {
         const int n = beam_.n;
         X_[0] = 0.0;
         for (int s = 1; s <= n; ++s) X_[s] = X_[s - 1] + beam_.L[s];
@@ -123,8 +131,7 @@ public:
     double Moment(int s, double x) const { return Value(Forces_at(s, x, tol_eval).second); }
     double Deflection(int s, double x) const { return Value(Deflection_lin(X_[s - 1] + x)); }
 
-    std::vector<Support> Reactions() const
-    {
+    std::vector<Support> Reactions() const {
         std::vector<Support> r;
         const int n = beam_.n;
         if (beam_.left != 'F') r.push_back({z_[i_v0_], -z_[i_m0_]});
@@ -137,34 +144,38 @@ public:
     }
 
 private:
-    struct Force { int key_span; double key_x, X; Lin F; };
-    struct Couple { int key_span; double key_x; Lin M; };
+    struct Force {
+        int key_span;
+        double key_x, X;
+        Lin F;
+    };
+    struct Couple {
+        int key_span;
+        double key_x;
+        Lin M;
+    };
 
     // A calculation point within 0.00001 m before a point load or moment
     // shows the value just right of it, as the analysis places its points.
     static constexpr double tol_eval = 0.00001;
 
-    Lin Unknown(int k) const
-    {
+    Lin Unknown(int k) const {
         Lin r{};
         r[1 + k] = 1.0;
         return r;
     }
-    double Value(const Lin& a) const
-    {
+    double Value(const Lin& a) const {
         double v = a[0];
         for (int k = 0; k < nu_; ++k) v += a[1 + k] * z_[k];
         return v;
     }
-    static bool Included(int key_span, double key_x, int s, double x, double tol)
-    {
+    static bool Included(int key_span, double key_x, int s, double x, double tol) {
         return key_span < s || (key_span == s && x - key_x >= -tol);
     }
 
     // Shear (resultant of the forces left of the point, upward) and sagging
     // moment at x of span s.
-    std::pair<Lin, Lin> Forces_at(int s, double x, double tol) const
-    {
+    std::pair<Lin, Lin> Forces_at(int s, double x, double tol) const {
         const double X = X_[s - 1] + x;
         Lin V{}, M{};
         for (const auto& f : forces_)
@@ -176,8 +187,10 @@ private:
             if (Included(c.key_span, c.key_x, s, x, tol)) M += c.M;
         for (const auto& l : lines_) {
             double u = 0.0;  // loaded length from a
-            if (l.span < s) u = l.b - l.a;
-            else if (l.span == s && x > l.a) u = std::min(x, l.b) - l.a;
+            if (l.span < s)
+                u = l.b - l.a;
+            else if (l.span == s && x > l.a)
+                u = std::min(x, l.b) - l.a;
             if (u <= 0.0) continue;
             const double k = (l.q2 - l.q1) / (l.b - l.a);
             const double A = X_[l.span - 1] + l.a;
@@ -189,16 +202,14 @@ private:
         return {V, M};
     }
 
-    Lin End_couples() const
-    {
+    Lin End_couples() const {
         Lin r{};
         for (const auto& c : couples_)
             if (c.key_span == beam_.n && std::isinf(c.key_x)) r += c.M;
         return r;
     }
 
-    int Span_of(double X) const
-    {
+    int Span_of(double X) const {
         for (int s = 1; s <= beam_.n; ++s)
             if (X < X_[s]) return s;
         return beam_.n;
@@ -206,12 +217,11 @@ private:
 
     // Integrals of the curvature and of t times the curvature over [p, q],
     // which lies in one span and holds no load break inside.
-    std::pair<Lin, Lin> Curvature_integrals(double p, double q) const
-    {
+    std::pair<Lin, Lin> Curvature_integrals(double p, double q) const {
         static constexpr double gx[5] = {-0.9061798459386640, -0.5384693101056831, 0.0, 0.5384693101056831,
                                          0.9061798459386640};
-        static constexpr double gw[5] = {0.2369268850561891, 0.4786286704993665, 0.5688888888888889,
-                                         0.4786286704993665, 0.2369268850561891};
+        static constexpr double gw[5] = {0.2369268850561891, 0.4786286704993665, 0.5688888888888889, 0.4786286704993665,
+                                         0.2369268850561891};
         Lin k1{}, k2{};
         if (!(q > p)) return {k1, k2};
         const int s = Span_of(0.5 * (p + q));
@@ -225,8 +235,7 @@ private:
         return {k1, k2};
     }
 
-    void Build_intervals(const Ref_loads& loads)
-    {
+    void Build_intervals(const Ref_loads& loads) {
         std::vector<double> br(X_.begin(), X_.begin() + beam_.n + 1);
         for (const auto& p : loads.points) br.push_back(X_[p.span - 1] + p.c);
         for (const auto& m : loads.moments)
@@ -249,8 +258,7 @@ private:
     }
 
     // Slope (integral of the curvature) and deflection at X, upward.
-    std::pair<Lin, Lin> Slope_deflection(double X) const
-    {
+    std::pair<Lin, Lin> Slope_deflection(double X) const {
         Lin k1{}, k2{};
         for (size_t i = 0; i + 1 < breaks_.size(); ++i) {
             if (breaks_[i + 1] <= X) {
@@ -272,22 +280,36 @@ private:
     }
     Lin Deflection_lin(double X) const { return Slope_deflection(X).second; }
 
-    void Solve()
-    {
+    void Solve() {
         std::vector<Lin> eq;
         const int n = beam_.n;
         switch (beam_.left) {
-        case 'F': eq.push_back(Unknown(i_v0_)); eq.push_back(Unknown(i_m0_)); break;
-        case 'R': eq.push_back(Unknown(i_w0_)); eq.push_back(Unknown(i_m0_)); break;
-        default: eq.push_back(Unknown(i_w0_)); eq.push_back(Unknown(i_t0_)); break;
+        case 'F':
+            eq.push_back(Unknown(i_v0_));
+            eq.push_back(Unknown(i_m0_));
+            break;
+        case 'R':
+            eq.push_back(Unknown(i_w0_));
+            eq.push_back(Unknown(i_m0_));
+            break;
+        default:
+            eq.push_back(Unknown(i_w0_));
+            eq.push_back(Unknown(i_t0_));
+            break;
         }
         for (int j = 1; j < n; ++j) eq.push_back(Deflection_lin(X_[j]));
         const auto [V_end, M_end] = Forces_at(n, beam_.L[n], tol_eval);
         Lin M_after = M_end;
         M_after += End_couples();
         switch (beam_.right) {
-        case 'F': eq.push_back(V_end); eq.push_back(M_after); break;
-        case 'R': eq.push_back(Deflection_lin(X_[n])); eq.push_back(M_after); break;
+        case 'F':
+            eq.push_back(V_end);
+            eq.push_back(M_after);
+            break;
+        case 'R':
+            eq.push_back(Deflection_lin(X_[n]));
+            eq.push_back(M_after);
+            break;
         default:
             eq.push_back(Slope_deflection(X_[n]).second);
             eq.push_back(Slope_deflection(X_[n]).first);
@@ -340,53 +362,68 @@ struct Closed_form_case {
     std::vector<Reference_solver::Support> reactions;
 };
 
-TEST(Reference_solver_check, MatchesClosedFormBeams)
-{
+TEST(Reference_solver_check, MatchesClosedFormBeams) {
     const double EI = 21000.0, q = 10.0, L = 6.0, P = 12.0, a = 2.5, C = 8.0;
     const double s3 = std::sqrt(3.0);
     const std::vector<Closed_form_case> cases = {
-        {"simply supported, uniform", {1, {0, L}, {0, EI}, 'R', 'R'}, {{}, {}, {{1, 0, L, q, q}}},
+        {"simply supported, uniform",
+         {1, {0, L}, {0, EI}, 'R', 'R'},
+         {{}, {}, {{1, 0, L, q, q}}},
          {{1, 0, q * L / 2}, {1, L, -q * L / 2}, {1, 1.5, q * (L / 2 - 1.5)}},
          {{1, L / 2, q * L * L / 8}, {1, 1.5, q * 1.5 * (L - 1.5) / 2}},
          {{1, L / 2, -5 * q * L * L * L * L / (384 * EI)}},
          {{q * L / 2, 0}, {q * L / 2, 0}}},
-        {"cantilever, point load", {1, {0, 4.0}, {0, EI}, 'I', 'F'}, {{{1, a, P}}, {}, {}},
+        {"cantilever, point load",
+         {1, {0, 4.0}, {0, EI}, 'I', 'F'},
+         {{{1, a, P}}, {}, {}},
          {{1, 0, P}, {1, a, 0}, {1, a - 0.001, P}},
          {{1, 0, -P * a}, {1, 1.0, -P * (a - 1.0)}, {1, 3.5, 0}},
          {{1, 4.0, -P * a * a * (3 * 4.0 - a) / (6 * EI)}, {1, a, -P * a * a * a / (3 * EI)}},
          {{P, P * a}}},
-        {"propped cantilever, uniform", {1, {0, L}, {0, EI}, 'I', 'R'}, {{}, {}, {{1, 0, L, q, q}}},
+        {"propped cantilever, uniform",
+         {1, {0, L}, {0, EI}, 'I', 'R'},
+         {{}, {}, {{1, 0, L, q, q}}},
          {{1, 0, 5 * q * L / 8}, {1, L, -3 * q * L / 8}},
          {{1, 0, -q * L * L / 8}, {1, 5 * L / 8, 9 * q * L * L / 128}},
          {{1, L / 2, -q * L * L * L * L / (192 * EI)}},
          {{5 * q * L / 8, q * L * L / 8}, {3 * q * L / 8, 0}}},
-        {"two equal spans, uniform", {2, {0, L, L}, {0, EI, EI}, 'R', 'R'},
+        {"two equal spans, uniform",
+         {2, {0, L, L}, {0, EI, EI}, 'R', 'R'},
          {{}, {}, {{1, 0, L, q, q}, {2, 0, L, q, q}}},
          {{1, 0, 3 * q * L / 8}, {1, L, -5 * q * L / 8}, {2, 0, 5 * q * L / 8}},
          {{1, L, -q * L * L / 8}, {2, 5 * L / 8, 9 * q * L * L / 128}},
          {{1, L / 2, -q * L * L * L * L / (192 * EI)}, {2, L / 2, -q * L * L * L * L / (192 * EI)}},
          {{3 * q * L / 8, 0}, {10 * q * L / 8, 0}, {3 * q * L / 8, 0}}},
-        {"end moment on a simple span", {1, {0, L}, {0, EI}, 'R', 'R'}, {{}, {{1, 0.0, C, true}}, {}},
+        {"end moment on a simple span",
+         {1, {0, L}, {0, EI}, 'R', 'R'},
+         {{}, {{1, 0.0, C, true}}, {}},
          {{1, 0, -C / L}, {1, L / 2, -C / L}},
          {{1, 0, C}, {1, L / 2, C / 2}, {1, L, 0}},
          {{1, L / 2, -C * L * L / (16 * EI)}},
          {{-C / L, 0}, {C / L, 0}}},
-        {"moment in the span of a simple span", {1, {0, L}, {0, EI}, 'R', 'R'}, {{}, {{1, 2.0, C, false}}, {}},
+        {"moment in the span of a simple span",
+         {1, {0, L}, {0, EI}, 'R', 'R'},
+         {{}, {{1, 2.0, C, false}}, {}},
          {{1, 1.0, -C / L}},
          {{1, 2.0 - 1e-3, -C * (2.0 - 1e-3) / L}, {1, 2.0, C * (1 - 2.0 / L)}},
          {},
          {{-C / L, 0}, {C / L, 0}}},
-        {"triangular load, simply supported", {1, {0, L}, {0, EI}, 'R', 'R'}, {{}, {}, {{1, 0, L, 0, q}}},
+        {"triangular load, simply supported",
+         {1, {0, L}, {0, EI}, 'R', 'R'},
+         {{}, {}, {{1, 0, L, 0, q}}},
          {{1, 0, q * L / 6}, {1, L, -q * L / 3}},
          {{1, L / s3, q * L * L / (9 * s3)}},
          {{1, L / 2, -5 * q * L * L * L * L / (768 * EI)}},
          {{q * L / 6, 0}, {q * L / 3, 0}}},
-        {"triangular load, both ends fixed", {1, {0, L}, {0, EI}, 'I', 'I'}, {{}, {}, {{1, 0, L, 0, q}}},
+        {"triangular load, both ends fixed",
+         {1, {0, L}, {0, EI}, 'I', 'I'},
+         {{}, {}, {{1, 0, L, 0, q}}},
          {{1, 0, 3 * q * L / 20}, {1, L, -7 * q * L / 20}},
          {{1, 0, -q * L * L / 30}, {1, L, -q * L * L / 20}},
          {},
          {{3 * q * L / 20, q * L * L / 30}, {7 * q * L / 20, -q * L * L / 20}}},
-        {"overhang with tip load, unequal stiffness", {2, {0, L, 2.0}, {0, EI, 3 * EI}, 'R', 'F'},
+        {"overhang with tip load, unequal stiffness",
+         {2, {0, L, 2.0}, {0, EI, 3 * EI}, 'R', 'F'},
          {{{2, 2.0, P}}, {}, {}},
          {{1, 1.0, -P * 2.0 / L}, {2, 1.0, P}},
          {{1, L, -P * 2.0}, {1, L / 2, -P * 1.0}},
@@ -414,31 +451,54 @@ TEST(Reference_solver_check, MatchesClosedFormBeams)
 // ============================================================================
 
 struct Core_group {
-    Uniform_spans& fj; Uniform_values& qj; int16_t& nj;
-    Trapezoid_spans& ft; Trapezoid_values& q1; Trapezoid_values& q2; Trapezoid_values& a; Trapezoid_values& b;
+    Uniform_spans& fj;
+    Uniform_values& qj;
+    int16_t& nj;
+    Trapezoid_spans& ft;
+    Trapezoid_values& q1;
+    Trapezoid_values& q2;
+    Trapezoid_values& a;
+    Trapezoid_values& b;
     int16_t& nt;
-    Point_spans& fp; Point_values& P; Point_values& c; int16_t& np;
-    Moment_spans& fm; Moment_values& M; Moment_values& d; int16_t& nm;
+    Point_spans& fp;
+    Point_values& P;
+    Point_values& c;
+    int16_t& np;
+    Moment_spans& fm;
+    Moment_values& M;
+    Moment_values& d;
+    int16_t& nm;
 };
 
-Core_group Core_tables(int group)
-{
+Core_group Core_tables(int group) {
     if (group == 0)
-        return {feltE_j, qE_j, antE_j, feltE_t, q1E_t, q2E_t, aE_t, bE_t, antE_t,
-                feltE_p, pE, cE, antE_p, feltE_m, mE, dE, antE_m};
+        return {feltE_j, qE_j, antE_j, feltE_t, q1E_t,   q2E_t, aE_t, bE_t,  antE_t,
+                feltE_p, pE,   cE,     antE_p,  feltE_m, mE,    dE,   antE_m};
     if (group == 1)
-        return {feltN_j, qN_j, antN_j, feltN_t, q1N_t, q2N_t, aN_t, bN_t, antN_t,
-                feltN_p, pN, cN, antN_p, feltN_m, mN, dN, antN_m};
-    return {feltN_2_j, qN_2_j, antN_2_j, feltN_2_t, q1N_2_t, q2N_2_t, aN_2_t, bN_2_t, antN_2_t,
-            feltN_2_p, pN_2, cN_2, antN_2_p, feltN_2_m, mN_2, dN_2, antN_2_m};
+        return {feltN_j, qN_j, antN_j, feltN_t, q1N_t,   q2N_t, aN_t, bN_t,  antN_t,
+                feltN_p, pN,   cN,     antN_p,  feltN_m, mN,    dN,   antN_m};
+    return {feltN_2_j, qN_2_j, antN_2_j, feltN_2_t, q1N_2_t,   q2N_2_t, aN_2_t, bN_2_t,  antN_2_t,
+            feltN_2_p, pN_2,   cN_2,     antN_2_p,  feltN_2_m, mN_2,    dN_2,   antN_2_m};
 }
 
 // Load rows as the load windows leave them (32-bit values).
 struct Group_rows {
-    struct Uniform { int16_t span; float q; };
-    struct Trapezoid { int16_t span; float a, b, q1, q2; };
-    struct Point { int16_t span; float c, P; };
-    struct Moment { int16_t span; float d, M; };
+    struct Uniform {
+        int16_t span;
+        float q;
+    };
+    struct Trapezoid {
+        int16_t span;
+        float a, b, q1, q2;
+    };
+    struct Point {
+        int16_t span;
+        float c, P;
+    };
+    struct Moment {
+        int16_t span;
+        float d, M;
+    };
     std::vector<Uniform> uniform;
     std::vector<Trapezoid> trapezoids;
     std::vector<Point> points;
@@ -446,16 +506,15 @@ struct Group_rows {
 };
 
 struct Beam_case {
-    std::vector<float> L;          // span lengths
+    std::vector<float> L;  // span lengths
     std::string left, right;
-    double E = 210000.0;           // N/mm2
-    std::vector<float> I;          // mm4 per span
-    int group = 0;                 // 0 G, 1 Q1, 2 Q2
+    double E = 210000.0;   // N/mm2
+    std::vector<float> I;  // mm4 per span
+    int group = 0;         // 0 G, 1 Q1, 2 Q2
     Group_rows rows;
 };
 
-void Put_rows(int group, const Group_rows& r)
-{
+void Put_rows(int group, const Group_rows& r) {
     const Core_group t = Core_tables(group);
     t.nj = static_cast<int16_t>(r.uniform.size());
     for (size_t i = 0; i < r.uniform.size(); ++i) {
@@ -486,8 +545,7 @@ void Put_rows(int group, const Group_rows& r)
 
 // The beam with its stiffness per span, the rows of one group, the points,
 // and the user's factors set: deflection and ultimate factors per group.
-bool Set_core_beam(const Beam_case& c, const std::array<float, 3>& force_factor = {1, 1, 1})
-{
+bool Set_core_beam(const Beam_case& c, const std::array<float, 3>& force_factor = {1, 1, 1}) {
     if (!Set_beam(c.L, c.left, c.right, c.E)) return false;
     for (size_t s = 1; s <= c.L.size(); ++s) {
         iyy_span[s] = c.I[s - 1];
@@ -513,8 +571,7 @@ bool Set_core_beam(const Beam_case& c, const std::array<float, 3>& force_factor 
 // The same beam and rows for the reference, with the program's placing of
 // loads at the span ends: a point load is kept 1 mm inside its span, and a
 // moment within 1 mm of a span end acts on the node.
-Ref_beam Reference_beam(const Beam_case& c)
-{
+Ref_beam Reference_beam(const Beam_case& c) {
     Ref_beam b;
     b.n = static_cast<int>(c.L.size());
     for (int s = 1; s <= b.n; ++s) {
@@ -526,8 +583,7 @@ Ref_beam Reference_beam(const Beam_case& c)
     return b;
 }
 
-Ref_loads Reference_loads(const Beam_case& c, const Group_rows& r, const std::vector<int>& only_spans = {})
-{
+Ref_loads Reference_loads(const Beam_case& c, const Group_rows& r, const std::vector<int>& only_spans = {}) {
     const auto on = [&](int s) {
         return only_spans.empty() || std::find(only_spans.begin(), only_spans.end(), s) != only_spans.end();
     };
@@ -540,16 +596,21 @@ Ref_loads Reference_loads(const Beam_case& c, const Group_rows& r, const std::ve
         if (!on(p.span)) continue;
         const double L = c.L[p.span - 1];
         double x = p.c;
-        if (x < 0.001) x = 0.001;
-        else if (std::fabs(L - x) < 0.001) x = L - 0.001;
+        if (x < 0.001)
+            x = 0.001;
+        else if (std::fabs(L - x) < 0.001)
+            x = L - 0.001;
         l.points.push_back({p.span, x, p.P});
     }
     for (const auto& m : r.moments) {
         if (!on(m.span)) continue;
         const float L = c.L[m.span - 1];
-        if (m.d < 0.001f) l.moments.push_back({m.span, 0.0, m.M, true});
-        else if (m.d > static_cast<float>(double(L) - 0.001)) l.moments.push_back({m.span, double(L), m.M, true});
-        else l.moments.push_back({m.span, m.d, m.M, false});
+        if (m.d < 0.001f)
+            l.moments.push_back({m.span, 0.0, m.M, true});
+        else if (m.d > static_cast<float>(double(L) - 0.001))
+            l.moments.push_back({m.span, double(L), m.M, true});
+        else
+            l.moments.push_back({m.span, m.d, m.M, false});
     }
     return l;
 }
@@ -559,8 +620,7 @@ struct Worst {
     double v = 0, m = 0, w = 0, rv = 0, rm = 0;
 };
 
-double Max_abs(const std::vector<double>& v)
-{
+double Max_abs(const std::vector<double>& v) {
     double r = 0;
     for (double x : v) r = std::max(r, std::fabs(x));
     return r;
@@ -571,8 +631,7 @@ double Max_abs(const std::vector<double>& v)
 // splitmix64: the same table on every platform.
 struct Rng {
     uint64_t state;
-    uint64_t Next()
-    {
+    uint64_t Next() {
         uint64_t z = (state += 0x9e3779b97f4a7c15ULL);
         z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
         z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
@@ -586,8 +645,7 @@ float Round_to(double v, double step) { return static_cast<float>(std::round(v /
 
 int Restraints(char code) { return code == 'I' ? 2 : code == 'R' ? 1 : 0; }
 
-Beam_case Random_case(Rng& rng, int n, char left, char right, int group)
-{
+Beam_case Random_case(Rng& rng, int n, char left, char right, int group) {
     Beam_case c;
     c.left = std::string(1, left);
     c.right = std::string(1, right);
@@ -608,24 +666,25 @@ Beam_case Random_case(Rng& rng, int n, char left, char right, int group)
         const float L = len(s);
         float a = 0, b = L;
         switch (rng.Int(0, 3)) {
-        case 0: break;                                                    // the whole span
-        case 1: b = Round_to(rng.Uniform(0.05, L), 0.001); break;         // from the start
-        case 2: a = Round_to(rng.Uniform(0.0, L - 0.05), 0.001); break;   // to the end
+        case 0: break;                                                   // the whole span
+        case 1: b = Round_to(rng.Uniform(0.05, L), 0.001); break;        // from the start
+        case 2: a = Round_to(rng.Uniform(0.0, L - 0.05), 0.001); break;  // to the end
         default:
             a = Round_to(rng.Uniform(0.0, L - 0.05), 0.001);
             b = Round_to(rng.Uniform(a + 0.02, L), 0.001);
             break;
         }
         b = std::min(b, L);
-        r.trapezoids.push_back({s, a, b, Round_to(rng.Uniform(-10.0, 20.0), 0.01), Round_to(rng.Uniform(-10.0, 20.0), 0.01)});
+        r.trapezoids.push_back(
+            {s, a, b, Round_to(rng.Uniform(-10.0, 20.0), 0.01), Round_to(rng.Uniform(-10.0, 20.0), 0.01)});
     }
     for (int i = rng.Int(1, 6); i > 0; --i) {
         const int16_t s = span();
         const float L = len(s);
         float x = 0;
         switch (rng.Int(0, 7)) {
-        case 0: x = 0; break;                                                   // on the support
-        case 1: x = Round_to(rng.Uniform(0.001, 0.1), 0.001); break;            // near the start
+        case 0: x = 0; break;                                                           // on the support
+        case 1: x = Round_to(rng.Uniform(0.001, 0.1), 0.001); break;                    // near the start
         case 2: x = std::max(0.0f, Round_to(L - rng.Uniform(0.0, 0.1), 0.001)); break;  // near the end
         case 3: x = L; break;
         default: x = Round_to(rng.Uniform(0.0, L), 0.001); break;
@@ -648,8 +707,7 @@ Beam_case Random_case(Rng& rng, int n, char left, char right, int group)
 }
 
 // The case as text, for the failure messages.
-std::string Describe(const Beam_case& c)
-{
+std::string Describe(const Beam_case& c) {
     std::string t;
     char buf[160];
     for (size_t s = 0; s < c.L.size(); ++s) {
@@ -684,8 +742,7 @@ std::string Describe(const Beam_case& c)
 // other loads cancel most of the deflection this can exceed 0.1 % of the
 // beam's largest deflection. The allowance per span: 0.3 % of the largest
 // fixed-span deflection of each trapezoid on it, taken with |q1| and |q2|.
-std::array<double, 6> Strip_allowance(const Beam_case& c)
-{
+std::array<double, 6> Strip_allowance(const Beam_case& c) {
     std::array<double, 6> allowance{};
     const Ref_beam beam = Reference_beam(c);
     for (const auto& t : c.rows.trapezoids) {
@@ -710,8 +767,7 @@ protected:
     Scoped_fakes fakes;
     std::string saved_folder;
 
-    void SetUp() override
-    {
+    void SetUp() override {
         saved_folder = record_folder;
         reset_data_model();
         record_folder.clear();
@@ -721,8 +777,7 @@ protected:
 
 // One load group alone through the single arrangement with every factor 1:
 // the combined results are that load case (moments hogging positive).
-TEST_F(Independent_check, SingleLoadCaseOfSeededBeams)
-{
+TEST_F(Independent_check, SingleLoadCaseOfSeededBeams) {
     std::vector<std::array<char, 3>> layouts;  // spans, left, right
     for (char n = 1; n <= 5; ++n)
         for (char l : {'F', 'R', 'I'})
@@ -780,16 +835,16 @@ TEST_F(Independent_check, SingleLoadCaseOfSeededBeams)
                 worst.rm = std::max(worst.rm, std::fabs(comb_reaction_m[k] - r.M) / sm);
             }
         }
-    std::printf("[ checker  ] %d beams, %d points; largest difference / largest value: V %.1e, M %.1e, "
-                "deflection %.1e (%.0f %% of its tolerance), reaction %.1e, moment reaction %.1e (of the largest M)\n",
-                cases, points, worst.v, worst.m, worst.w, 100 * worst_share, worst.rv, worst.rm);
+    std::printf(
+        "[ checker  ] %d beams, %d points; largest difference / largest value: V %.1e, M %.1e, "
+        "deflection %.1e (%.0f %% of its tolerance), reaction %.1e, moment reaction %.1e (of the largest M)\n",
+        cases, points, worst.v, worst.m, worst.w, 100 * worst_share, worst.rv, worst.rm);
 }
 
 // ---- pattern loading ---------------------------------------------------------------
 
 // Spans with Q1 in each arrangement (arrangement 1 has none).
-const std::vector<std::vector<int>>& Q1_patterns(int n)
-{
+const std::vector<std::vector<int>>& Q1_patterns(int n) {
     static const std::vector<std::vector<int>> two = {{}, {1, 2}, {1}, {2}};
     static const std::vector<std::vector<int>> three = {{}, {1, 2, 3}, {1}, {2}, {3}, {1, 3}, {1, 2}, {2, 3}};
     return n == 2 ? two : three;
@@ -798,12 +853,16 @@ const std::vector<std::vector<int>>& Q1_patterns(int n)
 // G and Q1 uniform on equal spans through every arrangement; the envelope
 // holds the extremes of G alone and of G with Q1 on each pattern (factored),
 // and 0 where none of them reaches past it.
-TEST_F(Independent_check, PatternLoadingEnvelopes)
-{
-    struct Pattern_case { int n; float L; const char *left, *right; float qg, qq; };
+TEST_F(Independent_check, PatternLoadingEnvelopes) {
+    struct Pattern_case {
+        int n;
+        float L;
+        const char *left, *right;
+        float qg, qq;
+    };
     const Pattern_case table[] = {
-        {2, 5.0f, "R", "R", 2.0f, 10.0f}, {2, 6.5f, "I", "R", 4.0f, 7.5f},  {2, 4.0f, "I", "I", 1.5f, 12.0f},
-        {3, 4.5f, "R", "R", 3.0f, 8.0f},  {3, 7.0f, "I", "I", 2.5f, 6.0f},  {3, 3.5f, "F", "F", 1.0f, 9.0f},
+        {2, 5.0f, "R", "R", 2.0f, 10.0f}, {2, 6.5f, "I", "R", 4.0f, 7.5f}, {2, 4.0f, "I", "I", 1.5f, 12.0f},
+        {3, 4.5f, "R", "R", 3.0f, 8.0f},  {3, 7.0f, "I", "I", 2.5f, 6.0f}, {3, 3.5f, "F", "F", 1.0f, 9.0f},
     };
     const float fg = 1.35f, fq = 1.5f;
     Worst worst;
@@ -837,20 +896,31 @@ TEST_F(Independent_check, PatternLoadingEnvelopes)
         for (const auto& spans : Q1_patterns(t.n))
             if (!spans.empty()) ref_q.emplace_back(beam, Reference_loads(c, q1, spans));
 
-        struct Env { double max = 0, min = 0; void Add(double v) { max = std::max(max, v); min = std::min(min, v); } };
+        struct Env {
+            double max = 0, min = 0;
+            void Add(double v) {
+                max = std::max(max, v);
+                min = std::min(min, v);
+            }
+        };
         std::vector<Env> ev, em, ew;
         for (int s = 1; s <= t.n; ++s)
             for (int p = 1; p <= nxtot_s[s]; ++p) {
                 const double x = xl_s[s][p];
                 Env v, m, w;
-                const double gv = fg * ref_g.Shear(s, x), gm = -fg * ref_g.Moment(s, x), gw = 1000 * ref_g.Deflection(s, x);
-                v.Add(gv); m.Add(gm); w.Add(gw);
+                const double gv = fg * ref_g.Shear(s, x), gm = -fg * ref_g.Moment(s, x),
+                             gw = 1000 * ref_g.Deflection(s, x);
+                v.Add(gv);
+                m.Add(gm);
+                w.Add(gw);
                 for (const auto& r : ref_q) {
                     v.Add(gv + fq * r.Shear(s, x));
                     m.Add(gm - fq * r.Moment(s, x));
                     w.Add(gw + 1000 * r.Deflection(s, x));
                 }
-                ev.push_back(v); em.push_back(m); ew.push_back(w);
+                ev.push_back(v);
+                em.push_back(m);
+                ew.push_back(w);
             }
         std::vector<Env> erv(nsup), erm(nsup);
         const auto rg = ref_g.Reactions();
@@ -897,9 +967,10 @@ TEST_F(Independent_check, PatternLoadingEnvelopes)
                                  std::fabs(env_reaction_m_min[k] - erm[k - 1].min) / sm});
         }
     }
-    std::printf("[ checker  ] %zu pattern beams, %d points; largest envelope difference / largest value: "
-                "V %.1e, M %.1e, deflection %.1e, reaction %.1e, moment reaction %.1e\n",
-                std::size(table), points, worst.v, worst.m, worst.w, worst.rv, worst.rm);
+    std::printf(
+        "[ checker  ] %zu pattern beams, %d points; largest envelope difference / largest value: "
+        "V %.1e, M %.1e, deflection %.1e, reaction %.1e, moment reaction %.1e\n",
+        std::size(table), points, worst.v, worst.m, worst.w, worst.rv, worst.rm);
 }
 
 }  // namespace

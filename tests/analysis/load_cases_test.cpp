@@ -33,14 +33,29 @@ using test_records::Int16_at;
 using test_records::Temp_folder;
 
 // ---- the table, written out once more from the loading patterns -----------
-TEST(Arrangement_table, CountsAndLoadedSpans)
-{
+TEST(Arrangement_table, CountsAndLoadedSpans) {
     const std::map<int, std::vector<std::vector<int16_t>>> expected = {
         {2, {{}, {1, 2}, {1}, {2}}},
         {3, {{}, {1, 2, 3}, {1}, {2}, {3}, {1, 3}, {1, 2}, {2, 3}}},
         {4, {{}, {1, 2, 3, 4}, {1}, {2}, {3}, {4}, {1, 3}, {2, 4}, {1, 2}, {2, 3}, {3, 4}, {1, 2, 4}, {3, 4, 1}}},
-        {5, {{}, {1, 2, 3, 4, 5}, {1}, {2}, {3}, {4}, {5}, {1, 3, 5}, {2, 4}, {1, 2}, {2, 3}, {3, 4}, {4, 5},
-             {1, 2, 4}, {3, 4, 1}, {4, 5, 2}, {2, 3, 5}}},
+        {5,
+         {{},
+          {1, 2, 3, 4, 5},
+          {1},
+          {2},
+          {3},
+          {4},
+          {5},
+          {1, 3, 5},
+          {2, 4},
+          {1, 2},
+          {2, 3},
+          {3, 4},
+          {4, 5},
+          {1, 2, 4},
+          {3, 4, 1},
+          {4, 5, 2},
+          {2, 3, 5}}},
     };
     EXPECT_EQ(Arrangement_count(1), 1);
     EXPECT_EQ(Arrangement_count(0), 0);
@@ -68,21 +83,37 @@ TEST(Arrangement_table, CountsAndLoadedSpans)
 // ---- beams ------------------------------------------------------------------
 
 struct Group_tables {
-    Uniform_spans* fj; Uniform_values* qj; int16_t* nj;
-    Trapezoid_spans* ft; Trapezoid_values *q1, *q2, *a, *b; int16_t* nt;
-    Point_spans* fp; Point_values *P, *c; int16_t* np;
-    Moment_spans* fm; Moment_values *M, *d; int16_t* nm;
+    Uniform_spans* fj;
+    Uniform_values* qj;
+    int16_t* nj;
+    Trapezoid_spans* ft;
+    Trapezoid_values *q1, *q2, *a, *b;
+    int16_t* nt;
+    Point_spans* fp;
+    Point_values *P, *c;
+    int16_t* np;
+    Moment_spans* fm;
+    Moment_values *M, *d;
+    int16_t* nm;
 };
 
-Group_tables Tables_g() { return {&feltE_j, &qE_j, &antE_j, &feltE_t, &q1E_t, &q2E_t, &aE_t, &bE_t, &antE_t, &feltE_p, &pE, &cE, &antE_p, &feltE_m, &mE, &dE, &antE_m}; }
-Group_tables Tables_q1() { return {&feltN_j, &qN_j, &antN_j, &feltN_t, &q1N_t, &q2N_t, &aN_t, &bN_t, &antN_t, &feltN_p, &pN, &cN, &antN_p, &feltN_m, &mN, &dN, &antN_m}; }
-Group_tables Tables_q2() { return {&feltN_2_j, &qN_2_j, &antN_2_j, &feltN_2_t, &q1N_2_t, &q2N_2_t, &aN_2_t, &bN_2_t, &antN_2_t, &feltN_2_p, &pN_2, &cN_2, &antN_2_p, &feltN_2_m, &mN_2, &dN_2, &antN_2_m}; }
+Group_tables Tables_g() {
+    return {&feltE_j, &qE_j, &antE_j, &feltE_t, &q1E_t,   &q2E_t, &aE_t, &bE_t,  &antE_t,
+            &feltE_p, &pE,   &cE,     &antE_p,  &feltE_m, &mE,    &dE,   &antE_m};
+}
+Group_tables Tables_q1() {
+    return {&feltN_j, &qN_j, &antN_j, &feltN_t, &q1N_t,   &q2N_t, &aN_t, &bN_t,  &antN_t,
+            &feltN_p, &pN,   &cN,     &antN_p,  &feltN_m, &mN,    &dN,   &antN_m};
+}
+Group_tables Tables_q2() {
+    return {&feltN_2_j, &qN_2_j, &antN_2_j, &feltN_2_t, &q1N_2_t,   &q2N_2_t, &aN_2_t, &bN_2_t,  &antN_2_t,
+            &feltN_2_p, &pN_2,   &cN_2,     &antN_2_p,  &feltN_2_m, &mN_2,    &dN_2,   &antN_2_m};
+}
 
 // Every table full (5 uniform, 10 trapezoidal, 10 point, 6 moment rows),
 // spread over the spans, with moments at the nodes: two at one inner node from
 // both of its spans, and one at an end.
-void Fill_group(const Group_tables& t, float scale, float shift)
-{
+void Fill_group(const Group_tables& t, float scale, float shift) {
     const auto span_of = [](int i, int per) { return static_cast<int16_t>(std::min<int>(nspans, (i - 1) / per + 1)); };
     *t.nj = std::min<int16_t>(nspans, 5);
     for (int i = 1; i <= *t.nj; ++i) {
@@ -120,8 +151,7 @@ void Fill_group(const Group_tables& t, float scale, float shift)
     }
 }
 
-void Full_beam(int n, const char* left, const char* right)
-{
+void Full_beam(int n, const char* left, const char* right) {
     const float lengths[5] = {4.0f, 5.5f, 6.0f, 5.0f, 4.5f};
     ASSERT_TRUE(Set_beam(std::vector<float>(lengths, lengths + n), left, right));
     Clear_all_load_rows();
@@ -134,8 +164,7 @@ void Full_beam(int n, const char* left, const char* right)
     ASSERT_TRUE(Build_stiffness());
 }
 
-void Start_run()
-{
+void Start_run() {
     Clear_load_case_results();
     Clear_combination_results();
     Clear_envelopes();
@@ -143,8 +172,7 @@ void Start_run()
 
 // The sequence of load cases as the arrangement procedures run it, each load
 // case analysed afresh and every record written after every load case.
-void Plain_run()
-{
+void Plain_run() {
     using Q1 = std::function<void(int16_t)>;
     const Q1 all = [](int16_t k) { Run_Q1_all_spans(k); };
     const Q1 one = [](int16_t k) { Run_Q1_single_span(k); };
@@ -158,11 +186,12 @@ void Plain_run()
     case 2: q1 = {nullptr, all, one, one}; break;
     case 3: q1 = {nullptr, all, one, one, one, alt(1, 3), range(1, 2), range(2, 3)}; break;
     case 4:
-        q1 = {nullptr, all, one, one, one, one, alt(1, 3), alt(2, 4), range(1, 2), range(2, 3), range(3, 4),
-              plus(1, 2, 4), plus(3, 4, 1)};
+        q1 = {nullptr,   all,         one,         one,         one,           one,          alt(1, 3),
+              alt(2, 4), range(1, 2), range(2, 3), range(3, 4), plus(1, 2, 4), plus(3, 4, 1)};
         break;
     default:
-        q1 = {nullptr, all, one, one, one, one, one, alt(1, 5), alt(2, 4), range(1, 2), range(2, 3), range(3, 4),
+        q1 = {nullptr,     all,           one,           one,           one,          one,
+              one,         alt(1, 5),     alt(2, 4),     range(1, 2),   range(2, 3),  range(3, 4),
               range(4, 5), plus(1, 2, 4), plus(3, 4, 1), plus(4, 5, 2), plus(2, 3, 5)};
     }
     n_arrangements = static_cast<int16_t>(q1.size());
@@ -182,21 +211,28 @@ struct Snapshot {
 };
 
 template <typename T>
-void Add(std::vector<unsigned char>& b, const T& value)
-{
+void Add(std::vector<unsigned char>& b, const T& value) {
     const auto* p = reinterpret_cast<const unsigned char*>(&value);
     b.insert(b.end(), p, p + sizeof(T));
 }
 
-Snapshot Take(const Temp_folder& folder)
-{
+Snapshot Take(const Temp_folder& folder) {
     Snapshot s;
-    for (const auto* env : {&env_v_max, &env_v_min, &env_m_max, &env_m_min, &env_defl_max, &env_defl_min}) Add(s.bytes, *env);
-    for (const auto* env : {&env_reaction_v_max, &env_reaction_v_min, &env_reaction_m_max, &env_reaction_m_min}) Add(s.bytes, *env);
-    Add(s.bytes, comb_v); Add(s.bytes, comb_m); Add(s.bytes, comb_defl);
-    Add(s.bytes, comb_reaction_v); Add(s.bytes, comb_reaction_m);
-    Add(s.bytes, vm_total); Add(s.bytes, vm_load); Add(s.bytes, defl_total);
-    Add(s.bytes, displacements); Add(s.bytes, reaction_v); Add(s.bytes, reaction_m);
+    for (const auto* env : {&env_v_max, &env_v_min, &env_m_max, &env_m_min, &env_defl_max, &env_defl_min})
+        Add(s.bytes, *env);
+    for (const auto* env : {&env_reaction_v_max, &env_reaction_v_min, &env_reaction_m_max, &env_reaction_m_min})
+        Add(s.bytes, *env);
+    Add(s.bytes, comb_v);
+    Add(s.bytes, comb_m);
+    Add(s.bytes, comb_defl);
+    Add(s.bytes, comb_reaction_v);
+    Add(s.bytes, comb_reaction_m);
+    Add(s.bytes, vm_total);
+    Add(s.bytes, vm_load);
+    Add(s.bytes, defl_total);
+    Add(s.bytes, displacements);
+    Add(s.bytes, reaction_v);
+    Add(s.bytes, reaction_m);
     Add(s.bytes, n_arrangements);
     s.results = folder.Read(result_file_name);
     s.geometry = folder.Read(geometry_file_name);
@@ -206,8 +242,7 @@ Snapshot Take(const Temp_folder& folder)
 class Load_arrangements : public ::testing::Test {
 protected:
     Scoped_fakes fakes;
-    void SetUp() override
-    {
+    void SetUp() override {
         reset_data_model();
         Clear_all_load_rows();
         record_folder.clear();
@@ -227,8 +262,7 @@ protected:
 
 // Sharing G, Q2 and the Q1 terms over the arrangements changes no result, no
 // envelope and no byte of the records.
-TEST_F(Load_arrangements, SameAsEveryLoadCaseAnalysedAfresh)
-{
+TEST_F(Load_arrangements, SameAsEveryLoadCaseAnalysedAfresh) {
     struct Case {
         int n;
         const char* left;
@@ -269,12 +303,13 @@ TEST_F(Load_arrangements, SameAsEveryLoadCaseAnalysedAfresh)
 
 // Q1 = 10 kN/m on two 5 m spans, factor 1, G and Q2 empty: each record holds
 // its arrangement (R_A, R_B, R_C in units of qL).
-TEST_F(Load_arrangements, TwoSpanRecordsHoldTheirPattern)
-{
+TEST_F(Load_arrangements, TwoSpanRecordsHoldTheirPattern) {
     ASSERT_TRUE(Set_beam({5.0f, 5.0f}, "R", "R"));
     antN_j = 2;
-    feltN_j[1] = 1; qN_j[1] = 10.0f;
-    feltN_j[2] = 2; qN_j[2] = 10.0f;
+    feltN_j[1] = 1;
+    qN_j[1] = 10.0f;
+    feltN_j[2] = 2;
+    qN_j[2] = 10.0f;
     annex = "Use";
     user_lf = {};
     user_lf.lfN_brudd_b = 1.0f;
@@ -284,8 +319,8 @@ TEST_F(Load_arrangements, TwoSpanRecordsHoldTheirPattern)
     Run_load_arrangements();
     const auto rec = folder.Read(result_file_name);
     ASSERT_EQ(rec.size(), 4u * result_rec_len);
-    const double r[4][3] = {{0, 0, 0}, {3.0 / 8, 10.0 / 8, 3.0 / 8}, {7.0 / 16, 10.0 / 16, -1.0 / 16},
-                            {-1.0 / 16, 10.0 / 16, 7.0 / 16}};
+    const double r[4][3] = {
+        {0, 0, 0}, {3.0 / 8, 10.0 / 8, 3.0 / 8}, {7.0 / 16, 10.0 / 16, -1.0 / 16}, {-1.0 / 16, 10.0 / 16, 7.0 / 16}};
     for (int k = 1; k <= 4; ++k)
         for (int j = 1; j <= 3; ++j)
             EXPECT_NEAR(Float_at(rec, (k - 1) * result_rec_len + 27984 + 4 * j), r[k - 1][j - 1] * 50.0, 1e-3)
@@ -297,8 +332,7 @@ TEST_F(Load_arrangements, TwoSpanRecordsHoldTheirPattern)
 
 // G alone: every arrangement combines the same G result, and the envelopes are
 // that result split by sign.
-TEST_F(Load_arrangements, PermanentLoadAloneIsTheSameInEveryArrangement)
-{
+TEST_F(Load_arrangements, PermanentLoadAloneIsTheSameInEveryArrangement) {
     Full_beam(3, "R", "R");
     for (auto* n : {&antN_j, &antN_t, &antN_p, &antN_m, &antN_2_j, &antN_2_t, &antN_2_p, &antN_2_m}) *n = 0;
     Temp_folder folder;
@@ -318,12 +352,13 @@ TEST_F(Load_arrangements, PermanentLoadAloneIsTheSameInEveryArrangement)
 }
 
 // With the annex "Use" the reactions take the user's factors.
-TEST_F(Load_arrangements, UserAnnexCombinesReactionsWithUserFactors)
-{
+TEST_F(Load_arrangements, UserAnnexCombinesReactionsWithUserFactors) {
     ASSERT_TRUE(Set_beam({5.0f, 5.0f}, "R", "R"));
     antE_j = 2;
-    feltE_j[1] = 1; qE_j[1] = 10.0f;
-    feltE_j[2] = 2; qE_j[2] = 10.0f;
+    feltE_j[1] = 1;
+    qE_j[1] = 10.0f;
+    feltE_j[2] = 2;
+    qE_j[2] = 10.0f;
     for (const char* eq : {"610a", "610b"}) {
         annex = "Use";
         equation = eq;
@@ -338,11 +373,11 @@ TEST_F(Load_arrangements, UserAnnexCombinesReactionsWithUserFactors)
     }
 }
 
-TEST_F(Load_arrangements, OneSpanRunsTheSingleArrangement)
-{
+TEST_F(Load_arrangements, OneSpanRunsTheSingleArrangement) {
     ASSERT_TRUE(Set_beam({5.0f}, "R", "R"));
     antN_j = 1;
-    feltN_j[1] = 1; qN_j[1] = 10.0f;
+    feltN_j[1] = 1;
+    qN_j[1] = 10.0f;
     Temp_folder folder;
     record_folder = folder.path;
     Start_run();
@@ -355,8 +390,7 @@ TEST_F(Load_arrangements, OneSpanRunsTheSingleArrangement)
 
 // Five spans, then the single arrangement: the geometry record carries 1, and
 // the result slots of the longer run stay in the file.
-TEST_F(Load_arrangements, SingleArrangementAfterFiveSpans)
-{
+TEST_F(Load_arrangements, SingleArrangementAfterFiveSpans) {
     Full_beam(5, "R", "R");
     Temp_folder folder;
     record_folder = folder.path;
@@ -371,8 +405,7 @@ TEST_F(Load_arrangements, SingleArrangementAfterFiveSpans)
     EXPECT_EQ(folder.Read(result_file_name).size(), 17u * result_rec_len);
 }
 
-TEST_F(Load_arrangements, SpanCountOutsideTheBeamRunsNothing)
-{
+TEST_F(Load_arrangements, SpanCountOutsideTheBeamRunsNothing) {
     nspans = 0;
     Start_run();
     n_arrangements = 7;

@@ -15,8 +15,7 @@ class Load_factors : public ::testing::Test {
 protected:
     Scoped_fakes fakes;
 
-    void SetUp() override
-    {
+    void SetUp() override {
         reset_data_model();
         psi0_index_q1 = 4;  // 0.6
         psi0_index_q2 = 5;  // 0.7
@@ -58,8 +57,7 @@ const Table_case table_cases[] = {
     {"Den", 3, 1.0f, 1.32f, 1.1f, 1.0f, 0.00001f, 1.65f, 0.7f, 0.00001f, 1.155f},
 };
 
-TEST_F(Load_factors, EveryAnnexAndClass)
-{
+TEST_F(Load_factors, EveryAnnexAndClass) {
     for (const Table_case& c : table_cases) {
         SCOPED_TRACE(testing::Message() << c.annex << " class " << c.cls);
         SetUp();
@@ -83,8 +81,7 @@ TEST_F(Load_factors, EveryAnnexAndClass)
     }
 }
 
-TEST_F(Load_factors, Psi0ByIndex)
-{
+TEST_F(Load_factors, Psi0ByIndex) {
     annex = "Euc";
     const float expected[] = {0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1.0f};
     for (int16_t i = 0; i <= 8; ++i) {
@@ -105,17 +102,21 @@ TEST_F(Load_factors, Psi0ByIndex)
     EXPECT_EQ(Label("Lbl_psi0_2_2"), "0.2");
 }
 
-TEST_F(Load_factors, ClassFactorsAndOutOfRangeClass)
-{
+TEST_F(Load_factors, ClassFactorsAndOutOfRangeClass) {
     annex = "Euc";
-    class_nor = 1; class_swe = 1; class_fin = 3; class_den = 1;
+    class_nor = 1;
+    class_swe = 1;
+    class_fin = 3;
+    class_den = 1;
     Set_load_factors();
     EXPECT_EQ(kfi_nor, 0.9f);
     EXPECT_EQ(sk_swe, 0.83f);
     EXPECT_EQ(kfi_fin, 1.1f);
     EXPECT_EQ(kfi_den, 0.9f);
     class_nor = 3;  // Norway has no class 3
-    class_swe = 0; class_fin = 4; class_den = -1;
+    class_swe = 0;
+    class_fin = 4;
+    class_den = -1;
     Set_load_factors();
     EXPECT_EQ(kfi_nor, 0.9f);
     EXPECT_EQ(sk_swe, 0.83f);
@@ -123,8 +124,7 @@ TEST_F(Load_factors, ClassFactorsAndOutOfRangeClass)
     EXPECT_EQ(kfi_den, 0.9f);
 }
 
-TEST_F(Load_factors, NorwegianLabels)
-{
+TEST_F(Load_factors, NorwegianLabels) {
     annex = "Nor";
     class_nor = 2;
     Set_load_factors();
@@ -141,16 +141,15 @@ TEST_F(Load_factors, NorwegianLabels)
     EXPECT_FLOAT_EQ(lf.lf_g_610a, 1.35f);
 }
 
-TEST_F(Load_factors, NordicClassLabels)
-{
+TEST_F(Load_factors, NordicClassLabels) {
     struct Case {
         const char* annex;
         int16_t cls;
         const char* name;
         const char* factor;
     };
-    for (const Case c : {Case{"Swe", 1, "Sk =", "0.83"}, Case{"Fin", 3, "Kfi =", "1.10"},
-                         Case{"Den", 2, "Kfi =", "1.00"}}) {
+    for (const Case c :
+         {Case{"Swe", 1, "Sk =", "0.83"}, Case{"Fin", 3, "Kfi =", "1.10"}, Case{"Den", 2, "Kfi =", "1.00"}}) {
         SCOPED_TRACE(c.annex);
         annex = c.annex;
         class_swe = class_fin = class_den = c.cls;
@@ -161,8 +160,7 @@ TEST_F(Load_factors, NordicClassLabels)
     }
 }
 
-TEST_F(Load_factors, DecimalCommaInLabels)
-{
+TEST_F(Load_factors, DecimalCommaInLabels) {
     annex = "Swe";
     class_swe = 1;
     decimal_comma = 1;
@@ -173,8 +171,7 @@ TEST_F(Load_factors, DecimalCommaInLabels)
 
 // With the user's factors the annex table is not the one combined; it keeps
 // what it held.
-TEST_F(Load_factors, UserAnnexLeavesTable)
-{
+TEST_F(Load_factors, UserAnnexLeavesTable) {
     annex = "Use";
     lf = {1, 2, 3, 4, 5, 6, 7, 8, 9};
     Set_load_factors();
@@ -184,8 +181,7 @@ TEST_F(Load_factors, UserAnnexLeavesTable)
 
 // An unknown code (a damaged file, or none read yet) never leaves the factors
 // at zero: the recommended values apply.
-TEST_F(Load_factors, UnknownAnnexGetsRecommendedFactors)
-{
+TEST_F(Load_factors, UnknownAnnexGetsRecommendedFactors) {
     for (const char* code : {"   ", "XYZ", "euc"}) {
         SCOPED_TRACE(code);
         annex = code;
@@ -201,8 +197,7 @@ TEST_F(Load_factors, UnknownAnnexGetsRecommendedFactors)
     }
 }
 
-TEST(Class_factor_of, GivesTheFactorOfEachAnnexClassAndNothingElse)
-{
+TEST(Class_factor_of, GivesTheFactorOfEachAnnexClassAndNothingElse) {
     struct Case {
         const char* annex;
         int16_t cls;
@@ -210,10 +205,9 @@ TEST(Class_factor_of, GivesTheFactorOfEachAnnexClassAndNothingElse)
         float factor;
     };
     const Case cases[] = {
-        {"Nor", 1, true, 0.9f},  {"Nor", 2, true, 1.0f},  {"Nor", 3, false, 0.0f},
-        {"Swe", 1, true, 0.83f}, {"Swe", 2, true, 0.91f}, {"Swe", 3, true, 1.0f},
-        {"Fin", 1, true, 0.9f},  {"Fin", 3, true, 1.1f},  {"Den", 2, true, 1.0f},
-        {"Den", 0, false, 0.0f}, {"Euc", 1, false, 0.0f}, {"Use", 2, false, 0.0f},
+        {"Nor", 1, true, 0.9f},  {"Nor", 2, true, 1.0f},  {"Nor", 3, false, 0.0f}, {"Swe", 1, true, 0.83f},
+        {"Swe", 2, true, 0.91f}, {"Swe", 3, true, 1.0f},  {"Fin", 1, true, 0.9f},  {"Fin", 3, true, 1.1f},
+        {"Den", 2, true, 1.0f},  {"Den", 0, false, 0.0f}, {"Euc", 1, false, 0.0f}, {"Use", 2, false, 0.0f},
     };
     for (const Case& c : cases) {
         float factor = -7.0f;

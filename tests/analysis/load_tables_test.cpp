@@ -15,12 +15,11 @@ protected:
     void TearDown() override { reset_data_model(); }
 };
 
-TEST_F(Load_tables, EachGroupReachesItsOwnTables)
-{
+TEST_F(Load_tables, EachGroupReachesItsOwnTables) {
     struct Row {
         Load_group group;
         const int16_t* uniform_count;
-        const float* trapezoid_x2;  // row 3
+        const float* trapezoid_x2;    // row 3
         const float* point_position;  // row 10
         const Pos_counts* moment_npos;
         const bool* no_load;
@@ -45,11 +44,8 @@ TEST_F(Load_tables, EachGroupReachesItsOwnTables)
     EXPECT_EQ(mE[6], 0.0f);
 }
 
-TEST_F(Load_tables, SpanCountStaysWithinTheArrays)
-{
-    const struct {
-        int16_t nspans, count;
-    } rows[] = {{-1, 0}, {0, 0}, {1, 1}, {5, 5}, {6, 5}, {32767, 5}};
+TEST_F(Load_tables, SpanCountStaysWithinTheArrays) {
+    const struct { int16_t nspans, count; } rows[] = {{-1, 0}, {0, 0}, {1, 1}, {5, 5}, {6, 5}, {32767, 5}};
     for (const auto& r : rows) {
         nspans = r.nspans;
         EXPECT_EQ(Span_count(), r.count) << r.nspans;

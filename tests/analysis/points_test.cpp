@@ -51,30 +51,42 @@ protected:
         for (const auto& l : loads) {
             const int16_t r = static_cast<int16_t>(++rows[static_cast<int>(l.kind)]);
             switch (l.kind) {
-                case Kind::g_point:
-                    feltE_p[r] = l.span; cE[r] = l.x; antE_p = r;
-                    Add_load_point(g_point_pos, g_point_npos, feltE_p, cE, r);
-                    break;
-                case Kind::q1_point:
-                    feltN_p[r] = l.span; cN[r] = l.x; antN_p = r;
-                    Add_load_point(q1_point_pos, q1_point_npos, feltN_p, cN, r);
-                    break;
-                case Kind::q2_point:
-                    feltN_2_p[r] = l.span; cN_2[r] = l.x; antN_2_p = r;
-                    Add_load_point(q2_point_pos, q2_point_npos, feltN_2_p, cN_2, r);
-                    break;
-                case Kind::g_mom:
-                    feltE_m[r] = l.span; dE[r] = l.x; antE_m = r;
-                    Add_load_point(g_mom_pos, g_mom_npos, feltE_m, dE, r);
-                    break;
-                case Kind::q1_mom:
-                    feltN_m[r] = l.span; dN[r] = l.x; antN_m = r;
-                    Add_load_point(q1_mom_pos, q1_mom_npos, feltN_m, dN, r);
-                    break;
-                case Kind::q2_mom:
-                    feltN_2_m[r] = l.span; dN_2[r] = l.x; antN_2_m = r;
-                    Add_load_point(q2_mom_pos, q2_mom_npos, feltN_2_m, dN_2, r);
-                    break;
+            case Kind::g_point:
+                feltE_p[r] = l.span;
+                cE[r] = l.x;
+                antE_p = r;
+                Add_load_point(g_point_pos, g_point_npos, feltE_p, cE, r);
+                break;
+            case Kind::q1_point:
+                feltN_p[r] = l.span;
+                cN[r] = l.x;
+                antN_p = r;
+                Add_load_point(q1_point_pos, q1_point_npos, feltN_p, cN, r);
+                break;
+            case Kind::q2_point:
+                feltN_2_p[r] = l.span;
+                cN_2[r] = l.x;
+                antN_2_p = r;
+                Add_load_point(q2_point_pos, q2_point_npos, feltN_2_p, cN_2, r);
+                break;
+            case Kind::g_mom:
+                feltE_m[r] = l.span;
+                dE[r] = l.x;
+                antE_m = r;
+                Add_load_point(g_mom_pos, g_mom_npos, feltE_m, dE, r);
+                break;
+            case Kind::q1_mom:
+                feltN_m[r] = l.span;
+                dN[r] = l.x;
+                antN_m = r;
+                Add_load_point(q1_mom_pos, q1_mom_npos, feltN_m, dN, r);
+                break;
+            case Kind::q2_mom:
+                feltN_2_m[r] = l.span;
+                dN_2[r] = l.x;
+                antN_2_m = r;
+                Add_load_point(q2_mom_pos, q2_mom_npos, feltN_2_m, dN_2, r);
+                break;
             }
         }
         Add_stored_load_points(nxtot_s, xl_s);
@@ -150,18 +162,27 @@ TEST_P(Point_cases, CountAndPositions) {
 
 INSTANTIATE_TEST_SUITE_P(
     OneSpan, Point_cases,
-    ::testing::Values(
-        Point_case{"point_between_grid_points", {{Kind::g_point, 1, 2.05f}}, 53, {2.049f, 2.05f}, {}},
-        Point_case{"point_on_a_grid_point", {{Kind::g_point, 1, 2.0f}}, 52, {1.999f}, {}},
-        Point_case{"two_points_at_one_place", {{Kind::g_point, 1, 1.23f}, {Kind::q2_point, 1, 1.23f}}, 53,
-                   {1.229f, 1.23f}, {}},
-        Point_case{"g_point_and_q1_moment_at_one_place", {{Kind::g_point, 1, 3.77f}, {Kind::q1_mom, 1, 3.77f}},
-                   53, {3.769f, 3.77f}, {}},
-        Point_case{"moment_just_past_a_grid_point", {{Kind::q1_mom, 1, 3.00005f}}, 52, {2.99905f}, {3.00005f}},
-        Point_case{"point_at_the_span_start", {{Kind::g_point, 1, 0.0f}}, 51, {}, {-0.001f}},
-        Point_case{"point_at_the_span_end", {{Kind::q1_point, 1, 5.0f}}, 53, {4.999f, 5.0f}, {}},
-        Point_case{"load_on_a_span_that_does_not_exist", {{Kind::g_point, 7, 2.05f}, {Kind::g_mom, 0, 1.05f}},
-                   51, {}, {2.05f, 1.05f}}),
+    ::testing::Values(Point_case{"point_between_grid_points", {{Kind::g_point, 1, 2.05f}}, 53, {2.049f, 2.05f}, {}},
+                      Point_case{"point_on_a_grid_point", {{Kind::g_point, 1, 2.0f}}, 52, {1.999f}, {}},
+                      Point_case{"two_points_at_one_place",
+                                 {{Kind::g_point, 1, 1.23f}, {Kind::q2_point, 1, 1.23f}},
+                                 53,
+                                 {1.229f, 1.23f},
+                                 {}},
+                      Point_case{"g_point_and_q1_moment_at_one_place",
+                                 {{Kind::g_point, 1, 3.77f}, {Kind::q1_mom, 1, 3.77f}},
+                                 53,
+                                 {3.769f, 3.77f},
+                                 {}},
+                      Point_case{
+                          "moment_just_past_a_grid_point", {{Kind::q1_mom, 1, 3.00005f}}, 52, {2.99905f}, {3.00005f}},
+                      Point_case{"point_at_the_span_start", {{Kind::g_point, 1, 0.0f}}, 51, {}, {-0.001f}},
+                      Point_case{"point_at_the_span_end", {{Kind::q1_point, 1, 5.0f}}, 53, {4.999f, 5.0f}, {}},
+                      Point_case{"load_on_a_span_that_does_not_exist",
+                                 {{Kind::g_point, 7, 2.05f}, {Kind::g_mom, 0, 1.05f}},
+                                 51,
+                                 {},
+                                 {2.05f, 1.05f}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Points, MergeKeepsTheGridPointOverALoadPosition) {

@@ -31,16 +31,14 @@ class Record_files : public ::testing::Test {
 protected:
     Temp_folder folder;
 
-    void SetUp() override
-    {
+    void SetUp() override {
         reset_data_model();
         record_folder = folder.path;
     }
     void TearDown() override { record_folder.clear(); }
 
     // Values that tell span, point and array apart.
-    static void Distinct_results(int16_t spans, int16_t points, int16_t supports, float tag)
-    {
+    static void Distinct_results(int16_t spans, int16_t points, int16_t supports, float tag) {
         nspans = spans;
         nsup = supports;
         for (int s = 1; s <= spans; ++s) {
@@ -57,8 +55,7 @@ protected:
         }
     }
 
-    static void Geometry(int16_t spans, float length, int16_t arrangements)
-    {
+    static void Geometry(int16_t spans, float length, int16_t arrangements) {
         nspans = spans;
         n_arrangements = arrangements;
         for (int s = 1; s <= spans; ++s) {
@@ -69,11 +66,10 @@ protected:
     }
 };
 
-TEST_F(Record_files, ResultRecordLayout)
-{
+TEST_F(Record_files, ResultRecordLayout) {
     Distinct_results(2, 51, 3, 0.0f);
-    comb_v[3][1] = 99.0f;  // beyond nspans: not written
-    comb_v[1][52] = 99.0f;  // beyond the span's points
+    comb_v[3][1] = 99.0f;        // beyond nspans: not written
+    comb_v[1][52] = 99.0f;       // beyond the span's points
     comb_reaction_v[4] = 99.0f;  // beyond nsup
     ASSERT_TRUE(Write_result_record(3));
     const auto b = folder.Read(result_file_name);
@@ -110,8 +106,7 @@ TEST_F(Record_files, ResultRecordLayout)
     EXPECT_LE(nonzero, 3u * 2 * 51 * 4 + 6 * 4);
 }
 
-TEST_F(Record_files, OtherSlotsKeepTheirRecords)
-{
+TEST_F(Record_files, OtherSlotsKeepTheirRecords) {
     Distinct_results(2, 51, 3, 0.0f);
     ASSERT_TRUE(Write_result_record(2));
     Distinct_results(2, 51, 3, 0.5f);
@@ -127,8 +122,7 @@ TEST_F(Record_files, OtherSlotsKeepTheirRecords)
 
 // The geometry record is read, updated for the current spans and written
 // back: spans beyond the current count keep what an earlier run left.
-TEST_F(Record_files, GeometryRecordReadUpdatedWrittenBack)
-{
+TEST_F(Record_files, GeometryRecordReadUpdatedWrittenBack) {
     Geometry(5, 3.0f, 17);
     ASSERT_TRUE(Write_geometry_record());
     auto b = folder.Read(geometry_file_name);
@@ -150,12 +144,11 @@ TEST_F(Record_files, GeometryRecordReadUpdatedWrittenBack)
         for (int p : {1, 2, 30, 50 + i})
             EXPECT_EQ(Float_at(b, 70 + 4 * (i + 11 * p)), base * 10.0f + i + p / 1000.0f) << i << " " << p;
     }
-    EXPECT_EQ(Float_at(b, 4), 0.0f);  // element 0
+    EXPECT_EQ(Float_at(b, 4), 0.0f);     // element 0
     EXPECT_EQ(Float_at(b, 9394), 0.0f);  // (10, 211)
 }
 
-TEST_F(Record_files, ShortGeometryFileIsCompleted)
-{
+TEST_F(Record_files, ShortGeometryFileIsCompleted) {
     {
         std::ofstream out(folder.File(geometry_file_name), std::ios::binary);
         out << "abcd";
@@ -168,8 +161,7 @@ TEST_F(Record_files, ShortGeometryFileIsCompleted)
     EXPECT_EQ(Float_at(b, 8), 3.0f);
 }
 
-TEST_F(Record_files, MissingFolderIsCreated)
-{
+TEST_F(Record_files, MissingFolderIsCreated) {
     record_folder = folder.path + "/Velmarok 2020/Vexo EC/";
     Geometry(1, 2.0f, 1);
     ASSERT_TRUE(Write_geometry_record());
@@ -179,8 +171,7 @@ TEST_F(Record_files, MissingFolderIsCreated)
 // A folder that cannot hold files (a plain file stands in its way) or no folder
 // at all: nothing is written, the analysis runs and its results are those of a
 // run that could write.
-TEST_F(Record_files, UnwritableFolderLeavesTheAnalysisRunning)
-{
+TEST_F(Record_files, UnwritableFolderLeavesTheAnalysisRunning) {
     Scoped_fakes fakes;
     {
         std::ofstream blocker(folder.File("blocker"));
@@ -190,8 +181,10 @@ TEST_F(Record_files, UnwritableFolderLeavesTheAnalysisRunning)
         Clear_all_load_rows();
         EXPECT_TRUE(Set_beam({5.0f, 5.0f}, "R", "R"));
         antN_j = 2;
-        feltN_j[1] = 1; qN_j[1] = 10.0f;
-        feltN_j[2] = 2; qN_j[2] = 10.0f;
+        feltN_j[1] = 1;
+        qN_j[1] = 10.0f;
+        feltN_j[2] = 2;
+        qN_j[2] = 10.0f;
         annex = "Euc";
         equation = "610b";
         psi0_index_q1 = psi0_index_q2 = 5;
@@ -201,8 +194,9 @@ TEST_F(Record_files, UnwritableFolderLeavesTheAnalysisRunning)
         Clear_combination_results();
         Clear_envelopes();
         Run_load_arrangements();
-        return std::vector<float>{env_m_max[1][2], env_m_min[1][Nearest_point(1, 2.2)], env_reaction_v_max[2],
-                                  env_reaction_v_min[1], comb_reaction_v[3], env_defl_min[1][30]};
+        return std::vector<float>{env_m_max[1][2],       env_m_min[1][Nearest_point(1, 2.2)],
+                                  env_reaction_v_max[2], env_reaction_v_min[1],
+                                  comb_reaction_v[3],    env_defl_min[1][30]};
     };
     const auto good = run();
     EXPECT_NEAR(good[0], 46.875f, 1e-3);

@@ -37,8 +37,7 @@ struct Beam {
     std::function<void()> set;
 };
 
-void Cut_to_spans(int16_t n, const char* left, const char* right)
-{
+void Cut_to_spans(int16_t n, const char* left, const char* right) {
     nspans = n;
     nnodes = static_cast<int16_t>(n + 1);
     nsupvenstre_s = left;
@@ -48,8 +47,7 @@ void Cut_to_spans(int16_t n, const char* left, const char* right)
     sup_type[nnodes] = right;
 }
 
-const std::vector<Beam>& Beams()
-{
+const std::vector<Beam>& Beams() {
     static const std::vector<Beam> beams = {
         {"start_up", [] { Start_up_beam(); }},
         {"start_up_mode_2_nor_610b_q2_upward",
@@ -95,13 +93,11 @@ const std::vector<Beam>& Beams()
     return beams;
 }
 
-void Put(Results& r, const std::string& beam, const std::string& quantity, double value)
-{
+void Put(Results& r, const std::string& beam, const std::string& quantity, double value) {
     r[beam + " " + quantity].push_back(value);
 }
 
-Results Run_beams()
-{
+Results Run_beams() {
     Results r;
     for (const Beam& b : Beams()) {
         Scoped_fakes fakes;
@@ -123,8 +119,8 @@ Results Run_beams()
             const char* name;
             const Comb_array* a;
         };
-        for (const Combined& c : {Combined{"comb_v", &comb_v}, Combined{"comb_m", &comb_m},
-                                  Combined{"comb_defl", &comb_defl}})
+        for (const Combined& c :
+             {Combined{"comb_v", &comb_v}, Combined{"comb_m", &comb_m}, Combined{"comb_defl", &comb_defl}})
             for (int s = 1; s <= nspans; ++s)
                 for (int i = 1; i <= nxtot_s[s]; ++i) Put(r, b.name, c.name, (*c.a)[s][i]);
         for (int k = 1; k <= nsup; ++k) {
@@ -142,13 +138,11 @@ Results Run_beams()
     return r;
 }
 
-std::filesystem::path Reference_file()
-{
+std::filesystem::path Reference_file() {
     return std::filesystem::path(__FILE__).parent_path() / "data" / "reference_results.txt";
 }
 
-Results Read(const std::filesystem::path& file)
-{
+Results Read(const std::filesystem::path& file) {
     Results r;
     std::ifstream in(file);
     std::string line;
@@ -167,8 +161,7 @@ Results Read(const std::filesystem::path& file)
     return r;
 }
 
-void Write(const std::filesystem::path& file, const Results& r)
-{
+void Write(const std::filesystem::path& file, const Results& r) {
     std::ofstream out(file);
     out.precision(9);
     for (const auto& [key, values] : r) {
@@ -178,8 +171,7 @@ void Write(const std::filesystem::path& file, const Results& r)
     }
 }
 
-TEST(Reference_results, EveryBeamWithinAMillionthOfItsLargestValue)
-{
+TEST(Reference_results, EveryBeamWithinAMillionthOfItsLargestValue) {
     const Results now = Run_beams();
     if (const char* target = std::getenv("VEXO_WRITE_REFERENCE")) {
         Write(target, now);
@@ -204,8 +196,7 @@ TEST(Reference_results, EveryBeamWithinAMillionthOfItsLargestValue)
 // The stored table itself: the heaviest beam is in it with its 17
 // arrangements, and the start-up beam with its closed-form support moment
 // (6.10a: 1.35 G + 1.05 Q1 = 6.9 kN/m, qL^2/8 = 21.5625 kNm).
-TEST(Reference_results, StoredTableHoldsTheBeams)
-{
+TEST(Reference_results, StoredTableHoldsTheBeams) {
     const Results stored = Read(Reference_file());
     ASSERT_EQ(stored.count("worst_case_concentrated arrangements"), 1u);
     EXPECT_EQ(stored.at("worst_case_concentrated arrangements")[0], 17);

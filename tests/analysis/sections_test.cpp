@@ -23,8 +23,7 @@ namespace {
 struct Part {
     double b, h, y;
 };
-double centroidal_iyy(std::initializer_list<Part> parts, double& zc)
-{
+double centroidal_iyy(std::initializer_list<Part> parts, double& zc) {
     double a = 0, s = 0, i0 = 0;
     for (const Part& p : parts) {
         a += p.b * p.h;
@@ -37,8 +36,7 @@ double centroidal_iyy(std::initializer_list<Part> parts, double& zc)
 
 class Sections : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         reset_data_model();
         nspans = 1;
         density = 7850.0f;
@@ -47,8 +45,7 @@ protected:
     Scoped_fakes fakes;
 };
 
-TEST_F(Sections, RectangleValuesSelfWeightAndWindowLabels)
-{
+TEST_F(Sections, RectangleValuesSelfWeightAndWindowLabels) {
     section_type = "Firk    ";
     b1_firk[1] = 400.0f;
     h_firk[1] = 600.0f;
@@ -78,10 +75,14 @@ TEST_F(Sections, RectangleValuesSelfWeightAndWindowLabels)
     }
 }
 
-TEST_F(Sections, ISectionWithUnequalFlanges)
-{
+TEST_F(Sections, ISectionWithUnequalFlanges) {
     section_type = "H       ";
-    b1_h[1] = 300; b2_h[1] = 200; h_h[1] = 600; tf1_h[1] = 25; tf2_h[1] = 15; tw_h[1] = 12;
+    b1_h[1] = 300;
+    b2_h[1] = 200;
+    h_h[1] = 600;
+    tf1_h[1] = 25;
+    tf2_h[1] = 15;
+    tw_h[1] = 12;
     Compute_span_sections();
 
     double zc = 0;
@@ -92,15 +93,19 @@ TEST_F(Sections, ISectionWithUnequalFlanges)
     // The bottom fibre is the farther one and governs.
     EXPECT_NEAR(wyy_span[1], iyy / zc, iyy / zc * 1e-6);
     EXPECT_NEAR(wyy_span[1], 2.586e6, 0.001e6);
-    EXPECT_FLOAT_EQ(azz_span[1], 6720.0f);       // web 560 x 12
-    EXPECT_FLOAT_EQ(area_span[1], 0.01722f);     // 17220 mm2
+    EXPECT_FLOAT_EQ(azz_span[1], 6720.0f);    // web 560 x 12
+    EXPECT_FLOAT_EQ(area_span[1], 0.01722f);  // 17220 mm2
     EXPECT_NEAR(selfweight[1], 1.3255, 1e-4);
 }
 
-TEST_F(Sections, BoxCountsBothWebs)
-{
+TEST_F(Sections, BoxCountsBothWebs) {
     section_type = "Box     ";
-    b1_box[1] = 300; b2_box[1] = 200; h_box[1] = 600; tf1_box[1] = 25; tf2_box[1] = 15; tw_box[1] = 12;
+    b1_box[1] = 300;
+    b2_box[1] = 200;
+    h_box[1] = 600;
+    tf1_box[1] = 25;
+    tf2_box[1] = 15;
+    tw_box[1] = 12;
     Compute_span_sections();
 
     double zc = 0;
@@ -112,10 +117,12 @@ TEST_F(Sections, BoxCountsBothWebs)
     EXPECT_NEAR(wyy_span[1], iyy / zc, iyy / zc * 1e-6);
 }
 
-TEST_F(Sections, TeeFlangeOnTop)
-{
+TEST_F(Sections, TeeFlangeOnTop) {
     section_type = "Te      ";
-    b1_te[1] = 400; h_te[1] = 600; tf_te[1] = 10; tw_te[1] = 10;
+    b1_te[1] = 400;
+    h_te[1] = 600;
+    tf_te[1] = 10;
+    tw_te[1] = 10;
     Compute_span_sections();
 
     double zc = 0;
@@ -127,8 +134,7 @@ TEST_F(Sections, TeeFlangeOnTop)
     EXPECT_FLOAT_EQ(area_span[1], 0.0099f);
 }
 
-TEST_F(Sections, TubeUsesHalfTheRingAsShearArea)
-{
+TEST_F(Sections, TubeUsesHalfTheRingAsShearArea) {
     section_type = "Tube    ";
     d_tube[1] = 400;
     t_tube[1] = 10;
@@ -143,10 +149,12 @@ TEST_F(Sections, TubeUsesHalfTheRingAsShearArea)
     EXPECT_NEAR(area_span[1], 0.0122522, 1e-7);
 }
 
-TEST_F(Sections, GeneralSectionTakesTheTypedValues)
-{
+TEST_F(Sections, GeneralSectionTakesTheTypedValues) {
     section_type = "Generell";
-    iyy_generell[1] = 4.4e8f; wyy_generell[1] = 2.2e6f; azz_generell[1] = 5000; a_generell[1] = 8000;
+    iyy_generell[1] = 4.4e8f;
+    wyy_generell[1] = 2.2e6f;
+    azz_generell[1] = 5000;
+    a_generell[1] = 8000;
     Compute_span_sections();
     EXPECT_FLOAT_EQ(iyy_span[1], 4.4e8f);
     EXPECT_FLOAT_EQ(wyy_span[1], 2.2e6f);
@@ -154,8 +162,7 @@ TEST_F(Sections, GeneralSectionTakesTheTypedValues)
     EXPECT_FLOAT_EQ(area_span[1], 0.008f);
 }
 
-TEST_F(Sections, EverySpanHasItsOwnSection)
-{
+TEST_F(Sections, EverySpanHasItsOwnSection) {
     nspans = 3;
     section_type = "Firk    ";
     for (int s = 1; s <= 3; ++s) {
@@ -166,8 +173,7 @@ TEST_F(Sections, EverySpanHasItsOwnSection)
     for (int s = 1; s <= 3; ++s) EXPECT_FLOAT_EQ(iyy_span[s], 100.0f * s * 200 * 200 * 200 / 12) << s;
 }
 
-TEST_F(Sections, ZeroDimensionsComputeWithoutFailing)
-{
+TEST_F(Sections, ZeroDimensionsComputeWithoutFailing) {
     section_type = "H       ";  // every dimension 0
     Compute_span_sections();
     EXPECT_TRUE(std::isfinite(iyy_span[1]));
@@ -186,16 +192,19 @@ struct Check_case {
     bool blocks;
 };
 
-void i_section()
-{
+void i_section() {
     section_type = "H       ";
     for (int s = 1; s <= 5; ++s) {
-        b1_h[s] = 300; b2_h[s] = 200; h_h[s] = 600; tf1_h[s] = 25; tf2_h[s] = 15; tw_h[s] = 12;
+        b1_h[s] = 300;
+        b2_h[s] = 200;
+        h_h[s] = 600;
+        tf1_h[s] = 25;
+        tf2_h[s] = 15;
+        tw_h[s] = 12;
     }
 }
 
-void tube_400(float t)
-{
+void tube_400(float t) {
     section_type = "Tube    ";
     for (int s = 1; s <= 5; ++s) {
         d_tube[s] = 400;
@@ -205,35 +214,122 @@ void tube_400(float t)
 
 const Check_case check_cases[] = {
     {"usable I-section", [] { i_section(); }, false},
-    {"E of 1000 N/mm2", [] { i_section(); emod = 1000.0; }, true},
-    {"E of 1000.5 N/mm2", [] { i_section(); emod = 1000.5; }, false},
-    {"flange width 0", [] { i_section(); b2_h[2] = 0; }, true},
-    {"negative height", [] { i_section(); h_h[1] = -600; }, true},
-    {"dimension below 1e-9", [] { i_section(); tw_h[2] = 1e-10f; }, true},
-    {"flanges fill the height", [] { i_section(); tf1_h[2] = 300; tf2_h[2] = 300; }, true},
-    {"box flanges thicker than the height", [] { section_type = "Box     ";
-         for (int s = 1; s <= 5; ++s) { b1_box[s] = 300; b2_box[s] = 200; h_box[s] = 30; tf1_box[s] = 25;
-                                        tf2_box[s] = 15; tw_box[s] = 12; } }, true},
-    {"tee flange as high as the section", [] { section_type = "Te      ";
-         for (int s = 1; s <= 5; ++s) { b1_te[s] = 400; h_te[s] = 10; tf_te[s] = 10; tw_te[s] = 10; } }, true},
+    {"E of 1000 N/mm2",
+     [] {
+         i_section();
+         emod = 1000.0;
+     },
+     true},
+    {"E of 1000.5 N/mm2",
+     [] {
+         i_section();
+         emod = 1000.5;
+     },
+     false},
+    {"flange width 0",
+     [] {
+         i_section();
+         b2_h[2] = 0;
+     },
+     true},
+    {"negative height",
+     [] {
+         i_section();
+         h_h[1] = -600;
+     },
+     true},
+    {"dimension below 1e-9",
+     [] {
+         i_section();
+         tw_h[2] = 1e-10f;
+     },
+     true},
+    {"flanges fill the height",
+     [] {
+         i_section();
+         tf1_h[2] = 300;
+         tf2_h[2] = 300;
+     },
+     true},
+    {"box flanges thicker than the height",
+     [] {
+         section_type = "Box     ";
+         for (int s = 1; s <= 5; ++s) {
+             b1_box[s] = 300;
+             b2_box[s] = 200;
+             h_box[s] = 30;
+             tf1_box[s] = 25;
+             tf2_box[s] = 15;
+             tw_box[s] = 12;
+         }
+     },
+     true},
+    {"tee flange as high as the section",
+     [] {
+         section_type = "Te      ";
+         for (int s = 1; s <= 5; ++s) {
+             b1_te[s] = 400;
+             h_te[s] = 10;
+             tf_te[s] = 10;
+             tw_te[s] = 10;
+         }
+     },
+     true},
     {"tube 400/10", [] { tube_400(10); }, false},
     {"tube solid bar t = d/2", [] { tube_400(200); }, false},
     {"tube t > d/2", [] { tube_400(200.5f); }, true},
     {"tube t = d", [] { tube_400(400); }, true},
-    {"general Wyy 5e-7 is accepted", [] { section_type = "Generell";
-         for (int s = 1; s <= 5; ++s) { iyy_generell[s] = 4.4e8f; wyy_generell[s] = 5e-7f;
-                                        azz_generell[s] = 5000; a_generell[s] = 8000; } }, false},
-    {"general negative area", [] { section_type = "Generell";
-         for (int s = 1; s <= 5; ++s) { iyy_generell[s] = 4.4e8f; wyy_generell[s] = 2.2e6f;
-                                        azz_generell[s] = 5000; a_generell[s] = -8000; } }, true},
-    {"self weight with a refused density", [] { i_section(); self_weight_on = true; density = 100; }, true},
-    {"self weight with density 101", [] { i_section(); self_weight_on = true; density = 101; }, false},
-    {"density 100 without self weight", [] { i_section(); density = 100; }, false},
-    {"unknown section type", [] { i_section(); section_type = "Oval    "; }, true},
+    {"general Wyy 5e-7 is accepted",
+     [] {
+         section_type = "Generell";
+         for (int s = 1; s <= 5; ++s) {
+             iyy_generell[s] = 4.4e8f;
+             wyy_generell[s] = 5e-7f;
+             azz_generell[s] = 5000;
+             a_generell[s] = 8000;
+         }
+     },
+     false},
+    {"general negative area",
+     [] {
+         section_type = "Generell";
+         for (int s = 1; s <= 5; ++s) {
+             iyy_generell[s] = 4.4e8f;
+             wyy_generell[s] = 2.2e6f;
+             azz_generell[s] = 5000;
+             a_generell[s] = -8000;
+         }
+     },
+     true},
+    {"self weight with a refused density",
+     [] {
+         i_section();
+         self_weight_on = true;
+         density = 100;
+     },
+     true},
+    {"self weight with density 101",
+     [] {
+         i_section();
+         self_weight_on = true;
+         density = 101;
+     },
+     false},
+    {"density 100 without self weight",
+     [] {
+         i_section();
+         density = 100;
+     },
+     false},
+    {"unknown section type",
+     [] {
+         i_section();
+         section_type = "Oval    ";
+     },
+     true},
 };
 
-TEST_F(Sections, CheckBlocksWhatCannotBeAnalysed)
-{
+TEST_F(Sections, CheckBlocksWhatCannotBeAnalysed) {
     for (const Check_case& c : check_cases) {
         reset_data_model();
         nspans = 3;
@@ -248,8 +344,7 @@ TEST_F(Sections, CheckBlocksWhatCannotBeAnalysed)
 
 // What the check tells the window about each fault: the kind, the span and,
 // for a missing dimension, which one.
-TEST_F(Sections, TheFirstFaultSaysWhatIsWrongAndWhere)
-{
+TEST_F(Sections, TheFirstFaultSaysWhatIsWrongAndWhere) {
     using K = Section_fault_kind;
     struct Fault_case {
         const char* what;
@@ -260,17 +355,50 @@ TEST_F(Sections, TheFirstFaultSaysWhatIsWrongAndWhere)
     };
     const Fault_case cases[] = {
         {"usable I-section", [] { i_section(); }, K::none, 0, nullptr},
-        {"E of 1000 N/mm2", [] { i_section(); emod = 1000.0; }, K::emod, 0, nullptr},
-        {"flange width 0 in span 2", [] { i_section(); b2_h[2] = 0; }, K::dimension, 2, &b2_h},
-        {"flanges leave no web in span 3", [] { i_section(); h_h[3] = 400; tf1_h[3] = 390; }, K::no_web, 3, nullptr},
+        {"E of 1000 N/mm2",
+         [] {
+             i_section();
+             emod = 1000.0;
+         },
+         K::emod, 0, nullptr},
+        {"flange width 0 in span 2",
+         [] {
+             i_section();
+             b2_h[2] = 0;
+         },
+         K::dimension, 2, &b2_h},
+        {"flanges leave no web in span 3",
+         [] {
+             i_section();
+             h_h[3] = 400;
+             tf1_h[3] = 390;
+         },
+         K::no_web, 3, nullptr},
         {"tube t > d/2", [] { tube_400(200.5f); }, K::tube_wall, 1, nullptr},
-        {"general negative area", [] { section_type = "Generell";
-             for (int s = 1; s <= 5; ++s) { iyy_generell[s] = 4.4e8f; wyy_generell[s] = 2.2e6f;
-                                            azz_generell[s] = 5000; a_generell[s] = -8000; } },
+        {"general negative area",
+         [] {
+             section_type = "Generell";
+             for (int s = 1; s <= 5; ++s) {
+                 iyy_generell[s] = 4.4e8f;
+                 wyy_generell[s] = 2.2e6f;
+                 azz_generell[s] = 5000;
+                 a_generell[s] = -8000;
+             }
+         },
          K::dimension, 1, &a_generell},
-        {"self weight with a refused density", [] { i_section(); self_weight_on = true; density = 100; },
+        {"self weight with a refused density",
+         [] {
+             i_section();
+             self_weight_on = true;
+             density = 100;
+         },
          K::density, 0, nullptr},
-        {"unknown section type", [] { i_section(); section_type = "Oval    "; }, K::values, 1, nullptr},
+        {"unknown section type",
+         [] {
+             i_section();
+             section_type = "Oval    ";
+         },
+         K::values, 1, nullptr},
     };
     struct Recording : Services {
         std::vector<Section_fault> reported;
@@ -307,8 +435,7 @@ TEST_F(Sections, TheFirstFaultSaysWhatIsWrongAndWhere)
     services = old;
 }
 
-TEST_F(Sections, CheckLooksOnlyAtTheSpansOfTheBeam)
-{
+TEST_F(Sections, CheckLooksOnlyAtTheSpansOfTheBeam) {
     i_section();
     nspans = 2;
     h_h[3] = 0;  // span 3 is not part of a two-span beam
@@ -316,8 +443,7 @@ TEST_F(Sections, CheckLooksOnlyAtTheSpansOfTheBeam)
     EXPECT_FALSE(section_error);
 }
 
-TEST_F(Sections, CheckNeverLowersTheFlag)
-{
+TEST_F(Sections, CheckNeverLowersTheFlag) {
     i_section();
     section_error = true;
     Check_section_data();
@@ -326,14 +452,17 @@ TEST_F(Sections, CheckNeverLowersTheFlag)
 
 // ---- span-count changes ------------------------------------------------------
 
-TEST_F(Sections, NewSpansTakeTheSectionOfTheLastSpan)
-{
+TEST_F(Sections, NewSpansTakeTheSectionOfTheLastSpan) {
     section_type = "H       ";
     same_all_h = false;
     nspans_prev = 2;
     nspans = 4;
-    b1_firk[2] = 111; h_h[2] = 222; t_tube[2] = 3; a_generell[2] = 444;
-    h_h[3] = 1; h_h[4] = 1;
+    b1_firk[2] = 111;
+    h_h[2] = 222;
+    t_tube[2] = 3;
+    a_generell[2] = 444;
+    h_h[3] = 1;
+    h_h[4] = 1;
     Update_span_sections();
     for (int s = 3; s <= 4; ++s) {
         EXPECT_FLOAT_EQ(b1_firk[s], 111) << s;
@@ -357,8 +486,7 @@ TEST_F(Sections, NewSpansTakeTheSectionOfTheLastSpan)
     for (int index = 2; index <= 4; ++index) EXPECT_FALSE(fakes.form.is_visible("Opt_feltnr_prop", index));
 }
 
-TEST_F(Sections, OneSpanSelectsOneSectionForAllSpans)
-{
+TEST_F(Sections, OneSpanSelectsOneSectionForAllSpans) {
     nspans_prev = 2;
     nspans = 1;
     section_type = "Firk    ";
@@ -370,8 +498,7 @@ TEST_F(Sections, OneSpanSelectsOneSectionForAllSpans)
     EXPECT_FALSE(fakes.form.is_enabled("Opttverrsnitt", 1));
 }
 
-TEST_F(Sections, SpanOptionsDisabledWhileOneSectionServesAllSpans)
-{
+TEST_F(Sections, SpanOptionsDisabledWhileOneSectionServesAllSpans) {
     nspans_prev = 3;
     nspans = 3;
     section_type = "Tube    ";
@@ -383,8 +510,7 @@ TEST_F(Sections, SpanOptionsDisabledWhileOneSectionServesAllSpans)
     }
 }
 
-TEST_F(Sections, NoCopyBeforeAnyCalculationCompleted)
-{
+TEST_F(Sections, NoCopyBeforeAnyCalculationCompleted) {
     nspans_prev = 0;  // the first calculation has not completed
     nspans = 3;
     h_h[1] = 600;
@@ -394,8 +520,7 @@ TEST_F(Sections, NoCopyBeforeAnyCalculationCompleted)
     EXPECT_FLOAT_EQ(h_h[2], 500);
 }
 
-TEST_F(Sections, NothingChangesWhileTheProgramFillsTheControls)
-{
+TEST_F(Sections, NothingChangesWhileTheProgramFillsTheControls) {
     data_loading = true;
     nspans_prev = 2;
     nspans = 3;
@@ -407,8 +532,7 @@ TEST_F(Sections, NothingChangesWhileTheProgramFillsTheControls)
 
 // The section-type table: the codes in the order of the tabs, every type
 // found by its code, and the 24 dimension arrays each owned by one type.
-TEST_F(Sections, TypeTableFindsEveryCodeAndOwnsEachDimensionOnce)
-{
+TEST_F(Sections, TypeTableFindsEveryCodeAndOwnsEachDimensionOnce) {
     const char* codes[] = {"Firk    ", "Tube    ", "Te      ", "H       ", "Box     ", "Generell"};
     const int16_t counts[] = {2, 2, 4, 6, 6, 4};
     std::set<const Section_array*> arrays;

@@ -66,8 +66,7 @@ TEST(SpanLoadFormulas, SingleLoadsMatchFixedFixedBeamFormulas) {
         {"point, at the load", [] { return Point_at(5, 2, 10, 2); }, -3.52, 5.76},
         {"point, x = L", [] { return Point_at(5, 5, 10, 2); }, -10.0 * 4 * 11 / 125, -10.0 * 4 * 3 / 25},
         // A load at c = 0 acts at 0.001 m.
-        {"point at c = 0", [] { return Point_at(5, 0, 10, 0); },
-         10.0 * 4.999 * 4.999 * (0.003 + 4.999) / 125, -m1},
+        {"point at c = 0", [] { return Point_at(5, 0, 10, 0); }, 10.0 * 4.999 * 4.999 * (0.003 + 4.999) / 125, -m1},
         // Uniform load: qL/2, -qL^2/12, qL^2/24.
         {"uniform, x = 0", [] { return Trapezoid_at(5, 0, 0, 5, 10, 10); }, q * L / 2, -q * L * L / 12},
         {"uniform, midspan", [] { return Trapezoid_at(5, 2.5f, 0, 5, 10, 10); }, 0.0, q * L * L / 24},
@@ -105,7 +104,8 @@ Vm Integrated_fixed_fixed(double Ls, double a, double b, double q1, double q2, d
         for (int i = 1; i < n; ++i) s += (i % 2 ? 4 : 2) * f(lo + i * h);
         return s * h / 3;
     };
-    const double RA = simpson([&](double t) { return qf(t) * (Ls - t) * (Ls - t) * (Ls + 2 * t) / (Ls * Ls * Ls); }, a, b);
+    const double RA =
+        simpson([&](double t) { return qf(t) * (Ls - t) * (Ls - t) * (Ls + 2 * t) / (Ls * Ls * Ls); }, a, b);
     const double MA = simpson([&](double t) { return qf(t) * t * (Ls - t) * (Ls - t) / (Ls * Ls); }, a, b);
     const double hi = std::min(x, b);
     const double V = RA - simpson(qf, a, hi);
@@ -118,13 +118,13 @@ TEST(SpanLoadFormulas, TrapezoidsMatchIntegratedFixedEndFormulas) {
         float Ls, a, b, q1, q2;
     };
     const std::vector<Trap> traps = {
-        {5, 1.5f, 4, 2, 6},  {5, 0, 5, 6, 2},   {5, 0, 5, 5, -5},
-        {7, 2, 3, -4, 9},    {3, 0, 1.2f, 8, 0}, {5, 0.5f, 4.5f, 3, 3},
+        {5, 1.5f, 4, 2, 6}, {5, 0, 5, 6, 2},    {5, 0, 5, 5, -5},
+        {7, 2, 3, -4, 9},   {3, 0, 1.2f, 8, 0}, {5, 0.5f, 4.5f, 3, 3},
     };
     for (const auto& t : traps) {
         for (float x : {0.0f, 0.7f, 1.9f, 2.5f, 3.3f, t.Ls}) {
-            SCOPED_TRACE("L " + std::to_string(t.Ls) + " a " + std::to_string(t.a) + " b " +
-                         std::to_string(t.b) + " x " + std::to_string(x));
+            SCOPED_TRACE("L " + std::to_string(t.Ls) + " a " + std::to_string(t.a) + " b " + std::to_string(t.b) +
+                         " x " + std::to_string(x));
             const Vm r = Trapezoid_at(t.Ls, x, t.a, t.b, t.q1, t.q2);
             const Vm e = Integrated_fixed_fixed(t.Ls, t.a, t.b, t.q1, t.q2, x);
             Expect_close(r.V, e.V);
@@ -181,25 +181,46 @@ protected:
 TEST_F(SpanLoadBeam, UniformLoadMatchesClosedFormBeams) {
     const double qL = q * L, qL2 = q * L * L;
     const std::vector<Beam_case> cases = {
-        {"simple span R-R", {5}, "R", "R",
-         {{1, 0, 0}, {1, 2.5, qL2 / 8}, {1, 5, 0}}, {qL / 2, qL / 2}, {0, 0}},
-        {"two spans R-R-R", {5, 5}, "R", "R",
-         {{1, 5, -qL2 / 8}, {2, 0, -qL2 / 8}, {1, 0, 0}}, {3 * qL / 8, 10 * qL / 8, 3 * qL / 8}, {0, 0, 0}},
-        {"three spans R-R-R-R", {5, 5, 5}, "R", "R",
+        {"simple span R-R", {5}, "R", "R", {{1, 0, 0}, {1, 2.5, qL2 / 8}, {1, 5, 0}}, {qL / 2, qL / 2}, {0, 0}},
+        {"two spans R-R-R",
+         {5, 5},
+         "R",
+         "R",
+         {{1, 5, -qL2 / 8}, {2, 0, -qL2 / 8}, {1, 0, 0}},
+         {3 * qL / 8, 10 * qL / 8, 3 * qL / 8},
+         {0, 0, 0}},
+        {"three spans R-R-R-R",
+         {5, 5, 5},
+         "R",
+         "R",
          {{1, 5, -0.1 * qL2}, {3, 0, -0.1 * qL2}, {2, 2.5, 0.025 * qL2}},
-         {0.4 * qL, 1.1 * qL, 1.1 * qL, 0.4 * qL}, {0, 0, 0, 0}},
-        {"propped cantilever I-R", {5}, "I", "R",
-         {{1, 0, -qL2 / 8}, {1, 5, 0}}, {5 * qL / 8, 3 * qL / 8}, {qL2 / 8, 0}},
-        {"fixed-fixed I-I", {5}, "I", "I",
-         {{1, 0, -qL2 / 12}, {1, 2.5, qL2 / 24}, {1, 5, -qL2 / 12}}, {qL / 2, qL / 2}, {qL2 / 12, -qL2 / 12}},
-        {"cantilever I-F", {5}, "I", "F",
-         {{1, 0, -qL2 / 2}, {1, 2.5, -q * 2.5 * 2.5 / 2}, {1, 5, 0}}, {qL}, {qL2 / 2}},
+         {0.4 * qL, 1.1 * qL, 1.1 * qL, 0.4 * qL},
+         {0, 0, 0, 0}},
+        {"propped cantilever I-R",
+         {5},
+         "I",
+         "R",
+         {{1, 0, -qL2 / 8}, {1, 5, 0}},
+         {5 * qL / 8, 3 * qL / 8},
+         {qL2 / 8, 0}},
+        {"fixed-fixed I-I",
+         {5},
+         "I",
+         "I",
+         {{1, 0, -qL2 / 12}, {1, 2.5, qL2 / 24}, {1, 5, -qL2 / 12}},
+         {qL / 2, qL / 2},
+         {qL2 / 12, -qL2 / 12}},
+        {"cantilever I-F", {5}, "I", "F", {{1, 0, -qL2 / 2}, {1, 2.5, -q * 2.5 * 2.5 / 2}, {1, 5, 0}}, {qL}, {qL2 / 2}},
         // Overhang of 2 m: M_B = -q 2^2/2; R_A from moments about B.
-        {"overhang R-R-F 5 m + 2 m", {5, 2}, "R", "F",
-         {{1, 5, -q * 4 / 2}, {2, 0, -q * 4 / 2}, {2, 2, 0}}, {(q * 5 * 2.5 - q * 2 * 1) / 5, 70 - 21.0}, {0, 0}},
+        {"overhang R-R-F 5 m + 2 m",
+         {5, 2},
+         "R",
+         "F",
+         {{1, 5, -q * 4 / 2}, {2, 0, -q * 4 / 2}, {2, 2, 0}},
+         {(q * 5 * 2.5 - q * 2 * 1) / 5, 70 - 21.0},
+         {0, 0}},
         // The same beam mirrored: support 1 is the first supported node.
-        {"overhang F-R-R 2 m + 5 m", {2, 5}, "F", "R",
-         {{1, 2, -q * 4 / 2}, {1, 0, 0}}, {49, 21}, {0, 0}},
+        {"overhang F-R-R 2 m + 5 m", {2, 5}, "F", "R", {{1, 2, -q * 4 / 2}, {1, 0, 0}}, {49, 21}, {0, 0}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

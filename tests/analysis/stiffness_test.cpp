@@ -75,14 +75,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Restraint_case{1, "R", "R", 2, 2, {{1, 1}, {2, 1}}, {1, 2}},
         Restraint_case{1, "I", "F", 2, 1, {{1, 1}, {1, 2}}, {1}},
-        Restraint_case{1, "F", "I", 2, 1, {{2, 1}, {2, 2}}, {2}},
-        Restraint_case{1, "F", "R", 1, 1, {{2, 1}}, {2}},
-        Restraint_case{1, "F", "F", 0, 0, {}, {}},
-        Restraint_case{2, "F", "F", 1, 1, {{2, 1}}, {2}},
+        Restraint_case{1, "F", "I", 2, 1, {{2, 1}, {2, 2}}, {2}}, Restraint_case{1, "F", "R", 1, 1, {{2, 1}}, {2}},
+        Restraint_case{1, "F", "F", 0, 0, {}, {}}, Restraint_case{2, "F", "F", 1, 1, {{2, 1}}, {2}},
         Restraint_case{3, "F", "F", 2, 2, {{2, 1}, {3, 1}}, {2, 3}},
         Restraint_case{4, "R", "I", 6, 5, {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {5, 2}}, {1, 2, 3, 4, 5}},
-        Restraint_case{5, "I", "I", 8, 6, {{1, 1}, {1, 2}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {6, 2}},
-                       {1, 2, 3, 4, 5, 6}}));
+        Restraint_case{
+            5, "I", "I", 8, 6, {{1, 1}, {1, 2}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {6, 2}}, {1, 2, 3, 4, 5, 6}}));
 
 TEST(Restraints_all, EveryPairOfEndCodesOnOneToFiveSpans) {
     for (int n = 1; n <= 5; ++n)
@@ -141,11 +139,10 @@ TEST(Band, OneSpanLayoutWithUnitRowsAtTheRestraints) {
     sup_type[2] = "I";
     ASSERT_TRUE(Build_stiffness());
     // Row r holds K(r, r), K(r, r+1), K(r, r+2), K(r, r+3).
-    const double want[17] = {0,
-                             1, 0, 0, 0,     // v1: unit row
-                             1000, 0, 0, 0,  // t1: 4EI/L, coupling to v2 and t2 removed
-                             1, 0, 0, 0,     // v2
-                             1, 0, 0, 0};    // t2
+    const double want[17] = {0,    1, 0, 0, 0,  // v1: unit row
+                             1000, 0, 0, 0,     // t1: 4EI/L, coupling to v2 and t2 removed
+                             1,    0, 0, 0,     // v2
+                             1,    0, 0, 0};    // t2
     // The reduction leaves this diagonal matrix as it is.
     for (int e = 1; e <= 16; ++e) EXPECT_DOUBLE_EQ(band_reduced[e], want[e]) << "element " << e;
     EXPECT_EQ(nodof * max2, 16);
@@ -317,16 +314,15 @@ TEST_P(Singular, ReportedAsANonPositivePivotNeverSolved) {
     for (int e = 1; e <= 100; ++e) ASSERT_TRUE(std::isfinite(band_reduced[e])) << e;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Singular,
-    ::testing::Values(Singular_case{"one_span_free_roller", 1, "F", "R", 0},
-                      Singular_case{"one_span_roller_free", 1, "R", "F", 0},
-                      Singular_case{"two_spans_free_free", 2, "F", "F", 0},
-                      Singular_case{"one_span_free_free", 1, "F", "F", 0},
-                      Singular_case{"one_span_without_stiffness", 1, "R", "R", 1},
-                      Singular_case{"end_span_without_stiffness", 2, "R", "R", 2},
-                      Singular_case{"overhang_without_stiffness", 3, "F", "F", 3}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, Singular,
+                         ::testing::Values(Singular_case{"one_span_free_roller", 1, "F", "R", 0},
+                                           Singular_case{"one_span_roller_free", 1, "R", "F", 0},
+                                           Singular_case{"two_spans_free_free", 2, "F", "F", 0},
+                                           Singular_case{"one_span_free_free", 1, "F", "F", 0},
+                                           Singular_case{"one_span_without_stiffness", 1, "R", "R", 1},
+                                           Singular_case{"end_span_without_stiffness", 2, "R", "R", 2},
+                                           Singular_case{"overhang_without_stiffness", 3, "F", "F", 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Singular_rounding, AMechanismIsReportedWhenRoundingLeavesATinyPositivePivot) {
     // The last pivot of a one-span mechanism cancels to a few ulps of either

@@ -15,8 +15,7 @@ namespace {
 
 class Stresses : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         reset_data_model();
         nspans = 1;
         nxtot_s[1] = 5;
@@ -30,8 +29,7 @@ protected:
     Scoped_fakes fakes;
 };
 
-TEST_F(Stresses, LargestBendingStressWithItsMomentAndPosition)
-{
+TEST_F(Stresses, LargestBendingStressWithItsMomentAndPosition) {
     env_m_max[1] = {0, 0, 0, 60, 150, 90};  // 150 kNm at 2.5 m
     Show_span_stresses();
 
@@ -45,8 +43,7 @@ TEST_F(Stresses, LargestBendingStressWithItsMomentAndPosition)
     EXPECT_EQ(label("Lblbj"), "1");
 }
 
-TEST_F(Stresses, NoHoggingShowsZeros)
-{
+TEST_F(Stresses, NoHoggingShowsZeros) {
     env_m_max[1] = {0, 0, 0, 60, 150, 90};  // env_m_min stays 0 everywhere
     Show_span_stresses();
     EXPECT_EQ(sigma_min[1], 0.0f);
@@ -55,8 +52,7 @@ TEST_F(Stresses, NoHoggingShowsZeros)
     EXPECT_EQ(label("Lblsigmax_min"), "0.00 ");
 }
 
-TEST_F(Stresses, MinimumEnvelopeKeepsItsSignedMoment)
-{
+TEST_F(Stresses, MinimumEnvelopeKeepsItsSignedMoment) {
     env_m_min[1] = {0, 0, -48, -12, -24, 0};  // largest magnitude at the span end
     Show_span_stresses();
     EXPECT_FLOAT_EQ(sigma_min[1], 20.0f);  // 48e6 / 2.4e6
@@ -65,15 +61,13 @@ TEST_F(Stresses, MinimumEnvelopeKeepsItsSignedMoment)
     EXPECT_EQ(label("Lblsigmax_min"), "5.00 ");
 }
 
-TEST_F(Stresses, EarlierPointWinsATie)
-{
+TEST_F(Stresses, EarlierPointWinsATie) {
     env_m_max[1] = {0, 0, 0, 120, 0, 120};  // equal at 1.0 m and 4.0 m
     Show_span_stresses();
     EXPECT_FLOAT_EQ(sigmax_max[1], 1.0f);
 }
 
-TEST_F(Stresses, GoverningShearIsTheLargerEnvelope)
-{
+TEST_F(Stresses, GoverningShearIsTheLargerEnvelope) {
     env_v_max[1] = {0, 12, 0, 6, 0, 0};
     env_v_min[1] = {0, 0, -30, 0, -3, 0};  // 30 kN at the span end
     Show_span_stresses();
@@ -87,8 +81,7 @@ TEST_F(Stresses, GoverningShearIsTheLargerEnvelope)
     EXPECT_EQ(label("Lbltaux"), "5.00 ");
 }
 
-TEST_F(Stresses, EqualShearStressesShowTheMaximumEnvelope)
-{
+TEST_F(Stresses, EqualShearStressesShowTheMaximumEnvelope) {
     env_v_max[1] = {0, 18, 0, 0, 0, 0};
     env_v_min[1] = {0, 0, -18, 0, 0, 0};
     Show_span_stresses();
@@ -98,15 +91,14 @@ TEST_F(Stresses, EqualShearStressesShowTheMaximumEnvelope)
     EXPECT_EQ(label("Lbltaux"), "0.00 ");
 }
 
-TEST_F(Stresses, MissingSectionValuesEmptyTheirLabels)
-{
+TEST_F(Stresses, MissingSectionValuesEmptyTheirLabels) {
     struct Case {
         float wyy, azz;
         bool number, bending, shear_shown;
     } cases[] = {
-        {5e-7f, 5000.0f, true, false, true},     // general section with a tiny Wyy
-        {2.4e6f, 5e-6f, true, true, false},      // shear area between 1e-6 and 1e-5
-        {5e-7f, 5e-7f, false, false, false},     // nothing of the section
+        {5e-7f, 5000.0f, true, false, true},  // general section with a tiny Wyy
+        {2.4e6f, 5e-6f, true, true, false},   // shear area between 1e-6 and 1e-5
+        {5e-7f, 5e-7f, false, false, false},  // nothing of the section
     };
     for (const Case& c : cases) {
         fakes.form.texts.clear();
@@ -129,8 +121,7 @@ TEST_F(Stresses, MissingSectionValuesEmptyTheirLabels)
     }
 }
 
-TEST_F(Stresses, RowsBeyondTheSpanCountStayEmpty)
-{
+TEST_F(Stresses, RowsBeyondTheSpanCountStayEmpty) {
     fakes.form.Set_text("Lblsigma_max", 3, "9.9 ");
     fakes.form.Set_text("Lblbj", 4, "5");
     sigma_max[4] = 99.0f;
@@ -140,10 +131,9 @@ TEST_F(Stresses, RowsBeyondTheSpanCountStayEmpty)
     EXPECT_EQ(sigma_max[4], 0.0f);
 }
 
-TEST_F(Stresses, ClearingEmptiesEveryLabelOfEverySpan)
-{
-    const char* names[] = {"Lblbj", "Lblmom_min", "Lblsigma_min", "Lblsigmax_min", "Lblmom_max",
-                           "Lblsigma_max", "Lblsigmax_max", "Lblshear", "Lbltau", "Lbltaux"};
+TEST_F(Stresses, ClearingEmptiesEveryLabelOfEverySpan) {
+    const char* names[] = {"Lblbj",        "Lblmom_min",    "Lblsigma_min", "Lblsigmax_min", "Lblmom_max",
+                           "Lblsigma_max", "Lblsigmax_max", "Lblshear",     "Lbltau",        "Lbltaux"};
     for (const char* n : names)
         for (int i = 0; i <= 4; ++i) fakes.form.Set_text(n, i, "x");
     Clear_stress_labels();

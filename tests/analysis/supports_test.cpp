@@ -36,9 +36,7 @@ protected:
     Recording_services& calls = fakes.services_fake;
 
     // The calls that end every support change: the beam sketch.
-    static std::vector<std::string> sketch_calls() {
-        return {"Clear_picture", "Plot_beam_geometry", "Set_scale"};
-    }
+    static std::vector<std::string> sketch_calls() { return {"Clear_picture", "Plot_beam_geometry", "Set_scale"}; }
 
     void expect_sketch_redrawn() {
         const auto n = calls.calls.size();
@@ -56,11 +54,11 @@ protected:
 struct Support_case {
     const char* name;
     int spans;
-    const char* left;   // codes before the change
+    const char* left;  // codes before the change
     const char* right;
-    bool right_end;     // which list was clicked
+    bool right_end;  // which list was clicked
     int16_t index;
-    const char* code;   // the end code afterwards
+    const char* code;  // the end code afterwards
     int nres;
     bool unstable;
 };
@@ -89,18 +87,17 @@ TEST_P(Support_cases, CodeRestraintsAndStability) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Support_cases,
-    ::testing::Values(
-        Support_case{"one_span_left_free_right_roller", 1, "R", "R", false, 0, "F", 1, true},
-        Support_case{"one_span_left_free_right_fixed", 1, "R", "I", false, 0, "F", 2, false},
-        Support_case{"one_span_left_roller", 1, "F", "R", false, 1, "R", 2, false},
-        Support_case{"one_span_left_fixed_right_free", 1, "F", "F", false, 2, "I", 2, false},
-        Support_case{"two_spans_both_free", 2, "R", "F", false, 0, "F", 1, true},
-        Support_case{"three_spans_both_free", 3, "F", "R", true, 0, "F", 2, false},
-        Support_case{"one_span_right_free_left_roller", 1, "R", "I", true, 0, "F", 1, true},
-        Support_case{"five_spans_right_fixed", 5, "I", "R", true, 2, "I", 8, false},
-        Support_case{"unknown_index_keeps_the_code", 1, "R", "R", false, 7, "R", 2, false},
-        Support_case{"unknown_right_index_keeps_the_code", 2, "F", "I", true, -1, "I", 3, false},
-        Support_case{"same_code_again", 2, "R", "R", true, 1, "R", 3, false}),
+    ::testing::Values(Support_case{"one_span_left_free_right_roller", 1, "R", "R", false, 0, "F", 1, true},
+                      Support_case{"one_span_left_free_right_fixed", 1, "R", "I", false, 0, "F", 2, false},
+                      Support_case{"one_span_left_roller", 1, "F", "R", false, 1, "R", 2, false},
+                      Support_case{"one_span_left_fixed_right_free", 1, "F", "F", false, 2, "I", 2, false},
+                      Support_case{"two_spans_both_free", 2, "R", "F", false, 0, "F", 1, true},
+                      Support_case{"three_spans_both_free", 3, "F", "R", true, 0, "F", 2, false},
+                      Support_case{"one_span_right_free_left_roller", 1, "R", "I", true, 0, "F", 1, true},
+                      Support_case{"five_spans_right_fixed", 5, "I", "R", true, 2, "I", 8, false},
+                      Support_case{"unknown_index_keeps_the_code", 1, "R", "R", false, 7, "R", 2, false},
+                      Support_case{"unknown_right_index_keeps_the_code", 2, "F", "I", true, -1, "I", 3, false},
+                      Support_case{"same_code_again", 2, "R", "R", true, 1, "R", 3, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Supports, MechanismWarnsInEnglishThenClearsTheResultPictures) {

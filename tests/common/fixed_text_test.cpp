@@ -6,8 +6,7 @@
 
 namespace {
 
-TEST(Fixed_text, PadsWithBlanksAndComparesPadded)
-{
+TEST(Fixed_text, PadsWithBlanksAndComparesPadded) {
     Fixed_text<3> annex = "Uk";
     EXPECT_EQ(annex.str(), "Uk ");
     EXPECT_TRUE(annex == "Uk ");
@@ -24,8 +23,7 @@ TEST(Fixed_text, PadsWithBlanksAndComparesPadded)
     EXPECT_TRUE(section == Fixed_text<8>("H"));
 }
 
-TEST(Fixed_text, CutsLongerTextByCharacters)
-{
+TEST(Fixed_text, CutsLongerTextByCharacters) {
     Fixed_text<7> material = "Aluminium";
     EXPECT_EQ(material.str(), "Alumini");
 
@@ -38,8 +36,7 @@ TEST(Fixed_text, CutsLongerTextByCharacters)
     EXPECT_EQ(cut_before_a_letter.str(), "xå");
 }
 
-TEST(Fixed_text, ConvertsToText)
-{
+TEST(Fixed_text, ConvertsToText) {
     const Fixed_text<10> name = " Beam 1";
     const std::string copy = name;
     EXPECT_EQ(copy, " Beam 1   ");

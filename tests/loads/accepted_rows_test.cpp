@@ -95,7 +95,7 @@ TEST_F(Accepted_rows, EmptiedUniformBoxesLeaveACountOfZeroAndTheOldRowsAboveTheS
 TEST_F(Accepted_rows, TrapezoidsThatTouchOrCarryOneZeroEndPass) {
     bE_t[6] = 3.25f;  // the trapezoidal reader clears nothing above the count
     Put(G::G, K::trapezoid, 0, {"1", "2", "3", "0", "2"});
-    Put(G::G, K::trapezoid, 1, {"1", "3", "2", "2", "4"});       // touches the first
+    Put(G::G, K::trapezoid, 1, {"1", "3", "2", "2", "4"});          // touches the first
     Put(G::G, K::trapezoid, 3, {"2", "0", "5", "1.5", "1.50005"});  // G compares x1 = x2 exactly
     Read_trapezoid_loads_g();
     Expect_accepted(capture_);
@@ -184,9 +184,9 @@ TEST_F(Accepted_rows, TenPointLoadsOrSixMomentsOnOneSpanFillItsPositionList) {
 }
 
 TEST_F(Accepted_rows, MomentsThatOnlySeemToClashPass) {
-    Put(G::G, K::moment, 0, {"2", "5", "0"});      // start of span 2 ...
-    Put(G::G, K::moment, 1, {"1", "10", "5"});     // ... then end of span 1: this order passes
-    Put(G::G, K::moment, 2, {"2", "-3", "5"});     // at a roller end
+    Put(G::G, K::moment, 0, {"2", "5", "0"});        // start of span 2 ...
+    Put(G::G, K::moment, 1, {"1", "10", "5"});       // ... then end of span 1: this order passes
+    Put(G::G, K::moment, 2, {"2", "-3", "5"});       // at a roller end
     Put(G::G, K::moment, 3, {"1", "0.00005", "2"});  // G takes any moment but exactly 0
     Read_moments_g();
     Expect_accepted(capture_);

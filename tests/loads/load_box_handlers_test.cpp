@@ -34,10 +34,10 @@ protected:
 struct Span_case {
     const char* entry;
     bool comma;
-    const char* shown;           // text of the box afterwards
-    bool green;                  // refused
+    const char* shown;              // text of the box afterwards
+    bool green;                     // refused
     std::optional<int16_t> stored;  // span array; nullopt: left as it was
-    const char* message;         // nullptr: none
+    const char* message;            // nullptr: none
 };
 
 TEST_F(Load_boxes_typed, SpanNumberBoxOutcomes) {
@@ -46,9 +46,9 @@ TEST_F(Load_boxes_typed, SpanNumberBoxOutcomes) {
         {"2,6", false, "3", false, 3, nullptr},
         {"0.6", false, "1", false, 1, nullptr},
         {"3.5", false, "4", false, 4, nullptr},
-        {"2.5", false, "2", false, 2, nullptr},     // a half goes to the even number
-        {"7", false, "7", false, 7, nullptr},       // beyond the spans: refused only when read
-        {"3abc", false, "3", false, 3, nullptr},    // the leading number counts
+        {"2.5", false, "2", false, 2, nullptr},   // a half goes to the even number
+        {"7", false, "7", false, 7, nullptr},     // beyond the spans: refused only when read
+        {"3abc", false, "3", false, 3, nullptr},  // the leading number counts
         {"0.5", false, "0", true, 0, span_zero_eng},
         {"0", false, "0", true, 0, span_zero_eng},
         {"-2", false, "-2", true, -2, span_zero_eng},

@@ -98,11 +98,17 @@ TEST_F(Load_group_cleared, ClearingEmptiesOneGroupsBoxesTablesAndPicture) {
         Put_row(g, K::point, 9, {"1", "10.00", "2.00"});
         Put_row(g, K::moment, 5, {"2", "5.00", "1.00"});
     }
-    antE_j = 1; feltE_j[1] = 1; qE_j[1] = 2.0f;
-    antE_t = 10; bE_t[10] = 1.5f;
-    antE_p = 10; pE[10] = 10.0f;
-    antE_m = 6; dE[6] = 1.0f;
-    antN_j = 1; qN_j[1] = 2.0f;
+    antE_j = 1;
+    feltE_j[1] = 1;
+    qE_j[1] = 2.0f;
+    antE_t = 10;
+    bE_t[10] = 1.5f;
+    antE_p = 10;
+    pE[10] = 10.0f;
+    antE_m = 6;
+    dE[6] = 1.0f;
+    antN_j = 1;
+    qN_j[1] = 2.0f;
     load_input_error = true;  // no flag is the clear routine's business
     double_uniform = true;
 

@@ -127,7 +127,7 @@ TEST_F(Load_window_commands, AWindowShownForCorrectionStacksAboveAModalLoadWindo
     Put_row(G::G, K::uniform, 0, {"1", "2.00"});
     Put_row(G::Q1, K::uniform, 0, {"1", "4.00"});
     Put_row(G::Q2, K::trapezoid, 0, {"1", "2.00", "2.00", "3.00", "1.00"});  // x2 before x1
-    g.setWindowModality(Qt::ApplicationModal);  // as the main window shows it
+    g.setWindowModality(Qt::ApplicationModal);                               // as the main window shows it
     Show_active(g);
     ASSERT_EQ(QApplication::activeModalWidget(), &g);
 

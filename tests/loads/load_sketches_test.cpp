@@ -99,8 +99,8 @@ TEST_F(Load_sketch, TrapezoidWithItsDimensionsAndAGreyArea) {
     EXPECT_TRUE(polygons[0].filled);
     EXPECT_EQ(polygons[0].fill_colour, QColor(128, 128, 128));
     EXPECT_EQ(Pixel(120, 15), QColor(128, 128, 128));  // inside
-    EXPECT_EQ(Pixel(60, 8), QColor(Qt::white));         // above the low side
-    EXPECT_EQ(Pixel(170, 30), blue);                     // the beam line
+    EXPECT_EQ(Pixel(60, 8), QColor(Qt::white));        // above the low side
+    EXPECT_EQ(Pixel(170, 30), blue);                   // the beam line
     EXPECT_EQ(picture.Scale_mode_now(), Scale_mode::pixels);
 }
 

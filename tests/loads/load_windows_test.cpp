@@ -113,12 +113,11 @@ TEST(Load_window_layout, ObjectNamesAndFixedHeadCaptions) {
         const char* x2_head;
         const char* p_head;
     };
-    for (const Case& c : {Case{G::G, "frm_V_egenlast", "Cmdok_e", "cmd_e_last_clear", "TxtfeltE_p", "TxtcE", "q ",
-                               "x2", " P"},
-                          Case{G::Q1, "frm_V_nyttelast", "Cmdok_n", "cmd_n_last_clear", "TxtfeltN_p", "TxtcN", " q",
-                               " x2", " P "},
-                          Case{G::Q2, "frm_V_nyttelast_2", "Cmdok_n", "cmd_n_last_clear", "TxtfeltN_2_p", "TxtcN_2",
-                               " q", " x2", " P "}}) {
+    for (const Case& c :
+         {Case{G::G, "frm_V_egenlast", "Cmdok_e", "cmd_e_last_clear", "TxtfeltE_p", "TxtcE", "q ", "x2", " P"},
+          Case{G::Q1, "frm_V_nyttelast", "Cmdok_n", "cmd_n_last_clear", "TxtfeltN_p", "TxtcN", " q", " x2", " P "},
+          Case{G::Q2, "frm_V_nyttelast_2", "Cmdok_n", "cmd_n_last_clear", "TxtfeltN_2_p", "TxtcN_2", " q", " x2",
+               " P "}}) {
         Load_window& w = Load_window_of(c.group);
         EXPECT_EQ(w.objectName(), c.window);
         EXPECT_EQ(w.findChild<QPushButton*>(c.ok), w.Cmdok);

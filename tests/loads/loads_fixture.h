@@ -33,16 +33,32 @@ struct Load_message_services : Services {
 // Everything the readers read or write, back to the state at process start.
 inline void Reset_load_input_state() {
     Clear_load_tables();
-    g_point_npos = {}; g_point_pos = {}; q1_point_npos = {}; q1_point_pos = {};
-    q2_point_npos = {}; q2_point_pos = {}; g_mom_npos = {}; g_mom_pos = {};
-    q1_mom_npos = {}; q1_mom_pos = {}; q2_mom_npos = {}; q2_mom_pos = {};
+    g_point_npos = {};
+    g_point_pos = {};
+    q1_point_npos = {};
+    q1_point_pos = {};
+    q2_point_npos = {};
+    q2_point_pos = {};
+    g_mom_npos = {};
+    g_mom_pos = {};
+    q1_mom_npos = {};
+    q1_mom_pos = {};
+    q2_mom_npos = {};
+    q2_mom_pos = {};
     no_load_g = no_load_q1 = no_load_q2 = false;
     span_loaded = {};
     overlap_found = double_uniform = duplicate_position = shared_support_moment = no_loads = false;
     load_input_error = false;
-    nxtot_s = {}; xl_s = {}; nxplot_s = {}; xplot_s = {};
-    nspans = 0; ffl_s = {}; nnodes = 0; sup_type = {};
-    nsupvenstre_s.clear(); nsuphoyre_s.clear();
+    nxtot_s = {};
+    xl_s = {};
+    nxplot_s = {};
+    xplot_s = {};
+    nspans = 0;
+    ffl_s = {};
+    nnodes = 0;
+    sup_type = {};
+    nsupvenstre_s.clear();
+    nsuphoyre_s.clear();
     lang = "Eng";
     decimal_comma = false;
     self_weight_on = false;

@@ -53,8 +53,8 @@ TEST_F(Message_catalogue, HoldsExactlyTheListedNumbers) {
 }
 
 TEST_F(Message_catalogue, UnknownNumbersShowNothing) {
-    for (int16_t n : {int16_t(0), int16_t(101), int16_t(131), int16_t(501), int16_t(-1), int16_t(INT16_MAX),
-                      int16_t(INT16_MIN)}) {
+    for (int16_t n :
+         {int16_t(0), int16_t(101), int16_t(131), int16_t(501), int16_t(-1), int16_t(INT16_MAX), int16_t(INT16_MIN)}) {
         Show_message_eng(n);
         Show_message_nor(n);
         lang = "Nor";

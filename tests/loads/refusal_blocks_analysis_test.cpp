@@ -63,8 +63,7 @@ TEST_F(Refusal_blocks_analysis, ARefusedRowOfAnyGroupStopsTheAnalysis) {
         K kind;
         std::initializer_list<const char*> texts;
     };
-    for (const Bad_row& bad : {Bad_row{G::G, K::point, {"2", "10", "6"}},
-                               Bad_row{G::Q1, K::moment, {"0", "10", "1"}},
+    for (const Bad_row& bad : {Bad_row{G::G, K::point, {"2", "10", "6"}}, Bad_row{G::Q1, K::moment, {"0", "10", "1"}},
                                Bad_row{G::Q2, K::trapezoid, {"1", "2", "2", "-1", "1"}}}) {
         SCOPED_TRACE(static_cast<int>(bad.group));
         reading_.results_drawn = 0;

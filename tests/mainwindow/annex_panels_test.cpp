@@ -55,11 +55,10 @@ TEST_P(Annex_panels, ShowTheAnnexsPanelsFromAnyEarlierState) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(MainWindow, Annex_panels, ::testing::ValuesIn(annex_cases),
-                         [](const auto& info) {
-                             std::string name = info.param.annex;
-                             return name == "Uk " ? std::string("Uk") : name;
-                         });
+INSTANTIATE_TEST_SUITE_P(MainWindow, Annex_panels, ::testing::ValuesIn(annex_cases), [](const auto& info) {
+    std::string name = info.param.annex;
+    return name == "Uk " ? std::string("Uk") : name;
+});
 
 TEST_F(Main_window_test, FromNorwayToRecommendedValuesTheLanguageAndClassGoThePsi0Stays) {
     Show_annex_controls_nor(*form);

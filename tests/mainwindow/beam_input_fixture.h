@@ -53,8 +53,7 @@ protected:
         Form_Load(*form, program_services);
 
         form->activateWindow();
-        for (int i = 0; i < 100 && QApplication::activeWindow() != form.get(); ++i)
-            QApplication::processEvents();
+        for (int i = 0; i < 100 && QApplication::activeWindow() != form.get(); ++i) QApplication::processEvents();
         ASSERT_EQ(QApplication::activeWindow(), form.get());
         Settle();
         messages.messages.clear();

@@ -169,8 +169,8 @@ TEST_F(Geometry_changes, CountsAreComparedWithTheCountJustBeforeEvenAfterBlocked
 TEST_F(Geometry_changes, ANewEndSupportClearsTheLoadsItCannotCarryInAllThreeWindows) {
     struct Case {
         const char* what;
-        bool right;    // the end changed
-        int item;      // 0 free, 1 roller, 2 fixed
+        bool right;  // the end changed
+        int item;    // 0 free, 1 roller, 2 fixed
         Load_group group;
         Load_kind kind;
         const char* span;
@@ -203,8 +203,10 @@ TEST_F(Geometry_changes, ANewEndSupportClearsTheLoadsItCannotCarryInAllThreeWind
         Set_row(c.group, c.kind, 1, mid_row);
         messages.messages.clear();
 
-        if (c.right) Choose_right_support(c.item);
-        else Choose_left_support(c.item);
+        if (c.right)
+            Choose_right_support(c.item);
+        else
+            Choose_left_support(c.item);
         EXPECT_TRUE(messages.messages.empty()) << Message_texts().front();
         if (c.cleared) {
             EXPECT_EQ(Row(c.group, c.kind, 0), mid_row) << "the rows moved up";

@@ -14,8 +14,8 @@ using Keyboard = Beam_input_test;
 TEST_F(Keyboard, EnterLeadsThroughTheBeamInputInItsOrder) {
     Choose_spans(3);
     Focus(form->txtprosjekt);
-    QWidget* const order[] = {form->txtid, form->Optfelt[2], form->Txtfelt[0], form->Txtfelt[1],
-                              form->Txtfelt[2], form->Picfelt};
+    QWidget* const order[] = {form->txtid,      form->Optfelt[2], form->Txtfelt[0],
+                              form->Txtfelt[1], form->Txtfelt[2], form->Picfelt};
     for (QWidget* next : order) {
         SCOPED_TRACE(next->objectName().toStdString());
         Press(Qt::Key_Return);
@@ -46,8 +46,8 @@ TEST_F(Keyboard, EnterOnTheSpanCountOptions) {
         Choose_spans(c.spans);
         Focus(form->Optfelt[static_cast<size_t>(c.spans - 1)]);
         Press(Qt::Key_Return);
-        QWidget* expected = c.to_option < 0 ? static_cast<QWidget*>(form->Txtfelt[0])
-                                            : form->Optfelt[static_cast<size_t>(c.to_option)];
+        QWidget* expected =
+            c.to_option < 0 ? static_cast<QWidget*>(form->Txtfelt[0]) : form->Optfelt[static_cast<size_t>(c.to_option)];
         EXPECT_EQ(QApplication::focusWidget(), expected);
         EXPECT_EQ(nspans, c.spans) << "moving the focus chooses nothing";
     }

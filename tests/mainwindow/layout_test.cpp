@@ -17,15 +17,15 @@ struct Expected_rect {
 
 // Worked by hand from the window size: W = 15360, H = 10800.
 const Expected_rect worked_example[] = {
-    {"frabjelk", -1, 76.8, 0, 6912, 10044},            // 0.005 W, 0.45 W, 0.93 H
-    {"frageolast", -1, 7065.6, 0, 7987.2, 5184},       // 0.46 W, 0.52 W, 0.48 H
-    {"Fraresult", -1, 7065.6, 5194, 7987.2, 4860},     // 10 below frageolast, 0.45 H
-    {"Frafelt", -1, 138.24, 1938.36, 6704.64, 1506.6}, // below fraantfelt + 30
+    {"frabjelk", -1, 76.8, 0, 6912, 10044},             // 0.005 W, 0.45 W, 0.93 H
+    {"frageolast", -1, 7065.6, 0, 7987.2, 5184},        // 0.46 W, 0.52 W, 0.48 H
+    {"Fraresult", -1, 7065.6, 5194, 7987.2, 4860},      // 10 below frageolast, 0.45 H
+    {"Frafelt", -1, 138.24, 1938.36, 6704.64, 1506.6},  // below fraantfelt + 30
     {"Picfelt", -1, 67.0464, 225.99, 6503.5008, 1205.28},
     {"Txtfelt", 4, 67.0464 + 4950, 241.056, 700, 285},  // one text line high
     {"Fra_class_nor", -1, 3521.44, 3494.96, 1451.52, 1104.84},
     {"Fra_sik_class", -1, 3521.44, 3494.96, 1451.52, 1104.84},
-    {"Framat", -1, 138.24, 5835.08, 6670.08, 903.96},   // below fralast; 0.965 and 0.09 of frabjelk
+    {"Framat", -1, 138.24, 5835.08, 6670.08, 903.96},     // below fralast; 0.965 and 0.09 of frabjelk
     {"Fratverr", -1, 138.24, 6779.04, 6670.08, 3214.08},  // 40 below Framat; 0.32 of frabjelk
 };
 
@@ -131,14 +131,14 @@ std::string Next_tab_stop(QWidget* w) {
 }
 
 TEST_F(Main_window_test, TabOrderRunsThroughBeamInputThenTheMaterialControls) {
-    const std::vector<QWidget*> order = {
-        form->txtprosjekt, form->txtid, form->Optfelt[0], form->Optfelt[1], form->Optfelt[2],
-        form->Optfelt[3], form->Optfelt[4], form->Txtfelt[0], form->Txtfelt[1], form->Txtfelt[2],
-        form->Txtfelt[3], form->Txtfelt[4], form->Cmd_start, form->Cmd_end};
+    const std::vector<QWidget*> order = {form->txtprosjekt, form->txtid,      form->Optfelt[0], form->Optfelt[1],
+                                         form->Optfelt[2],  form->Optfelt[3], form->Optfelt[4], form->Txtfelt[0],
+                                         form->Txtfelt[1],  form->Txtfelt[2], form->Txtfelt[3], form->Txtfelt[4],
+                                         form->Cmd_start,   form->Cmd_end};
     for (std::size_t i = 0; i + 1 < order.size(); ++i)
         EXPECT_EQ(Next_tab_stop(order[i]), order[i + 1]->objectName().toStdString());
     const std::vector<QWidget*> material = {form->Check_profilvekt, form->Opt_steel, form->Opt_alu, form->Opt_wood,
-                                            form->Opt_betong, form->Txt_emod, form->Txt_dens};
+                                            form->Opt_betong,       form->Txt_emod,  form->Txt_dens};
     for (std::size_t i = 0; i + 1 < material.size(); ++i)
         EXPECT_EQ(Next_tab_stop(material[i]), material[i + 1]->objectName().toStdString());
     for (QWidget* w : {static_cast<QWidget*>(form->Opt_loadcomb1), static_cast<QWidget*>(form->Picfelt),

@@ -22,11 +22,11 @@ TEST_F(Main_window_test, ControlArraysAreReachedByNameAndIndex) {
 
 TEST_F(Main_window_test, TextsAndCaptionsGoToTheRightKindOfControl) {
     Main_form& mf = *form;
-    mf.Set_text("Lblmom_max", 3, "12.5 ");        // a label of an array
-    mf.Set_text("Fra_language", -1, "Språk");     // a frame
-    mf.Set_text("mnuHjelp", -1, "Hjelp ");        // a menu
-    mf.Set_text("mnuabout", -1, "Om Vexo");       // a menu item
-    mf.Set_text("Opt_610a", -1, "a");             // an option
+    mf.Set_text("Lblmom_max", 3, "12.5 ");     // a label of an array
+    mf.Set_text("Fra_language", -1, "Språk");  // a frame
+    mf.Set_text("mnuHjelp", -1, "Hjelp ");     // a menu
+    mf.Set_text("mnuabout", -1, "Om Vexo");    // a menu item
+    mf.Set_text("Opt_610a", -1, "a");          // an option
     EXPECT_EQ(form->Lblmom_max[3]->text(), "12.5 ");
     EXPECT_EQ(form->Fra_language->title(), "Språk");
     EXPECT_EQ(form->mnuHjelp->title(), "Hjelp ");
@@ -83,8 +83,13 @@ TEST_F(Main_window_test, TheMainFormOfTheAnalysisIsResetWhenTheWindowGoes) {
 
 TEST_F(Main_window_test, AnnexListHoldsTheSevenAnnexesInCodeOrder) {
     const auto& items = frmMain::Annex_list_items();
-    const std::array<const char*, 7> expected = {"EC", "EC + N/A Norway", "EC + N/A Sweden", "EC + N/A Finland",
-                                                 "EC + N/A Denmark", "EC + N/A United Kingdom", "User defined"};
+    const std::array<const char*, 7> expected = {"EC",
+                                                 "EC + N/A Norway",
+                                                 "EC + N/A Sweden",
+                                                 "EC + N/A Finland",
+                                                 "EC + N/A Denmark",
+                                                 "EC + N/A United Kingdom",
+                                                 "User defined"};
     for (int i = 0; i < 7; ++i) EXPECT_STREQ(items[i], expected[i]);
     QComboBox list;
     list.addItem("left over");

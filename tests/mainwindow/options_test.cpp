@@ -48,9 +48,9 @@ TEST_F(Options, AMaterialReplacesTheTypedEModulusAndTheDensity) {
         double e;
         float rho;
     };
-    for (const Material& m : {Material{form->Opt_alu, "Alu    ", 70000.0, 2750.0f},
-                              Material{form->Opt_betong, "Betong ", 23000.0, 2500.0f},
-                              Material{form->Opt_steel, "Steel  ", 210000.0, 7850.0f}}) {
+    for (const Material& m :
+         {Material{form->Opt_alu, "Alu    ", 70000.0, 2750.0f}, Material{form->Opt_betong, "Betong ", 23000.0, 2500.0f},
+          Material{form->Opt_steel, "Steel  ", 210000.0, 7850.0f}}) {
         m.option->Set_value(true);
         EXPECT_EQ(material_name, m.name);
         EXPECT_DOUBLE_EQ(emod, m.e);

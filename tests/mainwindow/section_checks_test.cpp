@@ -25,20 +25,20 @@ const QColor check_white(255, 255, 255);
 
 struct Refusal_case {
     const char* name;
-    int tab;                        // section tab to show first
+    int tab;  // section tab to show first
     Text_box* frmMain::*box;
     const char* lang_code;
-    bool comma;                     // the system writes a decimal comma
+    bool comma;  // the system writes a decimal comma
     const char* typed;
     const char* message;
-    std::function<void()> stored;   // what the data model holds after the refusal
-    const char* box_text;           // the box afterwards (nullptr: as typed)
-    const char* correction;         // an acceptable value typed afterwards
+    std::function<void()> stored;  // what the data model holds after the refusal
+    const char* box_text;          // the box afterwards (nullptr: as typed)
+    const char* correction;        // an acceptable value typed afterwards
 };
 
 void Expect_h_stored(float value) {
     EXPECT_FLOAT_EQ(h_h[1], value);
-    EXPECT_FLOAT_EQ(h_h[2], value);  // one section for every span
+    EXPECT_FLOAT_EQ(h_h[2], value);   // one section for every span
     EXPECT_FLOAT_EQ(h_h[3], 600.0f);  // spans the beam does not have keep theirs
 }
 
@@ -47,8 +47,8 @@ const std::vector<Refusal_case>& Refusal_cases() {
     static const std::vector<Refusal_case> cases = {
         {"ZeroHeightEng", 3, &F::Txt_h_h, "Eng", false, "0", "h value is missing or 0 mm ",
          [] { Expect_h_stored(0.0f); }, nullptr, "600"},
-        {"ZeroHeightNor", 3, &F::Txt_h_h, "Nor", false, "0", "h mangler eller 0 mm",
-         [] { Expect_h_stored(0.0f); }, nullptr, "600"},
+        {"ZeroHeightNor", 3, &F::Txt_h_h, "Nor", false, "0", "h mangler eller 0 mm", [] { Expect_h_stored(0.0f); },
+         nullptr, "600"},
         {"NegativeHeight", 3, &F::Txt_h_h, "Eng", false, "-5", "h value is missing or 0 mm ",
          [] { Expect_h_stored(-5.0f); }, nullptr, "600"},
         {"EmptyWidth", 0, &F::Txt_b1_firk, "Eng", false, "", "b value is missing or 0 mm ",
@@ -67,10 +67,10 @@ const std::vector<Refusal_case>& Refusal_cases() {
          [] { EXPECT_FLOAT_EQ(density, 100.0f); }, "100", "7850"},
         {"DensityNor", 3, &F::Txt_dens, "Nor", false, "100", " Densitet =< 100.0 ",
          [] { EXPECT_FLOAT_EQ(density, 100.0f); }, "100", "101"},
-        {"EmodEng", 3, &F::Txt_emod, "Eng", false, "1000", "  E-modulus <=1000",
-         [] { EXPECT_DOUBLE_EQ(emod, 1000.0); }, "1.00E+03", "1000.5"},
-        {"EmodNor", 3, &F::Txt_emod, "Nor", false, "1000", "  E-modulus <=1000",
-         [] { EXPECT_DOUBLE_EQ(emod, 1000.0); }, "1.00E+03", "210000"},
+        {"EmodEng", 3, &F::Txt_emod, "Eng", false, "1000", "  E-modulus <=1000", [] { EXPECT_DOUBLE_EQ(emod, 1000.0); },
+         "1.00E+03", "1000.5"},
+        {"EmodNor", 3, &F::Txt_emod, "Nor", false, "1000", "  E-modulus <=1000", [] { EXPECT_DOUBLE_EQ(emod, 1000.0); },
+         "1.00E+03", "210000"},
         // A text that holds no number is refused as such with either
         // separator, and nothing is stored; a leading number is read.
         {"LettersPointMode", 3, &F::Txt_h_h, "Eng", false, "abc", "Input string mismatch ",
@@ -131,7 +131,9 @@ TEST_P(Section_refusal, ShowsItsMessageKeepsTheFocusAndBlocksTheAnalysisUntilCor
 }
 
 INSTANTIATE_TEST_SUITE_P(Boxes, Section_refusal, ::testing::ValuesIn(Refusal_cases()),
-                         [](const ::testing::TestParamInfo<Refusal_case>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Refusal_case>& info) {
+                             return std::string(info.param.name);
+                         });
 
 using Section_checks = Section_panel_test;
 
@@ -292,7 +294,7 @@ TEST_F(Section_checks, TheRecalculationTellsWhichBoxMakesTheSectionImpossible) {
         std::function<void()> dimensions;  // of every span, before the tab is shown
         Text_box* frmMain::*first;         // typed first, accepted
         const char* first_value;
-        Text_box* frmMain::*box;           // typed next: the section becomes impossible
+        Text_box* frmMain::*box;  // typed next: the section becomes impossible
         const char* value;
         const char* message;
         const char* correction;

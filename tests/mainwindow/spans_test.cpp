@@ -120,8 +120,8 @@ TEST_F(Spans, ARefusedSpanLengthIsReportedFocusedAndBlocksTheAnalysis) {
     struct Case {
         const char* lang;
         const char* typed;
-        const char* shown;    // the box afterwards
-        float stored;         // ffl_s(2) afterwards
+        const char* shown;  // the box afterwards
+        float stored;       // ffl_s(2) afterwards
         const char* message;
         const char* title;    // "" : not checked
         const char* blocked;  // message 500 of the next recalculation

@@ -337,8 +337,8 @@ TEST_F(Program_start, PlacesTheSupportButtonsInTheSketch) {
 
 TEST_F(Program_start, KeepsItsFilesInTheUsersDataFolder) {
     Start();
-    const std::string data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString() +
-                             "/Velmarok 2020/Vexo EC/";
+    const std::string data =
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString() + "/Velmarok 2020/Vexo EC/";
     EXPECT_EQ(data_folder, data);
     EXPECT_EQ(record_folder, data_folder);
     EXPECT_EQ(QString::fromStdString(data_folder).startsWith(QDir::homePath() + "/"), true);

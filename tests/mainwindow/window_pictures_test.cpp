@@ -9,10 +9,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "main_window_fixture.h"
 #include "analysis/defaults.h"
 #include "analysis/load_factors.h"
 #include "analysis/main_form.h"
+#include "main_window_fixture.h"
 #include "mainwindow/annex_panels.h"
 #include "mainwindow/captions.h"
 #include "mainwindow/command_controls.h"
@@ -43,8 +43,8 @@ void Fill_with_typical_texts(frmMain& f) {
         for (const char* v : {"Lblsigma_min", "Lblsigma_max", "Lbltau"}) f.Set_text(v, i, "-234.5 ");
     }
     // Only the I-section's sketch and boxes, as after start-up.
-    for (Picture_box* p : {f.Pic_firk, f.Pic_tube, f.Pic_te, f.Pic_box, f.Pic_generell, f.Pic_firk_tot,
-                           f.Pic_tube_tot, f.Pic_te_tot, f.Pic_box_tot, f.Pic_generell_tot})
+    for (Picture_box* p : {f.Pic_firk, f.Pic_tube, f.Pic_te, f.Pic_box, f.Pic_generell, f.Pic_firk_tot, f.Pic_tube_tot,
+                           f.Pic_te_tot, f.Pic_box_tot, f.Pic_generell_tot})
         p->hide();
     f.sstab_fratverrsnittstype->setCurrentIndex(3);
 }
@@ -105,9 +105,12 @@ namespace {
 TEST_F(Main_window_test, SectionPanelPicturesAreWrittenForEveryType) {
     Set_section_captions_eng(*form);
     const std::array<std::pair<Picture_box*, Picture_box*>, 6> panels = {{
-        {form->Pic_firk, form->Pic_firk_tot}, {form->Pic_tube, form->Pic_tube_tot},
-        {form->Pic_te, form->Pic_te_tot}, {form->Pic_h, form->Pic_h_tot},
-        {form->Pic_box, form->Pic_box_tot}, {form->Pic_generell, form->Pic_generell_tot},
+        {form->Pic_firk, form->Pic_firk_tot},
+        {form->Pic_tube, form->Pic_tube_tot},
+        {form->Pic_te, form->Pic_te_tot},
+        {form->Pic_h, form->Pic_h_tot},
+        {form->Pic_box, form->Pic_box_tot},
+        {form->Pic_generell, form->Pic_generell_tot},
     }};
     for (const auto& [sketch, boxes] : panels)
         for (QObject* child : boxes->children())

@@ -263,8 +263,8 @@ TEST_F(Picture, EveryReadingShowsTheDrawingAsItStandsAndACopyStaysAsTaken) {
     pic.Set_draw_width(1);
     pic.Set_fill_style(Fill_style::transparent);
     pic.Line_box(70, 40, 90, 10, Qt::black);
-    EXPECT_EQ(At(160, 75), QColor(Qt::white));   // inside the last box
-    EXPECT_EQ(At(160, 88), QColor(Qt::white));   // two pixels inside its 1-pixel bottom edge
+    EXPECT_EQ(At(160, 75), QColor(Qt::white));  // inside the last box
+    EXPECT_EQ(At(160, 88), QColor(Qt::white));  // two pixels inside its 1-pixel bottom edge
     EXPECT_EQ(At(160, 90), QColor(Qt::black));
 
     // Grown, then drawn on: the drawing is kept and the new line is there.

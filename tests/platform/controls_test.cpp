@@ -105,8 +105,8 @@ TEST(List_box, AUserClickOnTheChosenItemIsAChoiceToo) {
     int clicks = 0;
     list.Click = [&] { ++clicks; };
     const QPoint at = list.visualItemRect(list.item(0)).center();
-    QMouseEvent press(QEvent::MouseButtonPress, at, list.viewport()->mapToGlobal(at), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, at, list.viewport()->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
     QApplication::sendEvent(list.viewport(), &press);
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(list.List_index(), 0);
@@ -135,7 +135,8 @@ TEST(Control_array, OnEachHandsEveryElementItsIndex) {
     std::array<Option_button*, 3> options{};
     for (auto& o : options) o = new Option_button(&frame);
     std::vector<int16_t> clicked;
-    On_each(options, [&](Option_button& o, int16_t index) { o.Click = [&clicked, index] { clicked.push_back(index); }; });
+    On_each(options,
+            [&](Option_button& o, int16_t index) { o.Click = [&clicked, index] { clicked.push_back(index); }; });
     options[2]->Set_value(true);
     options[0]->Set_value(true);
     EXPECT_EQ(clicked, (std::vector<int16_t>{2, 0}));

@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -45,8 +45,7 @@ struct Focus_window : ::testing::Test {
         o->setText("three spans");
         window.show();
         window.activateWindow();
-        for (int i = 0; i < 100 && QApplication::activeWindow() != &window; ++i)
-            QApplication::processEvents();
+        for (int i = 0; i < 100 && QApplication::activeWindow() != &window; ++i) QApplication::processEvents();
         ASSERT_EQ(QApplication::activeWindow(), &window);
         a->setFocus(Qt::OtherFocusReason);
         Focus_events::Flush();

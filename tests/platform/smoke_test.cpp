@@ -1,3 +1,7 @@
 #include <gtest/gtest.h>
 #include "mainwindow/frm_main.h"
-TEST(Build, MainWindowOpens) { frmMain w; w.show(); EXPECT_EQ(w.objectName(), "frmMain"); }
+TEST(Build, MainWindowOpens) {
+    frmMain w;
+    w.show();
+    EXPECT_EQ(w.objectName(), "frmMain");
+}

@@ -74,9 +74,21 @@ TEST_F(Data_tables, MaterialBoxByTheSelfWeight) {
         std::vector<const char*> present, absent;
     };
     const Case cases[] = {
-        {"steel without self weight", false, "Eng", "Steel  ", 210000, 50, {"Material", "E-module", "2.10E+05"},
+        {"steel without self weight",
+         false,
+         "Eng",
+         "Steel  ",
+         210000,
+         50,
+         {"Material", "E-module", "2.10E+05"},
          {"Density", "7850"}},
-        {"concrete with self weight", true, "Eng", "Betong ", 30000, 70, {"Betong ", "3.00E+04", "Density", "2500"},
+        {"concrete with self weight",
+         true,
+         "Eng",
+         "Betong ",
+         30000,
+         70,
+         {"Betong ", "3.00E+04", "Density", "2500"},
          {}},
         {"Norwegian density", true, "Nor", "Steel  ", 210000, 70, {"Densitet", "Material", "E-module"}, {}},
     };
@@ -117,46 +129,86 @@ TEST_F(Data_tables, SectionBoxColumnsRowsAndFormats) {
         std::vector<Row> rows;
     };
     const Case cases[] = {
-        {"H, same section over two spans: one column", [] {}, 79, true, true, 239,
-         {{"b1=", "300.0", 1}, {"tf1=", "25.0", 1}, {"b2=", "200.0", 1}, {"tf2=", "15.0", 1}, {"h=", "600.0", 1},
+        {"H, same section over two spans: one column",
+         [] {},
+         79,
+         true,
+         true,
+         239,
+         {{"b1=", "300.0", 1},
+          {"tf1=", "25.0", 1},
+          {"b2=", "200.0", 1},
+          {"tf2=", "15.0", 1},
+          {"h=", "600.0", 1},
           {"tw=", "12.0", 1}}},
-        {"three spans, one column each", [] {
+        {"three spans, one column each",
+         [] {
              same_all_h = false;
              nspans = 3;
              tw_h[3] = 8.5f;
          },
-         121, false, true, 239, {{"b1=", "300.0", 3}, {"tw=", "8.5", 3}, {"tw=", "12.0", 1}}},
-        {"one span without the flag: one column, no note", [] {
+         121,
+         false,
+         true,
+         239,
+         {{"b1=", "300.0", 3}, {"tw=", "8.5", 3}, {"tw=", "12.0", 1}}},
+        {"one span without the flag: one column, no note",
+         [] {
              same_all_h = false;
              nspans = 1;
          },
-         79, false, true, 239, {{"b1=", "300.0", 1}}},
-        {"the flag of another type has no effect", [] {
+         79,
+         false,
+         true,
+         239,
+         {{"b1=", "300.0", 1}}},
+        {"the flag of another type has no effect",
+         [] {
              same_all_h = false;
              same_all_firk = true;
          },
-         100, false, true, 239, {{"b1=", "300.0", 2}}},
-        {"rectangle: two rows from y - 10", [] {
+         100,
+         false,
+         true,
+         239,
+         {{"b1=", "300.0", 2}}},
+        {"rectangle: two rows from y - 10",
+         [] {
              section_type = "Firk    ";
              same_all_firk = true;
              b1_firk[1] = 100;
              h_firk[1] = 400;
          },
-         79, true, true, 235, {{"b=", "100.0", 1}, {"h=", "400.0", 1}}},
-        {"tube held as whole numbers", [] {
+         79,
+         true,
+         true,
+         235,
+         {{"b=", "100.0", 1}, {"h=", "400.0", 1}}},
+        {"tube held as whole numbers",
+         [] {
              section_type = "Tube    ";
              same_all_tube = true;
              d_tube[1] = 400;
              t_tube[1] = 10;
          },
-         79, true, true, 235, {{"d=", "400.0", 1}, {"t=", "10.0", 1}}},
-        {"te: four rows from y - 9", [] {
+         79,
+         true,
+         true,
+         235,
+         {{"d=", "400.0", 1}, {"t=", "10.0", 1}}},
+        {"te: four rows from y - 9",
+         [] {
              section_type = "Te      ";
              same_all_te = true;
              b1_te[1] = 200;
          },
-         79, true, true, 236, {{"b=", "200.0", 1}}},
-        {"general section in scientific notation", [] {
+         79,
+         true,
+         true,
+         236,
+         {{"b=", "200.0", 1}}},
+        {"general section in scientific notation",
+         [] {
              section_type = "Generell";
              same_all_generell = true;
              iyy_generell[1] = 4.4e8f;
@@ -164,7 +216,10 @@ TEST_F(Data_tables, SectionBoxColumnsRowsAndFormats) {
              azz_generell[1] = 6720;
              a_generell[1] = 12345;
          },
-         79, true, false, 235,
+         79,
+         true,
+         false,
+         235,
          {{"Iyy=", "4.40E+08", 1}, {"Wyy=", "1.50E+06", 1}, {"Azz=", "6.72E+03", 1}, {"Ax=", "1.23E+04", 1}}},
     };
     const auto kept = std::make_tuple(nspans, same_all_h, tw_h);

@@ -48,30 +48,63 @@ protected:
 QString Blanks(int n) { return QString(n, QLatin1Char(' ')); }
 
 TEST_F(Page_header, PrintsTitleSuffixLabelsAndCutTexts) {
-    const std::string forty = "Bridge over the river at the north end"  // 38 characters
-                              "XY";
+    const std::string forty =
+        "Bridge over the river at the north end"  // 38 characters
+        "XY";
     const Header_case cases[] = {
-        {"English, annex Swe", "Eng", "Swe", "Project 1", "Beam 1",
-         {{"Vexo EC", 16, 284.8}, {"+ NA/Sweden", 40, 283.2}, {"Version  1.3.1", 16, 279.2},
-          {"Project:", 78, 284.2}, {"Page:", 174, 284.3}, {" 1 ", 174, 281.0}, {"Identification:", 78, 276.3},
-          {"File:", 16, 269.3}, {"Date:", 163, 276.3}, {"Time:", 163, 273.0}},
+        {"English, annex Swe",
+         "Eng",
+         "Swe",
+         "Project 1",
+         "Beam 1",
+         {{"Vexo EC", 16, 284.8},
+          {"+ NA/Sweden", 40, 283.2},
+          {"Version  1.3.1", 16, 279.2},
+          {"Project:", 78, 284.2},
+          {"Page:", 174, 284.3},
+          {" 1 ", 174, 281.0},
+          {"Identification:", 78, 276.3},
+          {"File:", 16, 269.3},
+          {"Date:", 163, 276.3},
+          {"Time:", 163, 273.0}},
          {}},
         {"English, annex Euc: no suffix", "Eng", "Euc", "P", "I", {{"Vexo EC", 16, 284.8}}, {"+ NA"}},
         {"English, annex Use", "Eng", "Use", "P", "I", {{"Vexo", 16, 284.8}}, {"+ NA", "Vexo EC"}},
-        {"Norwegian, annex Nor", "Nor", "Nor", "P", "I",
-         {{"Vexo EC ", 16, 284.8}, {"+ NA(Norge)", 40, 283.2}, {"Versjon  1.3.1", 16, 279.2},
-          {"Prosjekt:", 78, 284.2}, {"Side:", 174, 284.3}, {"Identifikation:", 78, 276.3}, {"File:", 16, 269.3},
-          {"Dato:", 163, 276.3}, {"Tid:", 163, 273.0}},
+        {"Norwegian, annex Nor",
+         "Nor",
+         "Nor",
+         "P",
+         "I",
+         {{"Vexo EC ", 16, 284.8},
+          {"+ NA(Norge)", 40, 283.2},
+          {"Versjon  1.3.1", 16, 279.2},
+          {"Prosjekt:", 78, 284.2},
+          {"Side:", 174, 284.3},
+          {"Identifikation:", 78, 276.3},
+          {"File:", 16, 269.3},
+          {"Dato:", 163, 276.3},
+          {"Tid:", 163, 273.0}},
          {}},
         {"Norwegian, annex Use", "Nor", "Use", "P", "I", {{"Vexo", 16, 284.8}}, {"+ NA"}},
-        {"a 40-character name is split at 37", "Eng", "Euc", forty, "Beam 1",
+        {"a 40-character name is split at 37",
+         "Eng",
+         "Euc",
+         forty,
+         "Beam 1",
          {{QString::fromStdString(forty.substr(0, 37)), 90, 284.2},
           {QString::fromStdString(forty.substr(37)) + Blanks(20), 90, 281.0},
           {QStringLiteral("Beam 1") + Blanks(23), 96, 276.3},
           {Blanks(31), 96, 273.0}},
          {}},
-        {"empty texts leave both lines blank", "Eng", "Euc", "", "",
-         {{Blanks(37), 90, 284.2}, {Blanks(23), 90, 281.0}, {Blanks(29), 96, 276.3}, {Blanks(31), 96, 273.0},
+        {"empty texts leave both lines blank",
+         "Eng",
+         "Euc",
+         "",
+         "",
+         {{Blanks(37), 90, 284.2},
+          {Blanks(23), 90, 281.0},
+          {Blanks(29), 96, 276.3},
+          {Blanks(31), 96, 273.0},
           {"Project:", 78, 284.2}},
          {}},
     };
@@ -120,7 +153,8 @@ TEST_F(Page_header, LongTextsStayInsideTheirCells) {
     project_id = std::string(60, 'M');
     // Kept in the test output folder for looking at, when there is one.
     const char* out = std::getenv("VEXO_TEST_OUTPUT");
-    const QString pdf_file = out && QDir().mkpath(out) ? QDir(out).filePath("report_long_header.pdf") : Pdf_path("long.pdf");
+    const QString pdf_file =
+        out && QDir().mkpath(out) ? QDir(out).filePath("report_long_header.pdf") : Pdf_path("long.pdf");
     Pdf_canvas pdf(pdf_file);
     float x = 15, y = 285;
     int16_t page = 1;

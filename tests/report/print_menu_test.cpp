@@ -58,8 +58,8 @@ TEST_F(Print_menu, PrintsTheStartUpBeamOnTwoOrThreeA4Pages) {
     // Page 1 of the detailed report, for looking at.
     if (const char* out = std::getenv("VEXO_TEST_OUTPUT")) {
         QDir().mkpath(out);
-        QProcess::execute("pdftoppm", {"-r", "100", "-png", "-f", "1", "-l", "1", detailed,
-                                       QDir(out).filePath("report_detailed")});
+        QProcess::execute("pdftoppm",
+                          {"-r", "100", "-png", "-f", "1", "-l", "1", detailed, QDir(out).filePath("report_detailed")});
         QFile::remove(QDir(out).filePath("report_detailed.pdf"));
         QFile::copy(detailed, QDir(out).filePath("report_detailed.pdf"));
     }
@@ -71,9 +71,9 @@ TEST_F(Print_menu, ThePagesCarryTheHeaderHeadingsTablesAndStresses) {
     const QString page1 = Pdf_text(file, 1, 1), page2 = Pdf_text(file, 2, 2), page3 = Pdf_text(file, 3, 3);
     ASSERT_FALSE(page1.isEmpty());
     for (const QString& page : {page1, page2, page3}) {
-        for (const char* text : {"Vexo EC", "Version 1.3.1", "Structural analysis of a continuous beam.", "Project:",
-                                 "Project 1", "Identification:", "Beam 1", "Page:", "File:", "New File", "Date:",
-                                 "Time:", "13:05:09"})
+        for (const char* text :
+             {"Vexo EC", "Version 1.3.1", "Structural analysis of a continuous beam.", "Project:", "Project 1",
+              "Identification:", "Beam 1", "Page:", "File:", "New File", "Date:", "Time:", "13:05:09"})
             EXPECT_TRUE(page.contains(text)) << text << "\n" << page.toStdString();
     }
     // The page cell: its number alone on the line below "Page:".
@@ -83,12 +83,12 @@ TEST_F(Print_menu, ThePagesCarryTheHeaderHeadingsTablesAndStresses) {
             QRegularExpression(QString("^\\s+%1\\s*$").arg(n), QRegularExpression::MultilineOption)))
             << n;
 
-    for (const char* text : {"1.0 Material data (MPa)", "2.0 Section Properties (mm)",
-                             "3.0 Beam geometry and loadings (m,kN,kN/m,kNm)", "3.1", "3.2", "Psi0 (Q1) = 0.7", "Psi0 (Q2) = 0.",
-                             // material and section
-                             "Material", "E-module", "Steel", "2.10E+05", "Profile type", "Span no.", "b1=",
-                             "300.0", "tf1=", "25.0", "b2=", "200.0", "tf2=", "15.0", "600.0", "tw=", "12.0",
-                             "(Same section", "in all spans)"})
+    for (const char* text :
+         {"1.0 Material data (MPa)", "2.0 Section Properties (mm)", "3.0 Beam geometry and loadings (m,kN,kN/m,kNm)",
+          "3.1", "3.2", "Psi0 (Q1) = 0.7", "Psi0 (Q2) = 0.",
+          // material and section
+          "Material", "E-module", "Steel", "2.10E+05", "Profile type", "Span no.", "b1=", "300.0", "tf1=", "25.0",
+          "b2=", "200.0", "tf2=", "15.0", "600.0", "tw=", "12.0", "(Same section", "in all spans)"})
         EXPECT_TRUE(page1.simplified().contains(text)) << text << "\n" << page1.toStdString();
 
     for (const char* text : {"4.0 Results: Design situation (6.10a)", "4.1 Diagrams (kN, kNm, mm)",

@@ -58,40 +58,56 @@ TEST_F(Report_driver, PrintsTheHeadingsOfThePagePlan) {
          {{"Psi0 (Q1) =   0.7,", 80, 214, 1}, {"  Psi0 (Q2) =   0.5", 100, 214, 1}},
          {" ,"}},
         {"annex Swe prints its safety class",
-         [] { annex = "Swe"; class_swe = 3; },
+         [] {
+             annex = "Swe";
+             class_swe = 3;
+         },
          {{" ,  Safety class  =   3", 123, 214, 1}},
          {}},
         {"annex Nor prints its reliability class",
-         [] { annex = "Nor"; class_nor = 1; },
+         [] {
+             annex = "Nor";
+             class_nor = 1;
+         },
          {{" ,Reliability class   =   1", 123, 214, 1}},
          {}},
         {"annex Nor in Norwegian",
-         [] { annex = "Nor"; lang = "Nor"; class_nor = 2; },
+         [] {
+             annex = "Nor";
+             lang = "Nor";
+             class_nor = 2;
+         },
          {{"3.0  Bjelke geometri og laster (m,kN,kN/m,kNm)", 15, 214, 1},
           {"Psi0 (Q1) =   0.7,", 80, 214, 1},
           {"Pålitighets klasse   =   2", 123, 214, 1},
           {"4.0 Resultater: Design situasjon (6.10a)", 15, 264, 2}},
          {}},
         {"Norwegian under another annex prints no Norwegian class",
-         [] { annex = "Swe"; lang = "Nor"; },
+         [] {
+             annex = "Swe";
+             lang = "Nor";
+         },
          {{"Psi0 (Q1) =   0.7,", 80, 214, 1}},
          {"Pålitighets"}},
         {"annex Use: no factor texts, design situation (b)",
-         [] { annex = "Use"; equation = "610b"; },
+         [] {
+             annex = "Use";
+             equation = "610b";
+         },
          {{"4.0 Results: Design situation (b)", 15, 264, 2}},
          {"Psi0", " ,"}},
         {"self weight names the density unit, in both languages",
-         [] { self_weight_on = true; lang = "Nor"; },
+         [] {
+             self_weight_on = true;
+             lang = "Nor";
+         },
          {{"1.0  Material data (MPa, Kg/m3) ", 15, 264, 1}},
          {}},
         {"general section in mm4",
          [] { section_type = "Generell"; },
          {{"2.0  Section Properties (mm4) ", 15, 248, 1}},
          {}},
-        {"no permanent load: no load-mode note",
-         [] { no_load_g = true; },
-         {},
-         {"(Based"}},
+        {"no permanent load: no load-mode note", [] { no_load_g = true; }, {}, {"(Based"}},
         {"load mode 2 note",
          [] { load_mode = 2; },
          {{"(Based upon Permanet load and different Variable load cases)", 60, -1, 2}},

@@ -9,14 +9,14 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QString>
-#include <QTemporaryDir>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
 #include <memory>
 #include <vector>
 
@@ -44,8 +44,7 @@ inline QString Run_tool(const QString& tool, const QStringList& arguments) {
 inline QString Pdf_info(const QString& file) { return Run_tool("pdfinfo", {file}); }
 // The text of the pages first..last laid out as on the page.
 inline QString Pdf_text(const QString& file, int first = 1, int last = 99) {
-    return Run_tool("pdftotext",
-                    {"-layout", "-f", QString::number(first), "-l", QString::number(last), file, "-"});
+    return Run_tool("pdftotext", {"-layout", "-f", QString::number(first), "-l", QString::number(last), file, "-"});
 }
 inline int Pdf_pages(const QString& file) {
     for (const QString& line : Pdf_info(file).split('\n'))
@@ -62,8 +61,8 @@ struct Pdf_canvas {
     explicit Pdf_canvas(const QString& file) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(file);
-        printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                          QMarginsF(5, 3.5, 5, 3.5), QPageLayout::Millimeter));
+        printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(5, 3.5, 5, 3.5),
+                                          QPageLayout::Millimeter));
         painter.begin(&printer);
         canvas = std::make_unique<Canvas>(&printer, &painter);
         Set_scale(*canvas, 0, 290, 200, 0);
@@ -88,8 +87,10 @@ inline std::vector<Draw_call> Page(const std::vector<Draw_call>& calls, int page
     std::vector<Draw_call> found;
     int current = 1;
     for (const Draw_call& c : calls) {
-        if (c.kind == Draw_call::Kind::new_page) ++current;
-        else if (current == page) found.push_back(c);
+        if (c.kind == Draw_call::Kind::new_page)
+            ++current;
+        else if (current == page)
+            found.push_back(c);
     }
     return found;
 }

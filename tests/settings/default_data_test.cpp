@@ -123,8 +123,8 @@ protected:
 
     static std::vector<float> Factors() {
         const auto& u = user_lf;
-        return {u.lfE_bruk_a,   u.lfE_bruk_b,   u.lfE_brudd_a,   u.lfE_brudd_b,   u.lfN_bruk_a,   u.lfN_bruk_b,
-                u.lfN_brudd_a,  u.lfN_brudd_b,  u.lfN_2_bruk_a,  u.lfN_2_bruk_b,  u.lfN_2_brudd_a, u.lfN_2_brudd_b};
+        return {u.lfE_bruk_a,  u.lfE_bruk_b,  u.lfE_brudd_a,  u.lfE_brudd_b,  u.lfN_bruk_a,    u.lfN_bruk_b,
+                u.lfN_brudd_a, u.lfN_brudd_b, u.lfN_2_bruk_a, u.lfN_2_bruk_b, u.lfN_2_brudd_a, u.lfN_2_brudd_b};
     }
 
     QTemporaryDir temp_;
@@ -144,19 +144,28 @@ TEST_F(Default_data_file, SavedRecordHasEveryFieldAtItsOffset) {
         QByteArray bytes;
     };
     const Field fields[] = {
-        {"lang", 0, "Nor"},           {"annex", 3, QByteArray("Uk ", 3)},
-        {"psi0_index_q1", 6, Le16(3)}, {"psi0_index_q2", 8, Le16(8)},
-        {"class_swe", 10, Le16(1)},    {"class_nor", 12, Le16(1)},
-        {"class_fin", 14, Le16(3)},    {"class_den", 16, Le16(3)},
-        {"lfE_bruk_a", 18, Le32f(1.11f)},   {"lfE_bruk_b", 22, Le32f(1.12f)},
-        {"lfE_brudd_a", 26, Le32f(1.13f)},  {"lfE_brudd_b", 30, Le32f(1.14f)},
-        {"lfN_bruk_a", 34, Le32f(1.21f)},   {"lfN_bruk_b", 38, Le32f(1.22f)},
-        {"lfN_brudd_a", 42, Le32f(1.23f)},  {"lfN_brudd_b", 46, Le32f(1.24f)},
-        {"lfN_2_bruk_a", 50, Le32f(0.31f)}, {"lfN_2_bruk_b", 54, Le32f(0.32f)},
-        {"lfN_2_brudd_a", 58, Le32f(0.33f)}, {"lfN_2_brudd_b", 62, Le32f(0.34f)},
+        {"lang", 0, "Nor"},
+        {"annex", 3, QByteArray("Uk ", 3)},
+        {"psi0_index_q1", 6, Le16(3)},
+        {"psi0_index_q2", 8, Le16(8)},
+        {"class_swe", 10, Le16(1)},
+        {"class_nor", 12, Le16(1)},
+        {"class_fin", 14, Le16(3)},
+        {"class_den", 16, Le16(3)},
+        {"lfE_bruk_a", 18, Le32f(1.11f)},
+        {"lfE_bruk_b", 22, Le32f(1.12f)},
+        {"lfE_brudd_a", 26, Le32f(1.13f)},
+        {"lfE_brudd_b", 30, Le32f(1.14f)},
+        {"lfN_bruk_a", 34, Le32f(1.21f)},
+        {"lfN_bruk_b", 38, Le32f(1.22f)},
+        {"lfN_brudd_a", 42, Le32f(1.23f)},
+        {"lfN_brudd_b", 46, Le32f(1.24f)},
+        {"lfN_2_bruk_a", 50, Le32f(0.31f)},
+        {"lfN_2_bruk_b", 54, Le32f(0.32f)},
+        {"lfN_2_brudd_a", 58, Le32f(0.33f)},
+        {"lfN_2_brudd_b", 62, Le32f(0.34f)},
     };
-    for (const Field& f : fields)
-        EXPECT_EQ(file.mid(f.offset, f.bytes.size()).toHex(), f.bytes.toHex()) << f.name;
+    for (const Field& f : fields) EXPECT_EQ(file.mid(f.offset, f.bytes.size()).toHex(), f.bytes.toHex()) << f.name;
     // A known bit pattern, to be sure the floats are little-endian IEEE singles.
     EXPECT_EQ(Le32f(1.0f).toHex(), QByteArray("0000803f"));
     EXPECT_TRUE(messages_.shown.empty());
@@ -311,9 +320,15 @@ TEST_F(Default_data_file, AnInvalidFieldFallsBackAloneWithOneWarning) {
         EXPECT_EQ(messages_.shown[0].text, read_warning);
         c.expect_default();
         // The fields around it are still taken from the file.
-        if (c.offset != 10) { EXPECT_EQ(class_swe, 1); }
-        if (c.offset != 3) { EXPECT_EQ(annex, "Uk "); }
-        if (c.offset != 42) { EXPECT_EQ(user_lf.lfN_brudd_a, 1.23f); }
+        if (c.offset != 10) {
+            EXPECT_EQ(class_swe, 1);
+        }
+        if (c.offset != 3) {
+            EXPECT_EQ(annex, "Uk ");
+        }
+        if (c.offset != 42) {
+            EXPECT_EQ(user_lf.lfN_brudd_a, 1.23f);
+        }
     }
 }
 

@@ -47,10 +47,8 @@ struct Sketch_case {
 };
 
 const Sketch_case sketch_cases[] = {
-    {"5 m and 10 m", {5.0f, 10.0f}, "R", "R", " 15.000 "},
-    {"five spans", {1, 2, 3, 4, 5}, "R", "R", " 15.000 "},
-    {"free left end", {4.0f}, "F", "R", " 4.000 "},
-    {"fixed left end", {4.0f, 2.5f}, "I", "R", " 6.500 "},
+    {"5 m and 10 m", {5.0f, 10.0f}, "R", "R", " 15.000 "}, {"five spans", {1, 2, 3, 4, 5}, "R", "R", " 15.000 "},
+    {"free left end", {4.0f}, "F", "R", " 4.000 "},        {"fixed left end", {4.0f, 2.5f}, "I", "R", " 6.500 "},
     {"fixed right end", {7.25f}, "R", "I", " 7.250 "},
 };
 

@@ -9,8 +9,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
-#include <QRectF>
 #include <QPixmap>
+#include <QRectF>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -23,12 +23,11 @@
 #include "analysis/defaults.h"
 #include "analysis/driver.h"
 #include "analysis/load_tables.h"
-#include "analysis/points.h"
 #include "analysis/main_form.h"
+#include "analysis/points.h"
 #include "analysis/services.h"
 #include "common/number_text.h"
 #include "loads/load_boxes.h"
-#include "tests/support/core/beam_setup.h"
 #include "loads/redraw.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/program_services.h"
@@ -36,6 +35,7 @@
 #include "platform/canvas.h"
 #include "platform/picture_box.h"
 #include "platform/style.h"
+#include "tests/support/core/beam_setup.h"
 #include "views/envelope_diagrams.h"
 
 namespace {
@@ -123,8 +123,8 @@ bool Has_line(const Canvas& c, QPointF a, QPointF b, const QColor& colour, doubl
 std::vector<QPointF> Hatches(const Canvas& c, double y0) {
     std::vector<QPointF> out;
     for (const Draw_call& l : Lines(c))
-        if (l.colour == black && std::abs(l.p1.x() - l.p2.x()) < 1e-9 && std::abs(l.p1.y() - y0) < 1e-9
-            && std::abs(l.p2.y() - y0) <= 30 + tol)
+        if (l.colour == black && std::abs(l.p1.x() - l.p2.x()) < 1e-9 && std::abs(l.p1.y() - y0) < 1e-9 &&
+            std::abs(l.p2.y() - y0) <= 30 + tol)
             out.push_back(l.p2);
     return out;
 }
@@ -148,8 +148,8 @@ std::vector<QPointF> Curve(const Canvas& c, const QColor& colour, double y0) {
 }
 
 // The nth text call of that text is at `at`, in that colour and Arial size.
-void Expect_text_at(const Canvas& c, const QString& text, QPointF at, const QColor& colour, double size,
-                    double t = tol, int nth = 0) {
+void Expect_text_at(const Canvas& c, const QString& text, QPointF at, const QColor& colour, double size, double t = tol,
+                    int nth = 0) {
     const Draw_call* call = Find_text(c, text, nth);
     ASSERT_NE(call, nullptr) << text.toStdString();
     EXPECT_TRUE(Near(call->p1, at, t)) << text.toStdString() << " at (" << call->p1.x() << ", " << call->p1.y()
@@ -218,8 +218,8 @@ TEST_F(Envelope_diagrams, OneLoadedSpanIsLabelledAtItsPeaksAndShearEnds) {
 TEST_F(Envelope_diagrams, CurvesUseOneScalePerBandAndStopAtEverySupport) {
     // Two spans of 3 and 1 m: drawn 72 and 24 wide.
     Set_spans({3.0f, 1.0f});
-    Fill(env_m_max, 1, [](double x) { return 2 * x; });    // 6 at the support
-    Fill(env_m_min, 2, [](double x) { return -3 * x; });   // -3 at the right end
+    Fill(env_m_max, 1, [](double x) { return 2 * x; });   // 6 at the support
+    Fill(env_m_min, 2, [](double x) { return -3 * x; });  // -3 at the right end
     Plot();
     const auto max_curve = Curve(picresult, dark_green, 75);
     ASSERT_FALSE(max_curve.empty());
@@ -458,7 +458,7 @@ TEST_F(Envelope_diagrams, DeflectionThresholdsDependOnThePlace) {
         float value;
         bool labelled;
     } cases[] = {
-        {"left", -0.0009f, false}, {"left", -0.0012f, true},   {"interior", -0.1f, false},
+        {"left", -0.0009f, false},  {"left", -0.0012f, true},  {"interior", -0.1f, false},
         {"interior", -0.12f, true}, {"right", -0.009f, false}, {"right", -0.012f, true},
     };
     for (const Case& c : cases) {
@@ -565,8 +565,12 @@ struct Drawing_services : Services {
 // I-section, load mode 1.
 void Reset_analysis_input() {
     Clear_load_tables();
-    g_point_npos = {}; q1_point_npos = {}; q2_point_npos = {};
-    g_mom_npos = {}; q1_mom_npos = {}; q2_mom_npos = {};
+    g_point_npos = {};
+    q1_point_npos = {};
+    q2_point_npos = {};
+    g_mom_npos = {};
+    q1_mom_npos = {};
+    q2_mom_npos = {};
     overlap_found = double_uniform = duplicate_position = shared_support_moment = false;
     geometry_error = unstable = span_input_error = load_input_error = calc_blocked = section_error = false;
     no_load_g = no_load_q1 = no_load_q2 = true;
@@ -588,7 +592,12 @@ void Reset_analysis_input() {
     self_weight_on = false;
     section_type = "H       ";
     for (int s = 0; s <= 5; ++s) {
-        b1_h[s] = 300; b2_h[s] = 200; h_h[s] = 600; tf1_h[s] = 25; tf2_h[s] = 15; tw_h[s] = 12;
+        b1_h[s] = 300;
+        b2_h[s] = 200;
+        h_h[s] = 600;
+        tf1_h[s] = 25;
+        tf2_h[s] = 15;
+        tw_h[s] = 12;
     }
     same_all_h = true;
     cur_span = 1;
@@ -754,8 +763,8 @@ void Expect_start_up_diagrams(const Canvas& picresult, const Canvas& picdisp) {
     // I of the start-up I-section (flanges 300 x 25 and 200 x 15, web 560 x 12):
     const double a1 = 300 * 25, aw = 560 * 12, a2 = 200 * 15;
     const double yc = (a1 * 12.5 + aw * 305 + a2 * 592.5) / (a1 + aw + a2);
-    const double iyy_mm4 = 300 * std::pow(25, 3) / 12 + a1 * std::pow(yc - 12.5, 2) + 12 * std::pow(560, 3) / 12
-                           + aw * std::pow(yc - 305, 2) + 200 * std::pow(15, 3) / 12 + a2 * std::pow(592.5 - yc, 2);
+    const double iyy_mm4 = 300 * std::pow(25, 3) / 12 + a1 * std::pow(yc - 12.5, 2) + 12 * std::pow(560, 3) / 12 +
+                           aw * std::pow(yc - 305, 2) + 200 * std::pow(15, 3) / 12 + a2 * std::pow(592.5 - yc, 2);
     const double ei = 2.1e8 * iyy_mm4 * 1e-12, q = 6, L = 5, x = 2.1;
     const double d_mm = q * x * (L * L * L - 3 * L * x * x + 2 * x * x * x) / (48 * ei) * 1000;
     ASSERT_GT(d_mm, 0.1);  // above the label threshold
@@ -788,7 +797,11 @@ TEST_F(Analysed_beam, AnAnalysisThatStopsClearsBothPictures) {
         {"refused load row", [this] { drawing_.on_redraw = [] { load_input_error = true; }; }},
         {"no load at all", [this] { drawing_.on_redraw = [] { no_loads = true; }; }},
         {"unusable E, no message", [] { emod = 500.0; }},
-        {"one span with both ends free", [] { nsupvenstre_s = nsuphoyre_s = "F"; sup_type[1] = sup_type[2] = "F"; }},
+        {"one span with both ends free",
+         [] {
+             nsupvenstre_s = nsuphoyre_s = "F";
+             sup_type[1] = sup_type[2] = "F";
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -906,7 +919,8 @@ TEST_F(Envelope_diagrams, ZeroPointLabelsStayInsideThePictureAndApart) {
     for (size_t a = 0; a < labels.size(); ++a) {
         EXPECT_TRUE(inside.contains(labels[a])) << positions[a].toStdString();
         for (size_t b = a + 1; b < labels.size(); ++b)
-            EXPECT_FALSE(labels[a].intersects(labels[b])) << positions[a].toStdString() << " " << positions[b].toStdString();
+            EXPECT_FALSE(labels[a].intersects(labels[b]))
+                << positions[a].toStdString() << " " << positions[b].toStdString();
     }
     const char* folder = std::getenv("VEXO_TEST_OUTPUT");
     const QString path = folder && *folder ? QString::fromLocal8Bit(folder) : QDir::current().filePath("test-output");

@@ -24,19 +24,19 @@
 #include "loads/frm_load_window.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/startup.h"
+#include "platform/canvas.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
-#include "platform/canvas.h"
-#include "tests/support/core/case_name.h"
-#include "tests/support/ui/image_canvas.h"
 #include "platform/picture_box.h"
 #include "platform/style.h"
 #include "platform/twips.h"
 #include "report/load_factor_captions.h"
+#include "tests/support/core/beam_setup.h"
+#include "tests/support/core/case_name.h"
+#include "tests/support/ui/image_canvas.h"
 #include "views/beam_sketch.h"
 #include "views/load_diagrams.h"
 #include "views/load_pictures.h"
-#include "tests/support/core/beam_setup.h"
 
 namespace {
 
@@ -59,11 +59,25 @@ void Set_start_up_project() {
     decimal_comma = false;
     self_weight_on = false;
     lf = {};
-    lf.lf_g_sls = 1.0f; lf.lf_g_610a = 1.35f; lf.lf_g_610b = 1.15f;
-    lf.lf_q1_sls = 1.0f; lf.lf_q1_610a = 1.05f; lf.lf_q1_610b = 1.5f;
-    lf.lf_q2_sls = 0.7f; lf.lf_q2_610a = 1.05f; lf.lf_q2_610b = 1.05f;
-    feltE_j[1] = 1; qE_j[1] = 2.0f; feltE_j[2] = 2; qE_j[2] = 2.0f; antE_j = 2;
-    feltN_j[1] = 1; qN_j[1] = 4.0f; feltN_j[2] = 2; qN_j[2] = 4.0f; antN_j = 2;
+    lf.lf_g_sls = 1.0f;
+    lf.lf_g_610a = 1.35f;
+    lf.lf_g_610b = 1.15f;
+    lf.lf_q1_sls = 1.0f;
+    lf.lf_q1_610a = 1.05f;
+    lf.lf_q1_610b = 1.5f;
+    lf.lf_q2_sls = 0.7f;
+    lf.lf_q2_610a = 1.05f;
+    lf.lf_q2_610b = 1.05f;
+    feltE_j[1] = 1;
+    qE_j[1] = 2.0f;
+    feltE_j[2] = 2;
+    qE_j[2] = 2.0f;
+    antE_j = 2;
+    feltN_j[1] = 1;
+    qN_j[1] = 4.0f;
+    feltN_j[2] = 2;
+    qN_j[2] = 4.0f;
+    antN_j = 2;
     plotting_g = plotting_q1 = plotting_q2 = false;
 }
 
@@ -75,47 +89,67 @@ void Set_two_empty_spans() {
 enum class Group { g, q1, q2 };
 
 struct Tables {
-    Uniform_spans& fj; Uniform_values& qj; int16_t& nj;
-    Trapezoid_spans& ft; Trapezoid_values& q1t; Trapezoid_values& q2t; Trapezoid_values& at;
-    Trapezoid_values& bt; int16_t& nt;
-    Point_spans& fp; Point_values& p; Point_values& c; int16_t& np;
-    Moment_spans& fm; Moment_values& m; Moment_values& d; int16_t& nm;
+    Uniform_spans& fj;
+    Uniform_values& qj;
+    int16_t& nj;
+    Trapezoid_spans& ft;
+    Trapezoid_values& q1t;
+    Trapezoid_values& q2t;
+    Trapezoid_values& at;
+    Trapezoid_values& bt;
+    int16_t& nt;
+    Point_spans& fp;
+    Point_values& p;
+    Point_values& c;
+    int16_t& np;
+    Moment_spans& fm;
+    Moment_values& m;
+    Moment_values& d;
+    int16_t& nm;
 };
 
 Tables Of(Group g) {
     switch (g) {
     case Group::g:
-        return {feltE_j, qE_j, antE_j, feltE_t, q1E_t, q2E_t, aE_t, bE_t, antE_t,
-                feltE_p, pE, cE, antE_p, feltE_m, mE, dE, antE_m};
+        return {feltE_j, qE_j, antE_j, feltE_t, q1E_t,   q2E_t, aE_t, bE_t,  antE_t,
+                feltE_p, pE,   cE,     antE_p,  feltE_m, mE,    dE,   antE_m};
     case Group::q1:
-        return {feltN_j, qN_j, antN_j, feltN_t, q1N_t, q2N_t, aN_t, bN_t, antN_t,
-                feltN_p, pN, cN, antN_p, feltN_m, mN, dN, antN_m};
-    case Group::q2:
-        break;
+        return {feltN_j, qN_j, antN_j, feltN_t, q1N_t,   q2N_t, aN_t, bN_t,  antN_t,
+                feltN_p, pN,   cN,     antN_p,  feltN_m, mN,    dN,   antN_m};
+    case Group::q2: break;
     }
-    return {feltN_2_j, qN_2_j, antN_2_j, feltN_2_t, q1N_2_t, q2N_2_t, aN_2_t, bN_2_t, antN_2_t,
-            feltN_2_p, pN_2, cN_2, antN_2_p, feltN_2_m, mN_2, dN_2, antN_2_m};
+    return {feltN_2_j, qN_2_j, antN_2_j, feltN_2_t, q1N_2_t,   q2N_2_t, aN_2_t, bN_2_t,  antN_2_t,
+            feltN_2_p, pN_2,   cN_2,     antN_2_p,  feltN_2_m, mN_2,    dN_2,   antN_2_m};
 }
 
 void Uniform(Group g, int16_t span, float q) {
     Tables t = Of(g);
     ++t.nj;
-    t.fj[t.nj] = span; t.qj[t.nj] = q;
+    t.fj[t.nj] = span;
+    t.qj[t.nj] = q;
 }
 void Trapezoid(Group g, int16_t span, float q1, float q2, float x1, float x2) {
     Tables t = Of(g);
     ++t.nt;
-    t.ft[t.nt] = span; t.q1t[t.nt] = q1; t.q2t[t.nt] = q2; t.at[t.nt] = x1; t.bt[t.nt] = x2;
+    t.ft[t.nt] = span;
+    t.q1t[t.nt] = q1;
+    t.q2t[t.nt] = q2;
+    t.at[t.nt] = x1;
+    t.bt[t.nt] = x2;
 }
 void Point(Group g, int16_t span, float P, float x) {
     Tables t = Of(g);
     ++t.np;
-    t.fp[t.np] = span; t.p[t.np] = P; t.c[t.np] = x;
+    t.fp[t.np] = span;
+    t.p[t.np] = P;
+    t.c[t.np] = x;
 }
 void Moment(Group g, int16_t span, float M, float x) {
     Tables t = Of(g);
     ++t.nm;
-    t.fm[t.nm] = span; t.m[t.nm] = M; t.d[t.nm] = x;
+    t.fm[t.nm] = span;
+    t.m[t.nm] = M;
+    t.d[t.nm] = x;
 }
 
 // A 500 x 200 pixel picture in the user scale (0, 100)-(100, 0): the user
@@ -127,11 +161,25 @@ constexpr double sx = 5, sy = 2, H = 200;
 
 // ---- what a drawing shows, read back from its calls ----------------------------
 
-struct Block { double x1, x2, y0, h_left, h_right; };
-struct Arrow { double x, tip_y, length; bool up; };
-struct Point_arrow { double x, y0, row_h; bool up; };
-struct Moment_mark { double x, y0; bool positive; };
-struct Label { std::string text; double x, y; };
+struct Block {
+    double x1, x2, y0, h_left, h_right;
+};
+struct Arrow {
+    double x, tip_y, length;
+    bool up;
+};
+struct Point_arrow {
+    double x, y0, row_h;
+    bool up;
+};
+struct Moment_mark {
+    double x, y0;
+    bool positive;
+};
+struct Label {
+    std::string text;
+    double x, y;
+};
 
 struct Seen {
     std::vector<Block> blocks;
@@ -150,8 +198,7 @@ bool Is_grey_block(const Draw_call& c) {
            c.fill_colour == QColor(192, 192, 192);
 }
 bool Is_head(const Draw_call& c) {
-    return c.kind == Draw_call::Kind::polygon && c.polygon.size() == 3 && c.filled &&
-           c.fill_colour == QColor(0, 0, 0);
+    return c.kind == Draw_call::Kind::polygon && c.polygon.size() == 3 && c.filled && c.fill_colour == QColor(0, 0, 0);
 }
 
 // Reads any picture in the user scale (0, 100)-(100, 0).
@@ -166,8 +213,8 @@ Seen Read_drawing(const Canvas& canvas) {
         const Draw_call& c = calls[i];
         if (Is_grey_block(c)) {
             const auto& p = c.polygon;
-            seen.blocks.push_back({User_x(p[0].x()), User_x(p[1].x()), User_y(p[0].y()),
-                                   (p[0].y() - p[3].y()) / sy, (p[1].y() - p[2].y()) / sy});
+            seen.blocks.push_back({User_x(p[0].x()), User_x(p[1].x()), User_y(p[0].y()), (p[0].y() - p[3].y()) / sy,
+                                   (p[1].y() - p[2].y()) / sy});
         } else if (Is_head(c) && i + 1 < calls.size()) {
             const Draw_call& next = calls[++i];
             const QPoint apex = c.polygon[0];
@@ -180,8 +227,8 @@ Seen Read_drawing(const Canvas& canvas) {
                 const bool up = next.p2.y() == next.p1.y() ? head_up : next.p2.y() > next.p1.y();
                 if (head_up != up || head_w != 4 || apex != QPoint(Nearest(next.p1.x()), Nearest(next.p1.y())))
                     seen.faults.push_back("arrow head off its shaft at x " + std::to_string(User_x(next.p1.x())));
-                seen.arrows.push_back({User_x(next.p1.x()), User_y(next.p1.y()),
-                                       std::abs(next.p2.y() - next.p1.y()) / sy, up});
+                seen.arrows.push_back(
+                    {User_x(next.p1.x()), User_y(next.p1.y()), std::abs(next.p2.y() - next.p1.y()) / sy, up});
             } else if (next.kind == Draw_call::Kind::line) {
                 // A point load: the shaft over the row in user units, the
                 // 6-pixel head 3 pixels past its end.
@@ -196,8 +243,8 @@ Seen Read_drawing(const Canvas& canvas) {
                 // the base, the head at its right end (positive) or left end.
                 const double px = next.p1.x(), pb = next.p1.y() + 3;
                 const bool positive = apex.x() > px;
-                const QPoint expected = positive ? QPoint(Nearest(px + 15), Nearest(pb + 3))
-                                                 : QPoint(Nearest(px - 15), Nearest(pb - 1));
+                const QPoint expected =
+                    positive ? QPoint(Nearest(px + 15), Nearest(pb + 3)) : QPoint(Nearest(px - 15), Nearest(pb - 1));
                 if (head_w != 6 || head_up || apex != expected || next.radius != 15 || next.start != 0 ||
                     std::abs(next.end - 3.14) > 1e-9)
                     seen.faults.push_back("moment symbol malformed at x " + std::to_string(User_x(px)));
@@ -250,35 +297,85 @@ struct Diagram_case {
 
 const std::vector<Diagram_case>& Diagram_cases() {
     static const std::vector<Diagram_case> cases = {
-        {"uniform 5 on span 1", Group::g, [] { Uniform(Group::g, 1, 5); },
-         {{2, 50, 20, 10, 10}}, Five(2, 48, 20, 10, 10, false), {}, {}, {{"5.00  ", 21.8, 20}}},
-        {"uniform 4 and 2 in G", Group::g, [] { Uniform(Group::g, 1, 4); Uniform(Group::g, 2, 2); },
+        {"uniform 5 on span 1",
+         Group::g,
+         [] { Uniform(Group::g, 1, 5); },
+         {{2, 50, 20, 10, 10}},
+         Five(2, 48, 20, 10, 10, false),
+         {},
+         {},
+         {{"5.00  ", 21.8, 20}}},
+        {"uniform 4 and 2 in G",
+         Group::g,
+         [] {
+             Uniform(Group::g, 1, 4);
+             Uniform(Group::g, 2, 2);
+         },
          {{2, 50, 20, 10, 10}, {50, 98, 20, 5, 5}},
-         Join(Five(2, 48, 20, 10, 10, false), Five(50, 48, 20, 5, 5, false)), {}, {},
+         Join(Five(2, 48, 20, 10, 10, false), Five(50, 48, 20, 5, 5, false)),
+         {},
+         {},
          {{"4.00  ", 21.8, 20}, {"2.00  ", 69.8, 20}}},
-        {"uniform 4 and 2 in Q1", Group::q1, [] { Uniform(Group::q1, 1, 4); Uniform(Group::q1, 2, 2); },
+        {"uniform 4 and 2 in Q1",
+         Group::q1,
+         [] {
+             Uniform(Group::q1, 1, 4);
+             Uniform(Group::q1, 2, 2);
+         },
          {{2, 50, 10, 11, 11}, {50, 98, 10, 5.5, 5.5}},
-         Join(Five(2, 48, 10, 11, 11, false), Five(50, 48, 10, 5.5, 5.5, false)), {}, {},
+         Join(Five(2, 48, 10, 11, 11, false), Five(50, 48, 10, 5.5, 5.5, false)),
+         {},
+         {},
          {{"4.00  ", 21.8, 10}, {"2.00  ", 69.8, 10}}},
-        {"uniform 4 and 2 in Q2", Group::q2, [] { Uniform(Group::q2, 1, 4); Uniform(Group::q2, 2, 2); },
+        {"uniform 4 and 2 in Q2",
+         Group::q2,
+         [] {
+             Uniform(Group::q2, 1, 4);
+             Uniform(Group::q2, 2, 2);
+         },
          {{2, 50, 10, 11, 11}, {50, 98, 10, 5.5, 5.5}},
-         Join(Five(2, 48, 10, 11, 11, false), Five(50, 48, 10, 5.5, 5.5, false)), {}, {},
+         Join(Five(2, 48, 10, 11, 11, false), Five(50, 48, 10, 5.5, 5.5, false)),
+         {},
+         {},
          {{"4.00  ", 21.8, 10}, {"2.00  ", 69.8, 10}}},
-        {"negative uniform", Group::g, [] { Uniform(Group::g, 1, -3); },
-         {{2, 50, 20, 10, 10}}, Five(2, 48, 20, 10, 10, true), {}, {}, {{"3.00  ", 21.8, 20}}},
-        {"trapezoid 2 to 6", Group::g, [] { Trapezoid(Group::g, 1, 2, 6, 1, 4); },
-         {{11.6, 40.4, 20, 10.0 / 3, 10}}, Five(11.6, 28.8, 20, 10.0 / 3, 10, false), {}, {},
+        {"negative uniform",
+         Group::g,
+         [] { Uniform(Group::g, 1, -3); },
+         {{2, 50, 20, 10, 10}},
+         Five(2, 48, 20, 10, 10, true),
+         {},
+         {},
+         {{"3.00  ", 21.8, 20}}},
+        {"trapezoid 2 to 6",
+         Group::g,
+         [] { Trapezoid(Group::g, 1, 2, 6, 1, 4); },
+         {{11.6, 40.4, 20, 10.0 / 3, 10}},
+         Five(11.6, 28.8, 20, 10.0 / 3, 10, false),
+         {},
+         {},
          {{" 2.00 ", 11.1, 60}, {" 6.00 ", 36.4, 60}}},
         // The mended sense: a row that starts at 0 and ends negative lifts.
-        {"trapezoid 0 to minus 4 lifts", Group::g, [] { Trapezoid(Group::g, 2, 0, -4, 0, 5); },
-         {{50, 98, 20, 0, 10}}, Five(50, 48, 20, 0, 10, true), {}, {},
+        {"trapezoid 0 to minus 4 lifts",
+         Group::g,
+         [] { Trapezoid(Group::g, 2, 0, -4, 0, 5); },
+         {{50, 98, 20, 0, 10}},
+         Five(50, 48, 20, 0, 10, true),
+         {},
+         {},
          {{" 0.00 ", 49.5, 60}, {" 4.00 ", 94, 60}}},
-        {"trapezoids minus 2 to 0 lifts, 2 to 0 presses", Group::q1,
-         [] { Trapezoid(Group::q1, 1, -2, 0, 0, 2.5); Trapezoid(Group::q1, 2, 2, 0, 2.5, 5); },
+        {"trapezoids minus 2 to 0 lifts, 2 to 0 presses",
+         Group::q1,
+         [] {
+             Trapezoid(Group::q1, 1, -2, 0, 0, 2.5);
+             Trapezoid(Group::q1, 2, 2, 0, 2.5, 5);
+         },
          {{2, 26, 10, 11, 0}, {74, 98, 10, 11, 0}},
-         Join(Five(2, 24, 10, 11, 0, true), Five(74, 24, 10, 11, 0, false)), {}, {},
+         Join(Five(2, 24, 10, 11, 0, true), Five(74, 24, 10, 11, 0, false)),
+         {},
+         {},
          {{" 2.00 ", 1.5, 52}, {" 0.00 ", 22, 52}, {" 2.00 ", 73.5, 52}, {" 0.00 ", 94, 52}}},
-        {"all four kinds in G", Group::g,
+        {"all four kinds in G",
+         Group::g,
          [] {
              Uniform(Group::g, 1, 2);
              Trapezoid(Group::g, 2, 1, 1, 1, 3);
@@ -286,20 +383,52 @@ const std::vector<Diagram_case>& Diagram_cases() {
              Moment(Group::g, 2, 10, 2.5);
          },
          {{2, 50, 20, 10, 10}, {59.6, 78.8, 40.5, 10, 10}},
-         Join(Five(2, 48, 20, 10, 10, false), Five(59.6, 19.2, 40.5, 10, 10, false)), {{26, 54, 10, false}},
+         Join(Five(2, 48, 20, 10, 10, false), Five(59.6, 19.2, 40.5, 10, 10, false)),
+         {{26, 54, 10, false}},
          {{74, 71, true}},
-         {{"2.00  ", 21.8, 20}, {" 1.00 ", 59.1, 39.5}, {" 1.00 ", 74.8, 39.5}, {" 5.0", 24, 71},
+         {{"2.00  ", 21.8, 20},
+          {" 1.00 ", 59.1, 39.5},
+          {" 1.00 ", 74.8, 39.5},
+          {" 5.0", 24, 71},
           {" 10.00 ", 72.4, 81}}},
-        {"Q1 point and moment only", Group::q1,
-         [] { Point(Group::q1, 1, 5, 2.5); Moment(Group::q1, 2, 10, 2.5); },
-         {}, {}, {{26, 10, 11, false}}, {{74, 28, true}}, {{" 5.0", 24, 28}, {" 10.00 ", 72.4, 38}}},
-        {"point load minus 10", Group::g, [] { Point(Group::g, 1, -10, 1); },
-         {}, {}, {{11.6, 20, 10, true}}, {}, {{" 10.0", 9.6, 37}}},
-        {"point load 0 drawn like a positive one", Group::g, [] { Point(Group::g, 2, 0, 5); },
-         {}, {}, {{98, 20, 10, false}}, {}, {{" 0.0", 96, 37}}},
-        {"moments plus and minus 20", Group::g,
-         [] { Moment(Group::g, 1, 20, 2.5); Moment(Group::g, 2, -20, 2.5); },
-         {}, {}, {}, {{26, 20, true}, {74, 20, false}}, {{" 20.00 ", 24.4, 30}, {" 20.00 ", 72.4, 30}}},
+        {"Q1 point and moment only",
+         Group::q1,
+         [] {
+             Point(Group::q1, 1, 5, 2.5);
+             Moment(Group::q1, 2, 10, 2.5);
+         },
+         {},
+         {},
+         {{26, 10, 11, false}},
+         {{74, 28, true}},
+         {{" 5.0", 24, 28}, {" 10.00 ", 72.4, 38}}},
+        {"point load minus 10",
+         Group::g,
+         [] { Point(Group::g, 1, -10, 1); },
+         {},
+         {},
+         {{11.6, 20, 10, true}},
+         {},
+         {{" 10.0", 9.6, 37}}},
+        {"point load 0 drawn like a positive one",
+         Group::g,
+         [] { Point(Group::g, 2, 0, 5); },
+         {},
+         {},
+         {{98, 20, 10, false}},
+         {},
+         {{" 0.0", 96, 37}}},
+        {"moments plus and minus 20",
+         Group::g,
+         [] {
+             Moment(Group::g, 1, 20, 2.5);
+             Moment(Group::g, 2, -20, 2.5);
+         },
+         {},
+         {},
+         {},
+         {{26, 20, true}, {74, 20, false}},
+         {{" 20.00 ", 24.4, 30}, {" 20.00 ", 72.4, 30}}},
         {"self weight only", Group::g, [] { self_weight_on = true; }, {}, {}, {}, {}, {}},
     };
     return cases;
@@ -392,8 +521,8 @@ TEST(Load_diagram_caption, TheUserFactorsOfTheGroupWithTheAnnexUse) {
     Image_canvas pic;
     Plot_q2_loads(pic.canvas, 2.0f, 10.0f);
     const Seen seen = Read_drawing(pic.canvas);
-    EXPECT_EQ(seen.caption, (std::vector<std::string>{"Variable load Q2: ", "SLS:", "0.80", "ULS:",
-                                                       "Design situation a:", "1.20"}));
+    EXPECT_EQ(seen.caption,
+              (std::vector<std::string>{"Variable load Q2: ", "SLS:", "0.80", "ULS:", "Design situation a:", "1.20"}));
 }
 
 // ---- the start-up pictures -----------------------------------------------------
@@ -432,7 +561,7 @@ TEST(Start_up_pictures, GQ1Q2AndTheBeamSketch) {
     EXPECT_NEAR(beam[1].second, 98, 1e-4);
     EXPECT_EQ(Read_drawing(g.canvas).rollers, 3);
     EXPECT_EQ(Texts(g.canvas), (std::vector<std::string>{"5.000", "5.000", "Permanent load (G):", "SLS:", "1.00",
-                                                          "ULS:", "Eq. 6.10a:", "1.35", "2.00  ", "2.00  "}));
+                                                         "ULS:", "Eq. 6.10a:", "1.35", "2.00  ", "2.00  "}));
     const Seen gs = Read_drawing(g.canvas);
     ASSERT_EQ(gs.blocks.size(), 2u);
     EXPECT_NEAR(gs.blocks[0].x1, 2, 0.15);
@@ -445,7 +574,8 @@ TEST(Start_up_pictures, GQ1Q2AndTheBeamSketch) {
 
     // Q1: its caption and two blocks 10 to 21 high, no beam.
     const Seen qs = Read_drawing(q1.canvas);
-    EXPECT_EQ(qs.caption, (std::vector<std::string>{"Variable load Q1:", "SLS:", "1.00", "ULS:", "Eq. 6.10a:", "1.05"}));
+    EXPECT_EQ(qs.caption,
+              (std::vector<std::string>{"Variable load Q1:", "SLS:", "1.00", "ULS:", "Eq. 6.10a:", "1.05"}));
     ASSERT_EQ(qs.blocks.size(), 2u);
     EXPECT_NEAR(qs.blocks[0].y0, 10, 0.3);
     EXPECT_NEAR(qs.blocks[0].h_left, 11, 0.5);
@@ -533,8 +663,7 @@ struct Main_window_pictures {
     // Both frames, one above the other.
     bool Save(const QString& file) {
         const QPixmap loads = load_frame.grab(), beam = beam_frame.grab();
-        QImage both(std::max(loads.width(), beam.width()), loads.height() + beam.height() + 8,
-                    QImage::Format_RGB32);
+        QImage both(std::max(loads.width(), beam.width()), loads.height() + beam.height() + 8, QImage::Format_RGB32);
         both.fill(Qt::lightGray);
         QPainter painter(&both);
         painter.drawPixmap(0, 0, beam);
@@ -680,8 +809,10 @@ TEST_F(Main_window_grab, AfterStartUpAndAfterLoadsOnSpanTwo) {
 QRectF Text_rect(Canvas& c, const Draw_call& t) {
     c.Set_font_name(t.font_name);
     c.Set_font_size(t.font_size);
-    if (t.pixels) c.Set_scale_mode(Scale_mode::pixels);
-    else Set_scale(c, 0, 100, 100, 0);
+    if (t.pixels)
+        c.Set_scale_mode(Scale_mode::pixels);
+    else
+        Set_scale(c, 0, 100, 100, 0);
     const QPointF at = c.To_device(t.p1.x(), t.p1.y());
     const double per_x = std::fabs(c.To_device(1, 0).x() - c.To_device(0, 0).x());
     const double per_y = std::fabs(c.To_device(0, 1).y() - c.To_device(0, 0).y());
@@ -695,8 +826,16 @@ TEST(Load_labels, AShortTrapezoidShowsBothIntensitiesApart) {
     Apply_program_style(*qApp);
     Set_two_empty_spans();
     // 2.0 to 3.0 kN/m over 0.2 m of span 1, and over the last 0.2 m of span 2.
-    feltE_t[1] = 1; q1E_t[1] = 2.0f; q2E_t[1] = 3.0f; aE_t[1] = 1.0f; bE_t[1] = 1.2f;
-    feltE_t[2] = 2; q1E_t[2] = 2.0f; q2E_t[2] = 3.0f; aE_t[2] = 4.8f; bE_t[2] = 5.0f;
+    feltE_t[1] = 1;
+    q1E_t[1] = 2.0f;
+    q2E_t[1] = 3.0f;
+    aE_t[1] = 1.0f;
+    bE_t[1] = 1.2f;
+    feltE_t[2] = 2;
+    q1E_t[2] = 2.0f;
+    q2E_t[2] = 3.0f;
+    aE_t[2] = 4.8f;
+    bE_t[2] = 5.0f;
     antE_t = 2;
     Main_window_pictures window;
     window.g->Cls();

@@ -34,7 +34,7 @@ struct Beam_case {
     const char* name;
     std::vector<float> lengths;
     std::string left, right;
-    std::vector<double> node_x;            // user x of every node
+    std::vector<double> node_x;             // user x of every node
     std::vector<const char*> length_texts;  // "##0.000" of every span
 };
 
@@ -45,8 +45,7 @@ const Beam_case beam_cases[] = {
     {"5 m and 10 m", {5.0f, 10.0f}, "R", "R", {2, 34, 98}, {"5.000", "10.000"}},
     {"free left end", {6.0f}, "F", "R", {2, 98}, {"6.000"}},
     {"fixed both ends", {3.5f}, "I", "I", {2, 98}, {"3.500"}},
-    {"five spans", {1, 2, 3, 4, 6}, "I", "F", {2, 8, 20, 38, 62, 98},
-     {"1.000", "2.000", "3.000", "4.000", "6.000"}},
+    {"five spans", {1, 2, 3, 4, 6}, "I", "F", {2, 8, 20, 38, 62, 98}, {"1.000", "2.000", "3.000", "4.000", "6.000"}},
 };
 
 class Beam_of_the_g_picture : public ::testing::TestWithParam<Beam_case> {};
@@ -144,8 +143,7 @@ TEST_P(Beam_of_the_g_picture, LineLengthsTicksAndSymbols) {
     EXPECT_EQ(pic.canvas.Draw_width(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Beam_of_the_g_picture, ::testing::ValuesIn(beam_cases),
-                         test_cases::Case_name);
+INSTANTIATE_TEST_SUITE_P(Cases, Beam_of_the_g_picture, ::testing::ValuesIn(beam_cases), test_cases::Case_name);
 
 TEST(Symbol_geometry, TriangleHeightIsSixtyTimesTheSineOfOneDegree) {
     EXPECT_NEAR(Triangle_height(6), 6.2832, 1e-3);

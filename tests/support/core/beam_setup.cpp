@@ -10,8 +10,8 @@
 #include "analysis/span_loads.h"
 #include "analysis/stiffness.h"
 
-bool Set_beam(const std::vector<float>& lengths, const std::string& left, const std::string& right,
-              double e_nmm2, float iyy_mm4) {
+bool Set_beam(const std::vector<float>& lengths, const std::string& left, const std::string& right, double e_nmm2,
+              float iyy_mm4) {
     nspans = static_cast<int16_t>(std::min<size_t>(lengths.size(), max_spans));
     nnodes = static_cast<int16_t>(nspans + 1);
     ffl_s = {};
@@ -39,18 +39,57 @@ bool Set_beam(const std::vector<float>& lengths, const std::string& left, const 
 }
 
 void Clear_load_tables() {
-    feltE_j = {}; qE_j = {}; antE_j = 0;
-    feltE_t = {}; q1E_t = {}; q2E_t = {}; aE_t = {}; bE_t = {}; antE_t = 0;
-    feltE_p = {}; pE = {}; cE = {}; antE_p = 0;
-    feltE_m = {}; mE = {}; dE = {}; antE_m = 0;
-    feltN_j = {}; qN_j = {}; antN_j = 0;
-    feltN_t = {}; q1N_t = {}; q2N_t = {}; aN_t = {}; bN_t = {}; antN_t = 0;
-    feltN_p = {}; pN = {}; cN = {}; antN_p = 0;
-    feltN_m = {}; mN = {}; dN = {}; antN_m = 0;
-    feltN_2_j = {}; qN_2_j = {}; antN_2_j = 0;
-    feltN_2_t = {}; q1N_2_t = {}; q2N_2_t = {}; aN_2_t = {}; bN_2_t = {}; antN_2_t = 0;
-    feltN_2_p = {}; pN_2 = {}; cN_2 = {}; antN_2_p = 0;
-    feltN_2_m = {}; mN_2 = {}; dN_2 = {}; antN_2_m = 0;
+    feltE_j = {};
+    qE_j = {};
+    antE_j = 0;
+    feltE_t = {};
+    q1E_t = {};
+    q2E_t = {};
+    aE_t = {};
+    bE_t = {};
+    antE_t = 0;
+    feltE_p = {};
+    pE = {};
+    cE = {};
+    antE_p = 0;
+    feltE_m = {};
+    mE = {};
+    dE = {};
+    antE_m = 0;
+    feltN_j = {};
+    qN_j = {};
+    antN_j = 0;
+    feltN_t = {};
+    q1N_t = {};
+    q2N_t = {};
+    aN_t = {};
+    bN_t = {};
+    antN_t = 0;
+    feltN_p = {};
+    pN = {};
+    cN = {};
+    antN_p = 0;
+    feltN_m = {};
+    mN = {};
+    dN = {};
+    antN_m = 0;
+    feltN_2_j = {};
+    qN_2_j = {};
+    antN_2_j = 0;
+    feltN_2_t = {};
+    q1N_2_t = {};
+    q2N_2_t = {};
+    aN_2_t = {};
+    bN_2_t = {};
+    antN_2_t = 0;
+    feltN_2_p = {};
+    pN_2 = {};
+    cN_2 = {};
+    antN_2_p = 0;
+    feltN_2_m = {};
+    mN_2 = {};
+    dN_2 = {};
+    antN_2_m = 0;
 }
 
 void Clear_all_load_rows() {
@@ -73,8 +112,7 @@ void Clear_case_tables() {
 }
 
 void Build_calculation_points() {
-    for (auto* n : {&g_point_npos, &q1_point_npos, &q2_point_npos, &g_mom_npos, &q1_mom_npos, &q2_mom_npos})
-        n->fill(0);
+    for (auto* n : {&g_point_npos, &q1_point_npos, &q2_point_npos, &g_mom_npos, &q1_mom_npos, &q2_mom_npos}) n->fill(0);
     for (int16_t i = 1; i <= antE_p; ++i) Add_load_point(g_point_pos, g_point_npos, feltE_p, cE, i);
     for (int16_t i = 1; i <= antN_p; ++i) Add_load_point(q1_point_pos, q1_point_npos, feltN_p, cN, i);
     for (int16_t i = 1; i <= antN_2_p; ++i) Add_load_point(q2_point_pos, q2_point_npos, feltN_2_p, cN_2, i);

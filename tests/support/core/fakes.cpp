@@ -27,9 +27,7 @@ std::string Fake_main_form::Text(const std::string& name, int index) const {
 }
 void Fake_main_form::Set_visible(const std::string& name, int index, bool value) { visible[{name, index}] = value; }
 void Fake_main_form::Set_enabled(const std::string& name, int index, bool value) { enabled[{name, index}] = value; }
-void Fake_main_form::Set_back_colour(const std::string& name, int index, uint32_t rgb) {
-    colours[{name, index}] = rgb;
-}
+void Fake_main_form::Set_back_colour(const std::string& name, int index, uint32_t rgb) { colours[{name, index}] = rgb; }
 void Fake_main_form::Set_value(const std::string& name, int index, bool value) { values[{name, index}] = value; }
 void Fake_main_form::Set_focus(const std::string& name, int index) { focus_calls.push_back({name, index}); }
 void Fake_main_form::Set_caption(const std::string& text) { caption = text; }
@@ -49,9 +47,7 @@ bool Fake_main_form::value(const std::string& name, int index) const {
     const auto* v = find(values, name, index);
     return v && *v;
 }
-Fake_main_form::Key Fake_main_form::focused() const {
-    return focus_calls.empty() ? Key{"", -1} : focus_calls.back();
-}
+Fake_main_form::Key Fake_main_form::focused() const { return focus_calls.empty() ? Key{"", -1} : focus_calls.back(); }
 
 // ---- Recording_services ----------------------------------------------------------
 void Recording_services::record(std::string name, std::vector<std::string> args) {

@@ -6,19 +6,22 @@
 
 namespace {
 
-void Set_i_section_steel()
-{
+void Set_i_section_steel() {
     material_name = "Steel  ";
     emod = 210000.0;
     density = 7850.0f;
     section_type = "H       ";
     for (int s = 1; s <= 5; ++s) {
-        b1_h[s] = 300; b2_h[s] = 200; h_h[s] = 600; tf1_h[s] = 25; tf2_h[s] = 15; tw_h[s] = 12;
+        b1_h[s] = 300;
+        b2_h[s] = 200;
+        h_h[s] = 600;
+        tf1_h[s] = 25;
+        tf2_h[s] = 15;
+        tw_h[s] = 12;
     }
 }
 
-void Set_spans(int16_t n, float length)
-{
+void Set_spans(int16_t n, float length) {
     nspans = n;
     nnodes = static_cast<int16_t>(n + 1);
     for (int s = 1; s <= n; ++s) ffl_s[s] = length;
@@ -31,16 +34,19 @@ void Set_spans(int16_t n, float length)
 
 }  // namespace
 
-void Start_up_beam()
-{
+void Start_up_beam() {
     Set_builtin_defaults();
     Set_spans(2, 5.0f);
     load_mode = 1;
-    feltE_j[1] = 1; qE_j[1] = 2.0f;
-    feltE_j[2] = 2; qE_j[2] = 2.0f;
+    feltE_j[1] = 1;
+    qE_j[1] = 2.0f;
+    feltE_j[2] = 2;
+    qE_j[2] = 2.0f;
     antE_j = 2;
-    feltN_j[1] = 1; qN_j[1] = 4.0f;
-    feltN_j[2] = 2; qN_j[2] = 4.0f;
+    feltN_j[1] = 1;
+    qN_j[1] = 4.0f;
+    feltN_j[2] = 2;
+    qN_j[2] = 4.0f;
     antN_j = 2;
     antE_t = antE_p = antE_m = antN_t = antN_p = antN_m = 0;
     antN_2_j = antN_2_t = antN_2_p = antN_2_m = 0;
@@ -55,19 +61,30 @@ void Start_up_beam()
 namespace {
 
 struct Group_refs {
-    Uniform_spans& felt_j; Uniform_values& q_j; int16_t& ant_j;
-    Trapezoid_spans& felt_t; Trapezoid_values& q1_t; Trapezoid_values& q2_t;
-    Trapezoid_values& a_t; Trapezoid_values& b_t; int16_t& ant_t;
-    Point_spans& felt_p; Point_values& p; Point_values& c; int16_t& ant_p;
-    Moment_spans& felt_m; Moment_values& m; Moment_values& d; int16_t& ant_m;
+    Uniform_spans& felt_j;
+    Uniform_values& q_j;
+    int16_t& ant_j;
+    Trapezoid_spans& felt_t;
+    Trapezoid_values& q1_t;
+    Trapezoid_values& q2_t;
+    Trapezoid_values& a_t;
+    Trapezoid_values& b_t;
+    int16_t& ant_t;
+    Point_spans& felt_p;
+    Point_values& p;
+    Point_values& c;
+    int16_t& ant_p;
+    Moment_spans& felt_m;
+    Moment_values& m;
+    Moment_values& d;
+    int16_t& ant_m;
 };
 
 // One load group (number g 0..2) with every row used: a uniform load on each
 // span, and the trapezoids, point loads and moments either spread over the
 // spans or all on span 3, which then gets the largest point set a span can
 // have. Rows never overlap and no two concentrated loads share a position.
-void Fill_group(const Group_refs& t, int g, bool concentrated)
-{
+void Fill_group(const Group_refs& t, int g, bool concentrated) {
     const float scale = 1.0f + 0.3f * g;
     for (int16_t r = 1; r <= 5; ++r) {
         t.felt_j[r] = r;
@@ -101,19 +118,21 @@ void Fill_group(const Group_refs& t, int g, bool concentrated)
 
 }  // namespace
 
-void Worst_case_beam(bool concentrated)
-{
+void Worst_case_beam(bool concentrated) {
     Set_builtin_defaults();
     Set_spans(5, 6.0f);
     const float lengths[6] = {0, 4.0f, 5.5f, 6.0f, 5.0f, 4.5f};
     for (int s = 1; s <= 5; ++s) ffl_s[s] = lengths[s];
     load_mode = 2;
-    Fill_group(Group_refs{feltE_j, qE_j, antE_j, feltE_t, q1E_t, q2E_t, aE_t, bE_t, antE_t,
-                          feltE_p, pE, cE, antE_p, feltE_m, mE, dE, antE_m}, 0, concentrated);
-    Fill_group(Group_refs{feltN_j, qN_j, antN_j, feltN_t, q1N_t, q2N_t, aN_t, bN_t, antN_t,
-                          feltN_p, pN, cN, antN_p, feltN_m, mN, dN, antN_m}, 1, concentrated);
-    Fill_group(Group_refs{feltN_2_j, qN_2_j, antN_2_j, feltN_2_t, q1N_2_t, q2N_2_t, aN_2_t, bN_2_t, antN_2_t,
-                          feltN_2_p, pN_2, cN_2, antN_2_p, feltN_2_m, mN_2, dN_2, antN_2_m}, 2, concentrated);
+    Fill_group(Group_refs{feltE_j, qE_j, antE_j, feltE_t, q1E_t, q2E_t, aE_t, bE_t, antE_t, feltE_p, pE, cE, antE_p,
+                          feltE_m, mE, dE, antE_m},
+               0, concentrated);
+    Fill_group(Group_refs{feltN_j, qN_j, antN_j, feltN_t, q1N_t, q2N_t, aN_t, bN_t, antN_t, feltN_p, pN, cN, antN_p,
+                          feltN_m, mN, dN, antN_m},
+               1, concentrated);
+    Fill_group(Group_refs{feltN_2_j, qN_2_j, antN_2_j, feltN_2_t, q1N_2_t, q2N_2_t, aN_2_t, bN_2_t, antN_2_t, feltN_2_p,
+                          pN_2, cN_2, antN_2_p, feltN_2_m, mN_2, dN_2, antN_2_m},
+               2, concentrated);
     no_load_g = no_load_q1 = no_load_q2 = false;
 
     // The calculation points with every load position, as the load reading

@@ -1,12 +1,12 @@
 // Entry point of the window tests: one QApplication on the offscreen platform,
 // with the data and settings folders moved into a temporary folder so that no
 // test ever touches the real home folder.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <clocale>
 #include <cstdlib>
-#include <gtest/gtest.h>
 
 extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
 

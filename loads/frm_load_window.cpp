@@ -20,6 +20,7 @@
 #include "loads/redraw.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
+#include "platform/main_window_size.h"
 #include "platform/picture_box.h"
 #include "platform/run_guarded.h"
 #include "platform/style.h"
@@ -28,10 +29,6 @@
 
 namespace {
 
-constexpr double nominal_main_width = 15360.0;
-constexpr double nominal_main_height = 10800.0;
-
-QPointer<QWidget> owner_window;
 std::array<QPointer<Load_window>, 3> windows;
 
 // --- geometry in twips ---------------------------------------------------------
@@ -97,39 +94,18 @@ struct Window_load_boxes : Load_boxes {
 };
 Window_load_boxes window_load_boxes;
 
-QWidget* Main_window() {
-    if (owner_window) return owner_window;
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (qobject_cast<QMainWindow*>(window)) return window;
-    return nullptr;
-}
-
 bool Is_enter_or_tab(int16_t key) { return key == 13 || key == 9; }
 
 }  // namespace
 
 // --- the windows -----------------------------------------------------------------
 
-void Set_load_window_owner(QWidget* main_window) { owner_window = main_window; }
-
-void Main_window_size_twips(double& width, double& height) {
-    width = nominal_main_width;
-    height = nominal_main_height;
-    if (QWidget* main = Main_window()) {
-        const QSize size = main->frameGeometry().size();
-        if (size.width() > 0 && size.height() > 0) {
-            width = Pixels_to_twips(size.width());
-            height = Pixels_to_twips(size.height());
-        }
-    }
-}
-
 void Create_load_windows() {
     bool created = false;
     for (Load_group group : {Load_group::G, Load_group::Q1, Load_group::Q2}) {
         QPointer<Load_window>& window = windows[static_cast<size_t>(group)];
         if (window) continue;
-        window = new Load_window(group, Main_window());
+        window = new Load_window(group, Owner_main_window());
         created = true;
     }
     if (created) load_boxes = &window_load_boxes;

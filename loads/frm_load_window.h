@@ -23,6 +23,7 @@
 #include <string>
 
 #include "loads/load_boxes.h"
+#include "platform/main_window_size.h"  // the main window the load windows are sized from
 
 class QGroupBox;
 class QLabel;
@@ -140,14 +141,6 @@ Load_window* Existing_load_window(Load_group group);
 void Create_load_windows();
 // The boxes of the three windows as the readers reach them.
 Load_boxes& Load_window_boxes();
-
-// The main window the load windows are centred over and sized from. Set by
-// the main window before it first touches a load window; when none is set
-// the first top-level main window of the application serves, and without
-// one the nominal 15360 x 10800 twips.
-void Set_load_window_owner(QWidget* main_window);
-// Outer width and height of the main window in twips.
-void Main_window_size_twips(double& width, double& height);
 
 // --- keyboard navigation of the load boxes ----------------------------------
 // Enter (13) or Tab (9) moves the focus by the navigation code and is then

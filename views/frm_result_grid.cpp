@@ -6,8 +6,8 @@
 
 #include "analysis/data_model.h"
 #include "common/format.h"
-#include "loads/frm_load_window.h"
 #include "platform/grid.h"
+#include "platform/main_window_size.h"
 #include "platform/run_guarded.h"
 #include "platform/style.h"
 #include "platform/twips.h"

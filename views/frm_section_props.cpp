@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 #include "analysis/sections.h"
-#include "loads/frm_load_window.h"
+#include "platform/main_window_size.h"
 #include "platform/run_guarded.h"
 #include "platform/style.h"
 #include "platform/twips.h"

@@ -217,6 +217,28 @@ Picture_box* Make_scheme_picture(QWidget* parent, const QString& name) {
     return picture;
 }
 
+// The sizes of a scheme window as fractions: the window of the main window's
+// width (0.4) and height, the frame of the window, the picture of the frame;
+// the OK button centred under the picture, button_gap twips lower.
+struct Scheme_layout {
+    double window_height, frame_width, frame_top, frame_height, picture_width, picture_top, picture_height, button_gap;
+};
+
+void Lay_out_scheme_window(QDialog& window, QWidget* frame, QWidget* picture, QPushButton* ok, const Scheme_layout& f) {
+    double mw = 0, mh = 0;
+    Main_window_size_twips(mw, mh);
+    const double w = 0.4 * mw, h = f.window_height * mh;
+    window.resize(Twips_to_pixels(w), Twips_to_pixels(h));
+    const double fl = 0.02 * w, fw = f.frame_width * w, fh = f.frame_height * h;
+    Place(frame, fl, f.frame_top * h, fw, fh);
+    const double pt = f.picture_top * fh, ph = f.picture_height * fh;
+    Place(picture, 0.02 * fw, pt, f.picture_width * fw, ph);
+    // The button's left is reckoned from the frame's left as inside the
+    // frame, whichever of the frame and the window holds it.
+    const double bw = Pixels_to_twips(ok->sizeHint().width()), bh = Pixels_to_twips(ok->sizeHint().height());
+    Place(ok, fl + fw / 2 - bw / 2, pt + ph + f.button_gap, bw, bh);
+}
+
 QPushButton* Make_ok_button(QWidget* parent, QDialog* window) {
     auto* ok = new QPushButton("OK", parent);
     ok->setObjectName("Cmdok");
@@ -239,17 +261,7 @@ Total_load_scheme_window::Total_load_scheme_window(QWidget* owner) : QDialog(own
 }
 
 void Total_load_scheme_window::Form_Load() {
-    double mw = 0, mh = 0;
-    Main_window_size_twips(mw, mh);
-    const double w = 0.4 * mw, h = 0.4 * mh;
-    resize(Twips_to_pixels(w), Twips_to_pixels(h));
-    const double fl = 0.02 * w, fw = 0.95 * w, fh = 0.84 * h;
-    Place(Fra_loadcomb1, fl, 0.03 * h, fw, fh);
-    const double pt = 0.05 * fh, ph = 0.8 * fh;
-    Place(Pic_loadcomb1, 0.02 * fw, pt, 0.95 * fw, ph);
-    const double bw = Pixels_to_twips(Cmdok->sizeHint().width()), bh = Pixels_to_twips(Cmdok->sizeHint().height());
-    // The button's left is reckoned from the frame's left, inside the frame.
-    Place(Cmdok, fl + fw / 2 - bw / 2, pt + ph + 50, bw, bh);
+    Lay_out_scheme_window(*this, Fra_loadcomb1, Pic_loadcomb1, Cmdok, {0.4, 0.95, 0.03, 0.84, 0.95, 0.05, 0.8, 50});
     Set_scale(*Pic_loadcomb1, 0, 100, 100, 0);
 }
 
@@ -278,16 +290,7 @@ Load_pattern_scheme_window::Load_pattern_scheme_window(QWidget* owner) : QDialog
 }
 
 void Load_pattern_scheme_window::Form_Load() {
-    double mw = 0, mh = 0;
-    Main_window_size_twips(mw, mh);
-    const double w = 0.4 * mw, h = 0.85 * mh;
-    resize(Twips_to_pixels(w), Twips_to_pixels(h));
-    const double fl = 0.02 * w, fw = 0.9 * w, fh = 0.9 * h;
-    Place(Fra_loadcomb2, fl, 0.2 * h, fw, fh);
-    const double pt = 0.02 * fh, ph = 0.85 * fh;
-    Place(Pic_loadcomb2, 0.02 * fw, pt, 0.96 * fw, ph);
-    const double bw = Pixels_to_twips(Cmdok->sizeHint().width()), bh = Pixels_to_twips(Cmdok->sizeHint().height());
-    Place(Cmdok, fl + fw / 2 - bw / 2, pt + ph + 200, bw, bh);
+    Lay_out_scheme_window(*this, Fra_loadcomb2, Pic_loadcomb2, Cmdok, {0.85, 0.9, 0.2, 0.9, 0.96, 0.02, 0.85, 200});
     Set_scale(*Pic_loadcomb2, 0, 100, 100, 0);
 }
 
@@ -295,18 +298,9 @@ void Load_pattern_scheme_window::Layout_pattern_window(double window_height, dou
                                                        double picture_height, double picture_top, double button_gap) {
     const QString caption = Pattern_window_caption();
     if (!caption.isEmpty()) setWindowTitle(caption);
-    double mw = 0, mh = 0;
-    Main_window_size_twips(mw, mh);
-    const double w = 0.4 * mw, h = window_height * mh;
-    resize(Twips_to_pixels(w), Twips_to_pixels(h));
-    const double fl = 0.02 * w, fw = 0.95 * w, fh = frame_height * h;
-    Place(Fra_loadcomb2, fl, frame_top * h, fw, fh);
-    const double pt = picture_top * fh, ph = picture_height * fh;
-    Place(Pic_loadcomb2, 0.02 * fw, pt, 0.96 * fw, ph);
-    // Reckoned inside the frame, applied on the window: the button comes
-    // just below the picture, over the frame.
-    const double bw = Pixels_to_twips(Cmdok->sizeHint().width()), bh = Pixels_to_twips(Cmdok->sizeHint().height());
-    Place(Cmdok, fl + fw / 2 - bw / 2, pt + ph + button_gap, bw, bh);
+    Lay_out_scheme_window(
+        *this, Fra_loadcomb2, Pic_loadcomb2, Cmdok,
+        {window_height, 0.95, frame_top, frame_height, 0.96, picture_top, picture_height, button_gap});
 }
 
 void Load_pattern_scheme_window::Form_Activate() {

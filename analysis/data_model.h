@@ -63,6 +63,10 @@ inline float plot_beam_y0 = 0.0f;
 
 // ---- Codes ----------------------------------------------------------------------
 inline Fixed_text<3> lang;      // "Eng" or "Nor"
+// The language of the texts; a code that is neither is treated by each caller
+// as it always was, so both tests are kept.
+inline bool Is_english() { return lang == "Eng"; }
+inline bool Is_norwegian() { return lang == "Nor"; }
 inline Fixed_text<3> annex;     // "Euc", "Nor", "Swe", "Fin", "Den", "Uk ", "Use"
 inline Fixed_text<4> equation;  // "610a" or "610b"
 inline int16_t load_mode = 0;   // 1 one arrangement, 2 the arrangements

@@ -75,7 +75,6 @@ void Text_at(Canvas& printer, double x, double y, const QString& text) {
     printer.Print(text);
 }
 
-bool Is_english() { return lang == "Eng"; }
 
 }  // namespace
 

@@ -14,6 +14,7 @@
 
 #include "mainwindow/command_controls.h"
 #include "platform/controls.h"
+#include "platform/main_window_size.h"
 #include "platform/picture_box.h"
 #include "platform/twips.h"
 
@@ -285,5 +286,13 @@ void frmMain::Set_caption(const std::string& text) { setWindowTitle(QString::fro
 
 // The window's client area stands for its outer size (it opens at the
 // nominal outer size), so a resize by the user is followed.
-double frmMain::Outer_width() const { return Pixels_to_twips(width()); }
-double frmMain::Outer_height() const { return Pixels_to_twips(height()); }
+double frmMain::Outer_width() const {
+    double w = 0, h = 0;
+    Outer_size_twips(*this, w, h);
+    return w;
+}
+double frmMain::Outer_height() const {
+    double w = 0, h = 0;
+    Outer_size_twips(*this, w, h);
+    return h;
+}

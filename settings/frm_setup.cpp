@@ -17,6 +17,7 @@
 #include "common/number_text.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/keyboard.h"
+#include "platform/main_window_size.h"
 #include "platform/run_guarded.h"
 #include "platform/text_box_filter.h"
 #include "platform/twips.h"
@@ -199,7 +200,7 @@ frmSetup::Twips_rect frmSetup::Twips(const QWidget* control) const {
 void frmSetup::Place(QWidget* control, double left, double top, double width, double height) {
     twips_[control] = {left, top, width, height};
     if (control == this) {
-        resize(Twips_to_pixels(width), Twips_to_pixels(height));
+        Resize_outer(*this, width, height);
         return;
     }
     control->setGeometry(Twips_to_pixels(left), Twips_to_pixels(top), Twips_to_pixels(width), Twips_to_pixels(height));

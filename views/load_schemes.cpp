@@ -243,7 +243,7 @@ void Lay_out_scheme_window(QDialog& window, QWidget* frame, QWidget* picture, QP
     double mw = 0, mh = 0;
     Main_window_size_twips(mw, mh);
     const double w = 0.4 * mw, h = f.window_height * mh;
-    window.resize(Twips_to_pixels(w), Twips_to_pixels(h));
+    Resize_outer(window, w, h);
     const double fl = 0.02 * w, fw = f.frame_width * w, fh = f.frame_height * h;
     Place(frame, fl, f.frame_top * h, fw, fh);
     const double pt = f.picture_top * fh, ph = f.picture_height * fh;

@@ -22,6 +22,7 @@
 #include "analysis/driver.h"
 #include "common/format.h"
 #include "platform/grid.h"
+#include "platform/main_window_size.h"
 #include "tests/mainwindow/beam_input_fixture.h"
 #include "tests/support/core/case_name.h"
 #include "views/frm_result_grid.h"
@@ -181,9 +182,10 @@ TEST_F(Result_grid_window_test, CaptionsFollowTheLanguageAtActivation) {
 TEST_F(Result_grid_window_test, IsSizedFromTheMainWindow) {
     Open();
     const QSize main = form->frameGeometry().size();
-    EXPECT_NEAR(window->width(), 0.6 * main.width(), 1.0);
-    EXPECT_NEAR(window->height(), main.height() / 2.2, 1.0);
-    EXPECT_NEAR(window->FraMaxMin->width(), 0.98 * window->width(), 1.0);
+    // The outer size: the window and the frame that the main window has.
+    EXPECT_NEAR(window->width() + Window_frame_extra().width(), 0.6 * main.width(), 1.0);
+    EXPECT_NEAR(window->height() + Window_frame_extra().height(), main.height() / 2.2, 1.0);
+    EXPECT_NEAR(window->FraMaxMin->width(), 0.98 * (window->width() + Window_frame_extra().width()), 1.0);
     EXPECT_NEAR(window->grid->width(), 0.98 * window->FraMaxMin->width(), 1.0);
 }
 

@@ -7,6 +7,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QThread>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -102,6 +107,50 @@ TEST(Window_frame, TheMainWindowsFrameOnceShown) {
     QApplication::processEvents();
     EXPECT_EQ(Window_frame_extra(), main.frameGeometry().size() - main.size());
     Set_load_window_owner(nullptr);
+}
+
+// Under a window manager (QT_QPA_PLATFORM=xcb on a display with one) the
+// real frames: each window's outer size is its fraction of the main
+// window's, and the screen is saved for looking at. Skipped elsewhere.
+TEST(Window_frame, UnderAWindowManagerTheOuterSizesAreTheFractions) {
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "no window manager on this platform";
+    Set_window_frame_extra(std::nullopt);
+    reset_data_model();
+    nspans = 4;
+    nnodes = 5;
+    frmMain main;
+    Set_load_window_owner(&main);
+    main.move(0, 0);
+    main.show();
+    auto settle = [] {
+        for (int i = 0; i < 20; ++i) {
+            QApplication::processEvents();
+            QThread::msleep(25);
+        }
+    };
+    settle();
+    const QSize main_outer = main.frameGeometry().size();
+    std::printf("main window %dx%d, outer %dx%d\n", main.width(), main.height(), main_outer.width(),
+                main_outer.height());
+    for (const Sized_window_case& c : sized_cases) {
+        std::unique_ptr<QWidget> window = c.open(main);
+        window->move(40, 40);
+        window->show();
+        settle();
+        const QSize outer = window->frameGeometry().size();
+        std::printf("%s: %dx%d, outer %dx%d\n", c.name, window->width(), window->height(), outer.width(),
+                    outer.height());
+        EXPECT_NEAR(outer.width(), c.width * main_outer.width(), 2.0) << c.name;
+        EXPECT_NEAR(outer.height(), c.height * main_outer.height(), 2.0) << c.name;
+        if (const char* folder = std::getenv("VEXO_TEST_OUTPUT")) {
+            const QString file = QDir(QString::fromLocal8Bit(folder)).filePath(
+                "window_manager_" + QString(c.name).replace(' ', '_') + ".png");
+            QGuiApplication::primaryScreen()->grabWindow(0).save(file, "PNG");
+        }
+        window->hide();
+    }
+    Set_load_window_owner(nullptr);
+    reset_data_model();
 }
 
 }  // namespace

@@ -206,8 +206,10 @@ void Open_bjelk(const Project_record& r) {
     data_loading = true;
     project_name = cp1252_to_utf8(r.project_name);
     project_id = cp1252_to_utf8(r.project_id);
-    main_form->Set_text("txtprosjekt", -1, project_name.str());
-    main_form->Set_text("txtid", -1, project_id.str());
+    // The boxes without the padding, so that typing goes on after the text;
+    // the next save pads it to its 60 characters again.
+    main_form->Set_text("txtprosjekt", -1, project_name.without_trailing_blanks());
+    main_form->Set_text("txtid", -1, project_id.without_trailing_blanks());
     lang = cp1252_to_utf8(r.lang);
     if (lang == "Eng")
         services->Set_main_captions_eng();

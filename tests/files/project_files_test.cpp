@@ -306,8 +306,10 @@ TEST_F(Project_files, TheReaderRestoresEveryFieldItOwns) {
     std::string name = golden::Name_utf8();
     name.resize(name.size() + 60 - 28, ' ');  // 28 characters, padded to 60
     EXPECT_EQ(project_name.str(), name);
-    EXPECT_EQ(form_->txtprosjekt->text().toStdString(), name);
-    EXPECT_EQ(form_->txtid->text().toStdString(), "Bjelke B2" + std::string(51, ' '));
+    EXPECT_EQ(project_id.str(), "Bjelke B2" + std::string(51, ' '));
+    // The boxes without the padding.
+    EXPECT_EQ(form_->txtprosjekt->text().toStdString(), golden::Name_utf8());
+    EXPECT_EQ(form_->txtid->text().toStdString(), "Bjelke B2");
     EXPECT_EQ(lang, "Eng");
     EXPECT_EQ(nspans, 2);
     EXPECT_TRUE(form_->Optfelt[1]->isChecked());
@@ -810,6 +812,31 @@ TEST_F(Project_files, FileCommandsTakeOverTheValueBeingTyped) {
     EXPECT_EQ(r.project_name.substr(0, 15), "Typed, not left");
 }
 
+// A reopened project's texts stand in their boxes without the padding, so
+// that a word typed at the end follows the text and is saved with it; the
+// file keeps the 60 characters of each.
+TEST_F(Project_files, ProjectTextsReopenWithoutTheirBlanks) {
+    form_->txtprosjekt->Set_text(QStringLiteral("Bru"));
+    form_->txtid->Set_text(QStringLiteral("  B2"));
+    const std::string a = Path("a.vxc"), b = Path("b.vxc"), c = Path("c.vxc");
+    Save_as(a);
+    Save_as(b);
+    Open(a);
+    EXPECT_EQ(form_->txtprosjekt->text(), QStringLiteral("Bru"));
+    // Leading blanks are the user's own.
+    EXPECT_EQ(form_->txtid->text(), QStringLiteral("  B2"));
+    EXPECT_EQ(project_name.str(), "Bru" + std::string(57, ' '));
+
+    form_->txtprosjekt->end(false);
+    form_->txtprosjekt->insert(QStringLiteral(" over elva"));
+    Save_as(c);
+    Project_record r;
+    const Bytes bytes = Read_file(c);
+    ASSERT_EQ(Unpack_project_record(bytes.data(), bytes.size(), r), Unpack_status::ok);
+    EXPECT_EQ(r.project_name, "Bru over elva" + std::string(47, ' '));
+    EXPECT_EQ(r.project_id, "  B2" + std::string(56, ' '));
+}
+
 TEST_F(Project_files, EdgeCasesOfOpenAndSaveAs) {
     const std::string a = Path("a.vxc");
     Save_as(a);
@@ -838,7 +865,7 @@ TEST_F(Project_files, EdgeCasesOfOpenAndSaveAs) {
     Open(b);
     EXPECT_EQ(form_->txtprosjekt->text(), QString(60, u'x'));
     Open(c);
-    EXPECT_EQ(form_->txtprosjekt->text(), QStringLiteral("Kort") + QString(56, u' '));
+    EXPECT_EQ(form_->txtprosjekt->text(), QStringLiteral("Kort"));
     EXPECT_EQ(Recent_list(), (std::vector<std::string>{c, b, a, ""}));
 
     // Save As under a listed path promotes it instead of listing it twice.

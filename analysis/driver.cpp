@@ -150,8 +150,10 @@ void Set_window_title() {
         program_title = title;
         window_title = program_title;
     }
-    main_form->Set_caption(window_title + " : " + current_file);
+    main_form->Set_caption(Main_window_caption());
 }
+
+std::string Main_window_caption() { return window_title + " : " + current_file; }
 
 void Clear_all_results() {
     Clear_load_case_results();

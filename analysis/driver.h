@@ -1,6 +1,8 @@
 #pragma once
 // The recalculation that every change of input ends with.
 
+#include <string>
+
 // Checks the input, refreshes captions, title, annex controls and load
 // factors, re-reads the loads, computes the sections and, when nothing blocks
 // it, runs the analysis, draws the envelopes and shows the stresses. Lowers
@@ -26,5 +28,8 @@ void Any_input_error(bool& flag);
 void Check_section_data();
 
 // program_title and window_title from lang and annex, and the main-window
-// caption "<title> : <current_file>".
+// caption (Main_window_caption).
 void Set_window_title();
+// The main window's caption "<window_title> : <current_file>", the one form
+// after the start, an analysis, an Open and a Save alike.
+std::string Main_window_caption();

@@ -121,7 +121,7 @@ std::string Incompatible_text() {
     return "Input file not compatible with Vexo " + std::string("Version   ") + version_text;
 }
 
-void Set_project_caption() { project_form->Set_caption(window_title + ": " + current_file); }
+void Set_project_caption() { project_form->Set_caption(Main_window_caption()); }
 
 // The dialog of Open and Save As.
 std::string Ask_for_file(File_request::Kind kind, const char* title) {

@@ -840,7 +840,10 @@ TEST_F(Project_files, ProjectTextsReopenWithoutTheirBlanks) {
 TEST_F(Project_files, EdgeCasesOfOpenAndSaveAs) {
     const std::string a = Path("a.vxc");
     Save_as(a);
-    EXPECT_EQ(form_->windowTitle().toStdString(), window_title + ": " + a);
+    // The caption of the analysis, "Title : path", from the save on.
+    EXPECT_EQ(form_->windowTitle().toStdString(), "Vexo EC : " + a);
+    Set_window_title();
+    EXPECT_EQ(form_->windowTitle().toStdString(), "Vexo EC : " + a);
     EXPECT_EQ(Recent_list()[0], a);
     EXPECT_EQ(form_->mnurecentfile[1]->text().toStdString(), "1. " + a);
     EXPECT_TRUE(form_->mnurecentfile[0]->isVisible());
@@ -890,7 +893,7 @@ TEST_F(Project_files, RecentEntriesOpenTheirFileAndMoveToTheTop) {
     EXPECT_TRUE(messages_.messages.empty()) << All_messages();
     EXPECT_EQ(current_file, a);
     EXPECT_EQ(Recent_list(), (std::vector<std::string>{a, c, b, ""}));
-    EXPECT_EQ(form_->windowTitle().toStdString(), window_title + ": " + a);
+    EXPECT_EQ(form_->windowTitle().toStdString(), "Vexo EC : " + a);
     // The entry of the open project.
     form_->mnurecentfile[1]->trigger();
     ASSERT_EQ(messages_.messages.size(), 1u);
@@ -912,7 +915,7 @@ TEST_F(Project_files, TheOpenedProjectShowsInTheWindow) {
     Open(path);
     QApplication::processEvents();
     EXPECT_TRUE(messages_.messages.empty()) << All_messages();
-    EXPECT_EQ(form_->windowTitle().toStdString(), "Vexo EC+NA/Norway: " + path);
+    EXPECT_EQ(form_->windowTitle().toStdString(), "Vexo EC+NA/Norway : " + path);
     // A grab for looking at the restored window and its load picture.
     const char* env_out = std::getenv("VEXO_TEST_OUTPUT");
     const QString folder =

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include "analysis/data_model.h"
 #include "analysis/helpers.h"
+#include "analysis/input_limits.h"
 #include "common/format.h"
 #include "common/number_text.h"
 #include "loads/frm_load_window.h"
@@ -201,11 +202,13 @@ void Load_window::Value_lost_focus(Load_kind kind, int column, int16_t index) {
     }
 
     std::string number_text = text.toStdString();
-    const std::optional<float> value = Text_to_number(number_text);
+    const Limited_quantity quantity = Load_value_quantity(kind, column);
+    const Typed_value read = Read_typed_value(number_text, quantity);
+    const std::optional<float> value = read.value;
     if (!value) {
         box->Set_back_colour(box_green);
         load_input_error = true;
-        Input_error_message(type_mismatch_error);
+        Typed_refusal_message(read.refusal, quantity);
         Mark_refused(kind, column, index, true);
         box->setFocus(Qt::OtherFocusReason);
         return;

@@ -13,6 +13,7 @@
 
 #include "analysis/data_model.h"
 #include "analysis/helpers.h"
+#include "analysis/input_limits.h"
 #include "analysis/sections.h"
 #include "analysis/services.h"
 #include "common/format.h"
@@ -62,19 +63,20 @@ void Focus_back(Text_box* box) { box->setFocus(Qt::OtherFocusReason); }
 
 // The number the box stands for: the typed text when the user changed it
 // since the program wrote it, otherwise nothing (the stored value holds).
-// A text that is no number is reported and refused.
+// A text that is no number or a value above its limit is reported and
+// refused.
 enum class Reading { typed, unchanged, refused };
-Reading Read_box(Text_box* box, float& value) {
+Reading Read_box(Text_box* box, float& value, Limited_quantity quantity) {
     if (!box->isModified()) return Reading::unchanged;
     std::string text = box->text().toStdString();
-    const std::optional<float> number = Text_to_number(text);
-    if (!number) {
-        Input_error_message(type_mismatch_error);
+    const Typed_value read = Read_typed_value(text, quantity);
+    if (!read.value) {
+        Typed_refusal_message(read.refusal, quantity);
         Focus_back(box);
         Refuse(box);
         return Reading::refused;
     }
-    value = *number;
+    value = *read.value;
     return Reading::typed;
 }
 
@@ -179,7 +181,9 @@ Check_outcome Check_dimension(frmMain& form, int row) {
     const Checking guard;
 
     float typed = 0.0f;
-    switch (Read_box(box, typed)) {
+    const Limited_quantity quantity =
+        r.tab == 5 ? Limited_quantity::section_value : Limited_quantity::section_dimension;
+    switch (Read_box(box, typed, quantity)) {
     case Reading::refused: return Check_outcome::refused;
     case Reading::typed:
         values[s] = typed;
@@ -237,7 +241,7 @@ Check_outcome Check_density(frmMain& form) {
     Text_box* box = form.Txt_dens;
     const Checking guard;
     float typed = 0.0f;
-    switch (Read_box(box, typed)) {
+    switch (Read_box(box, typed, Limited_quantity::density)) {
     case Reading::refused: return Check_outcome::refused;
     case Reading::typed: density = typed; break;
     case Reading::unchanged: break;
@@ -259,7 +263,7 @@ Check_outcome Check_emod(frmMain& form) {
     Text_box* box = form.Txt_emod;
     const Checking guard;
     float typed = 0.0f;
-    switch (Read_box(box, typed)) {
+    switch (Read_box(box, typed, Limited_quantity::e_modulus)) {
     case Reading::refused: return Check_outcome::refused;
     case Reading::typed: emod = static_cast<double>(typed); break;
     case Reading::unchanged: break;

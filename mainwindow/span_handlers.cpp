@@ -8,6 +8,7 @@
 #include "analysis/data_model.h"
 #include "analysis/driver.h"
 #include "analysis/helpers.h"
+#include "analysis/input_limits.h"
 #include "analysis/load_cases.h"
 #include "analysis/points.h"
 #include "analysis/sections.h"
@@ -125,12 +126,13 @@ void Span_length_lost_focus(frmMain& form, int16_t& index) {
     const std::string text = box->Text().toStdString();
     if (text != Length_text(ffl_s[span])) {
         std::string typed = text;
-        const std::optional<float> length = Text_to_number(typed);
+        const Typed_value read = Read_typed_value(typed, Limited_quantity::span_length);
+        const std::optional<float> length = read.value;
         if (!length) {
             // The box keeps its text and the span its old length.
             span_input_error = true;
             Clear_all_results();
-            Input_error_message();
+            Typed_refusal_message(read.refusal, Limited_quantity::span_length);
             box->Set_back_colour(green);
             box->setFocus(Qt::OtherFocusReason);
             return;

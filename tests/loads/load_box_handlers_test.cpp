@@ -138,7 +138,44 @@ struct Value_case {
     const char* shown;
     bool refused;
     std::optional<float> stored;
+    const char* message = nullptr;  // of a refusal; nullptr: the input-error message
 };
+
+// Every intensity, force and moment column takes 100000 in magnitude and
+// refuses more, as it refuses a text that is no number.
+TEST_F(Load_boxes_typed, MagnitudesAboveTheLimitAreRefused) {
+    struct Column {
+        K kind;
+        int column;
+    };
+    const Column columns[] = {{K::uniform, load_col::q},
+                              {K::trapezoid, load_col::q1},
+                              {K::trapezoid, load_col::q2},
+                              {K::point, load_col::value},
+                              {K::moment, load_col::value}};
+    for (const Column& c : columns) {
+        for (const char* typed : {"-100000", "100000.01", "-2e5"}) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(c.kind)) + " column " + std::to_string(c.column) + " " + typed);
+            services_fake.shown.clear();
+            load_input_error = false;
+            Text_box* box = B(G::G, c.kind, c.column, 0);
+            Text_box* next = B(G::G, c.kind, 0, 1);
+            Enter_text(box, typed, next);
+            const bool refused = std::string(typed) != "-100000";
+            EXPECT_EQ(load_input_error, refused);
+            EXPECT_EQ(Green(box), refused);
+            if (refused) {
+                ASSERT_EQ(services_fake.shown.size(), 1u);
+                EXPECT_EQ(services_fake.shown[0].text, "The value is too large: at most 100000.");
+                EXPECT_EQ(Focused(), box);
+            } else {
+                EXPECT_TRUE(services_fake.shown.empty());
+                EXPECT_EQ(box->text().toStdString(), "-100000.00");
+            }
+            Enter_text(box, "", next);
+        }
+    }
+}
 
 TEST_F(Load_boxes_typed, ValueBoxOutcomes) {
     const Value_case cases[] = {
@@ -150,7 +187,11 @@ TEST_F(Load_boxes_typed, ValueBoxOutcomes) {
         {"12abc", false, "12.00", false, 12.0f},
         {"   ", false, "0.00", false, 0.0f},
         {"abc", false, "abc", true, std::nullopt},
-        {"1e39", false, "1e39", true, std::nullopt},  // beyond the float range
+        // A position above the longest span, beyond the float range included.
+        {"1000", false, "1000.00", false, 1000.0f},
+        {"1000.5", false, "1000.5", true, std::nullopt, "The value is too large: at most 1000."},
+        {"1e39", false, "1e39", true, std::nullopt, "The value is too large: at most 1000."},
+        {"100000000000000000000000000000000000000000000000000000000000000", false, "100000000000000000000000000000000000000000000000000000000000000", true, std::nullopt, "The value is too large: at most 1000."},
         {"2", true, "2,00", false, 2.0f},
         {"1.5", true, "1,50", false, 1.5f},
         {"1,5", true, "1,50", false, 1.5f},
@@ -176,7 +217,7 @@ TEST_F(Load_boxes_typed, ValueBoxOutcomes) {
         EXPECT_EQ(Focused(), c.refused ? static_cast<QWidget*>(x) : next);
         if (c.refused) {
             ASSERT_EQ(services_fake.shown.size(), 1u);
-            EXPECT_EQ(services_fake.shown[0].text, mismatch_eng);
+            EXPECT_EQ(services_fake.shown[0].text, c.message ? c.message : mismatch_eng);
         } else {
             EXPECT_TRUE(services_fake.shown.empty());
         }

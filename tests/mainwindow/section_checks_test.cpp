@@ -79,8 +79,15 @@ const std::vector<Refusal_case>& Refusal_cases() {
          [] { Expect_h_stored(600.0f); }, nullptr, "550"},
         {"LettersCommaModeNor", 3, &F::Txt_h_h, "Nor", true, "abc", "Ikke akseptabel karakter ",
          [] { Expect_h_stored(600.0f); }, nullptr, "550"},
-        {"BeyondFloatRange", 3, &F::Txt_h_h, "Eng", false, "1e39", "Input string mismatch ",
+        // Above the limits, beyond the float range included: too large.
+        {"BeyondFloatRange", 3, &F::Txt_h_h, "Eng", false, "1e39", "The value is too large: at most 100000.",
          [] { Expect_h_stored(600.0f); }, nullptr, "550"},
+        {"SixtyThreeDigitsNor", 3, &F::Txt_h_h, "Nor", false, "100000000000000000000000000000000000000000000000000000000000000", "Verdien er for stor: høyst 100000.",
+         [] { Expect_h_stored(600.0f); }, nullptr, "100000"},
+        {"DimensionAboveItsLimit", 3, &F::Txt_tw_h, "Eng", false, "100000.1",
+         "The value is too large: at most 100000.", [] { EXPECT_FLOAT_EQ(tw_h[1], 12.0f); }, nullptr, "20"},
+        {"GeneralValueAboveItsLimit", 5, &F::Txt_iyy_generell, "Eng", false, "2E+20",
+         "The value is too large: at most 1.0E+20.", [] { EXPECT_GT(iyy_generell[1], 0.0f); }, nullptr, "1E+20"},
     };
     return cases;
 }
@@ -248,6 +255,51 @@ TEST_F(Section_checks, ARefusedTextIsForgottenWhenItsBoxIsHiddenOrRewrittenByThe
     EXPECT_EQ(Focused(), form->Txt_emod);
     Leave();
     EXPECT_DOUBLE_EQ(emod, 210000.0);
+    EXPECT_TRUE(Results_shown());
+}
+
+// E and the density above their limits are refused as a text that is no
+// number is: the message, the box marked and focused, nothing stored; the
+// recalculation then shows the stored value again.
+TEST_F(Section_checks, EAndDensityAboveTheirLimitsAreRefused) {
+    self_weight_on = true;
+    form->Txt_dens->setVisible(true);
+    struct Case {
+        Text_box* box;
+        const char* lang_code;
+        bool comma;
+        const char* typed;
+        const char* message;
+        const char* shown_after;
+    };
+    const Case cases[] = {
+        {form->Txt_emod, "Eng", false, "1.1E+07", "The value is too large: at most 1.0E+07.", "2.10E+05"},
+        {form->Txt_emod, "Nor", true, "1"
+                                               "00000000000000000000000000000000000000000000000000000000000000",
+         "Verdien er for stor: høyst 1,0E+07.", "2,10E+05"},
+        {form->Txt_dens, "Nor", true, "100001", "Verdien er for stor: høyst 100000.", "7850"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        lang = c.lang_code;
+        decimal_comma = c.comma;
+        messages->messages.clear();
+        Type_and_leave(c.box, c.typed);
+        EXPECT_EQ(Texts(), std::vector<std::string>{c.message});
+        EXPECT_FALSE(Results_shown());
+        EXPECT_EQ(Focused(), c.box);
+        EXPECT_EQ(c.box->text().toStdString(), c.shown_after);
+        EXPECT_DOUBLE_EQ(emod, 210000.0);
+        EXPECT_FLOAT_EQ(density, 7850.0f);
+        Leave();
+        EXPECT_TRUE(Results_shown());
+    }
+    // At the limits both are taken.
+    decimal_comma = false;
+    Type_and_leave(form->Txt_emod, "1E+07");
+    EXPECT_DOUBLE_EQ(emod, 1.0e7);
+    Type_and_leave(form->Txt_dens, "100000");
+    EXPECT_FLOAT_EQ(density, 100000.0f);
     EXPECT_TRUE(Results_shown());
 }
 

@@ -46,7 +46,10 @@ const Entry_case entry_cases[] = {
     {"", false, 1.35f, "0.00", "Number is  <= 0 "},
     // No number: the input-error message, the factor unchanged.
     {"abc", false, 1.35f, "abc", "Input string mismatch "},
-    {"1e40", false, 1.35f, "1e40", "Input string mismatch "},
+    // Above the limit, beyond the float range included.
+    {"100", true, 100.0f, "100.00", ""},
+    {"100.01", false, 1.35f, "100.01", "The value is too large: at most 100."},
+    {"1e40", false, 1.35f, "1e40", "The value is too large: at most 100."},
 };
 
 TEST_F(User_factor_test, AnEntryIsCheckedWhenItsBoxIsLeft) {

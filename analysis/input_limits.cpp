@@ -8,15 +8,18 @@
 #include "common/format.h"
 #include "common/number_text.h"
 
-const std::array<Input_limit, 7>& Input_limits() {
-    static const std::array<Input_limit, 7> rows = {{
-        {Limited_quantity::span_length, 1000.0f, "0"},
-        {Limited_quantity::load_magnitude, 100000.0f, "0"},
+const std::array<Input_limit, 10>& Input_limits() {
+    static const std::array<Input_limit, 10> rows = {{
+        {Limited_quantity::span_length, 999.0f, "0"},
+        {Limited_quantity::uniform_load, 100000.0f, "0"},
+        {Limited_quantity::trapezoid_load, 999.0f, "0"},
+        {Limited_quantity::point_load, 9999.0f, "0"},
+        {Limited_quantity::moment_load, 9999.0f, "0"},
         {Limited_quantity::section_dimension, 100000.0f, "0"},
         {Limited_quantity::section_value, 1.0e20f, "0.0E+00"},
         {Limited_quantity::e_modulus, 1.0e7f, "0.0E+00"},
-        {Limited_quantity::density, 100000.0f, "0"},
-        {Limited_quantity::user_factor, 100.0f, "0"},
+        {Limited_quantity::density, 99999.0f, "0"},
+        {Limited_quantity::user_factor, 99.0f, "0"},
     }};
     return rows;
 }
@@ -31,9 +34,16 @@ std::string Too_large_text(Limited_quantity quantity, std::string_view lang, cha
 }
 
 Limited_quantity Load_value_quantity(Load_kind kind, int column) {
-    const bool position = (kind == Load_kind::trapezoid && (column == load_col::x1 || column == load_col::x2)) ||
-                          ((kind == Load_kind::point || kind == Load_kind::moment) && column == load_col::x);
-    return position ? Limited_quantity::span_length : Limited_quantity::load_magnitude;
+    switch (kind) {
+    case Load_kind::uniform: return Limited_quantity::uniform_load;
+    case Load_kind::trapezoid:
+        return column == load_col::q1 || column == load_col::q2 ? Limited_quantity::trapezoid_load
+                                                                : Limited_quantity::span_length;
+    case Load_kind::point: return column == load_col::value ? Limited_quantity::point_load : Limited_quantity::span_length;
+    case Load_kind::moment:
+        return column == load_col::value ? Limited_quantity::moment_load : Limited_quantity::span_length;
+    }
+    return Limited_quantity::span_length;
 }
 
 Typed_value Read_typed_value(std::string& text, Limited_quantity quantity) {

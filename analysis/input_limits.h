@@ -12,12 +12,19 @@
 
 // The quantities with a limit; every one is refused above its limit in
 // magnitude, as any other refused value is.
+// Each limit is also what its box shows whole in the form the program
+// writes it: a span box "999.999" but not "1000.000", a trapezoid box
+// "-999.00", a point or moment box "-9999.00", a density box "99999", a
+// user-factor box "99.00".
 // section_value: Iyy, Wyy, Azz and A of the general profile, up to those of
 // the largest section of the dimension limit (Iyy of a 100000 mm square is
 // 8.3E+18 mm4).
 enum class Limited_quantity {
     span_length,
-    load_magnitude,
+    uniform_load,
+    trapezoid_load,
+    point_load,
+    moment_load,
     section_dimension,
     section_value,
     e_modulus,
@@ -32,7 +39,7 @@ struct Input_limit {
 };
 
 // One row per quantity, in the order of the enum.
-const std::array<Input_limit, 7>& Input_limits();
+const std::array<Input_limit, 10>& Input_limits();
 float Limit_of(Limited_quantity quantity);
 
 // "The value is too large: at most 1000." / "Verdien er for stor: høyst
@@ -40,8 +47,8 @@ float Limit_of(Limited_quantity quantity);
 // the given decimal separator.
 std::string Too_large_text(Limited_quantity quantity, std::string_view lang, char decimal_separator);
 
-// The quantity of a value column of a load row: intensities, forces and
-// moments load_magnitude; positions span_length (no span is longer).
+// The quantity of a value column of a load row: the intensity, force or
+// moment of its kind; a position span_length (no span is longer).
 Limited_quantity Load_value_quantity(Load_kind kind, int column);
 
 // Why a typed text is refused: no number at all, or a number above its

@@ -25,18 +25,20 @@ struct Limit_case {
 };
 
 const Limit_case limit_cases[] = {
-    {Q::span_length, "1000", "1000.01", "The value is too large: at most 1000.", "Verdien er for stor: høyst 1000."},
-    {Q::load_magnitude, "-100000", "-100000.5", "The value is too large: at most 100000.",
+    {Q::span_length, "999", "999.001", "The value is too large: at most 999.", "Verdien er for stor: høyst 999."},
+    {Q::uniform_load, "-100000", "-100000.5", "The value is too large: at most 100000.",
      "Verdien er for stor: høyst 100000."},
+    {Q::trapezoid_load, "999", "-999.01", "The value is too large: at most 999.", "Verdien er for stor: høyst 999."},
+    {Q::point_load, "-9999", "9999.1", "The value is too large: at most 9999.", "Verdien er for stor: høyst 9999."},
+    {Q::moment_load, "9999", "-10000", "The value is too large: at most 9999.", "Verdien er for stor: høyst 9999."},
     {Q::section_dimension, "100000", "100001", "The value is too large: at most 100000.",
      "Verdien er for stor: høyst 100000."},
     {Q::section_value, "1E+20", "1.1E+20", "The value is too large: at most 1.0E+20.",
      "Verdien er for stor: høyst 1.0E+20."},
     {Q::e_modulus, "1.0E+07", "10000001", "The value is too large: at most 1.0E+07.",
      "Verdien er for stor: høyst 1.0E+07."},
-    {Q::density, "100000", "100000.1", "The value is too large: at most 100000.",
-     "Verdien er for stor: høyst 100000."},
-    {Q::user_factor, "100", "100.001", "The value is too large: at most 100.", "Verdien er for stor: høyst 100."},
+    {Q::density, "99999", "99999.1", "The value is too large: at most 99999.", "Verdien er for stor: høyst 99999."},
+    {Q::user_factor, "99", "99.001", "The value is too large: at most 99.", "Verdien er for stor: høyst 99."},
 };
 
 TEST(Input_limits, EachValueIsTakenAtItsLimitAndRefusedAboveIt) {
@@ -96,20 +98,20 @@ TEST(Input_limits, TheRefusalsShowTheirMessages) {
     Typed_refusal_message(Typed_refusal::too_large, Q::span_length);
     Typed_refusal_message(Typed_refusal::no_number, Q::span_length);
     ASSERT_EQ(fakes.services_fake.messages.size(), 2u);
-    EXPECT_EQ(fakes.services_fake.messages[0].text, "Verdien er for stor: høyst 1000.");
+    EXPECT_EQ(fakes.services_fake.messages[0].text, "Verdien er for stor: høyst 999.");
     EXPECT_EQ(fakes.services_fake.messages[1].text, "Ikke akseptabel karakter ");
     lang = "Eng";
 }
 
-TEST(Input_limits, LoadPositionsHaveTheSpanLimitAndTheOtherColumnsTheMagnitudeLimit) {
-    EXPECT_EQ(Load_value_quantity(Load_kind::uniform, load_col::q), Q::load_magnitude);
-    EXPECT_EQ(Load_value_quantity(Load_kind::trapezoid, load_col::q1), Q::load_magnitude);
-    EXPECT_EQ(Load_value_quantity(Load_kind::trapezoid, load_col::q2), Q::load_magnitude);
+TEST(Input_limits, LoadPositionsHaveTheSpanLimitAndTheValuesTheLimitOfTheirKind) {
+    EXPECT_EQ(Load_value_quantity(Load_kind::uniform, load_col::q), Q::uniform_load);
+    EXPECT_EQ(Load_value_quantity(Load_kind::trapezoid, load_col::q1), Q::trapezoid_load);
+    EXPECT_EQ(Load_value_quantity(Load_kind::trapezoid, load_col::q2), Q::trapezoid_load);
     EXPECT_EQ(Load_value_quantity(Load_kind::trapezoid, load_col::x1), Q::span_length);
     EXPECT_EQ(Load_value_quantity(Load_kind::trapezoid, load_col::x2), Q::span_length);
-    EXPECT_EQ(Load_value_quantity(Load_kind::point, load_col::value), Q::load_magnitude);
+    EXPECT_EQ(Load_value_quantity(Load_kind::point, load_col::value), Q::point_load);
     EXPECT_EQ(Load_value_quantity(Load_kind::point, load_col::x), Q::span_length);
-    EXPECT_EQ(Load_value_quantity(Load_kind::moment, load_col::value), Q::load_magnitude);
+    EXPECT_EQ(Load_value_quantity(Load_kind::moment, load_col::value), Q::moment_load);
     EXPECT_EQ(Load_value_quantity(Load_kind::moment, load_col::x), Q::span_length);
 }
 

@@ -277,7 +277,7 @@ TEST_F(Section_checks, EAndDensityAboveTheirLimitsAreRefused) {
         {form->Txt_emod, "Nor", true, "1"
                                                "00000000000000000000000000000000000000000000000000000000000000",
          "Verdien er for stor: høyst 1,0E+07.", "2,10E+05"},
-        {form->Txt_dens, "Nor", true, "100001", "Verdien er for stor: høyst 100000.", "7850"},
+        {form->Txt_dens, "Nor", true, "100000", "Verdien er for stor: høyst 99999.", "7850"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -298,8 +298,8 @@ TEST_F(Section_checks, EAndDensityAboveTheirLimitsAreRefused) {
     decimal_comma = false;
     Type_and_leave(form->Txt_emod, "1E+07");
     EXPECT_DOUBLE_EQ(emod, 1.0e7);
-    Type_and_leave(form->Txt_dens, "100000");
-    EXPECT_FLOAT_EQ(density, 100000.0f);
+    Type_and_leave(form->Txt_dens, "99999");
+    EXPECT_FLOAT_EQ(density, 99999.0f);
     EXPECT_TRUE(Results_shown());
 }
 

@@ -134,9 +134,9 @@ TEST_F(Spans, ARefusedSpanLengthIsReportedFocusedAndBlocksTheAnalysis) {
         {"Eng", "-2", "-2.000", -2.0f, "Length of span is missing", "Lenght of span", eng_500},
         {"Nor", "", "0.000", 0.0f, "Feltlengde mangler", "Feltlengde", nor_500},
         {"Eng", "abc", "abc", 5.0f, "Input string mismatch ", "", eng_500},
-        {"Nor", "1e39", "1e39", 5.0f, "Verdien er for stor: høyst 1000.", "", nor_500},
-        {"Eng", "1000.001", "1000.001", 5.0f, "The value is too large: at most 1000.", "", eng_500},
-        {"Nor", "100000000000000000000000000000000000000000000000000000000000000", "100000000000000000000000000000000000000000000000000000000000000", 5.0f, "Verdien er for stor: høyst 1000.", "", nor_500},
+        {"Nor", "1e39", "1e39", 5.0f, "Verdien er for stor: høyst 999.", "", nor_500},
+        {"Eng", "999.001", "999.001", 5.0f, "The value is too large: at most 999.", "", eng_500},
+        {"Nor", "100000000000000000000000000000000000000000000000000000000000000", "100000000000000000000000000000000000000000000000000000000000000", 5.0f, "Verdien er for stor: høyst 999.", "", nor_500},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.lang) + " '" + c.typed + "'");

@@ -47,9 +47,9 @@ const Entry_case entry_cases[] = {
     // No number: the input-error message, the factor unchanged.
     {"abc", false, 1.35f, "abc", "Input string mismatch "},
     // Above the limit, beyond the float range included.
-    {"100", true, 100.0f, "100.00", ""},
-    {"100.01", false, 1.35f, "100.01", "The value is too large: at most 100."},
-    {"1e40", false, 1.35f, "1e40", "The value is too large: at most 100."},
+    {"99", true, 99.0f, "99.00", ""},
+    {"99.01", false, 1.35f, "99.01", "The value is too large: at most 99."},
+    {"1e40", false, 1.35f, "1e40", "The value is too large: at most 99."},
 };
 
 TEST_F(User_factor_test, AnEntryIsCheckedWhenItsBoxIsLeft) {

@@ -15,6 +15,7 @@
 #include "mainwindow/command_controls.h"
 #include "platform/controls.h"
 #include "platform/main_window_size.h"
+#include "platform/number_fit.h"
 #include "platform/picture_box.h"
 #include "platform/twips.h"
 
@@ -165,7 +166,26 @@ void frmMain::Place(QWidget* control, double left, double top, double width, dou
 
 void frmMain::Set_caption_of(QObject* control, const QString& text) {
     if (auto* label = qobject_cast<QLabel*>(control)) {
-        label->setText(text);
+        // A number wider than the label's place is written "0.00E+00"
+        // rather than widened over its neighbour.
+        const QVariant layout = label->property("layout_rect");
+        if (layout.isValid() && !label->wordWrap()) {
+            const QMargins m = label->contentsMargins();
+            const int room = layout.toRect().width() - m.left() - m.right() - 3;
+            // Back to the window's font, then smaller only while even the
+            // exponent form is wider than the place.
+            label->setFont(QFont());
+            const QString fitted = Fitting_number_text(text, label->fontMetrics(), room);
+            label->setText(fitted);
+            if (fitted != text) {
+                QFont smaller = label->font();
+                while (QFontMetrics(smaller).horizontalAdvance(fitted) > room && smaller.pointSizeF() > 5.5)
+                    smaller.setPointSizeF(smaller.pointSizeF() - 0.5);
+                label->setFont(smaller);
+            }
+        } else {
+            label->setText(text);
+        }
         Fit_to_caption(label);
     } else if (auto* box = qobject_cast<Text_box*>(control)) {
         box->Set_text(text);

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "analysis/data_model.h"
+#include "analysis/load_factors.h"
 #include "analysis/load_tables.h"
 #include "analysis/sections.h"
 #include "common/cp1252.h"
@@ -315,7 +316,7 @@ Record_problem Check_project_record(const Project_record& r) {
     for (const std::string* code : {&r.nsupvenstre_s, &r.nsuphoyre_s})
         if (!One_of(*code, {"F", "R", "I"}))
             return {K::unknown_code, code == &r.nsupvenstre_s ? "nsupvenstre_s" : "nsuphoyre_s"};
-    if (!One_of(r.annex, {"Euc", "Nor", "Swe", "Fin", "Den", "Uk ", "Use"})) return {K::unknown_code, "annex"};
+    if (!Is_annex_code(r.annex)) return {K::unknown_code, "annex"};
     if (r.load_mode != 1 && r.load_mode != 2) return {K::unknown_code, "load_mode"};
     if (!One_of(r.equation, {"610a", "610b"})) return {K::unknown_code, "equation"};
     if (!One_of(r.material_name, {"Steel  ", "Alu    ", "Wood   ", "Betong "}))

@@ -15,7 +15,7 @@
 #include "main_window_fixture.h"
 #include "mainwindow/annex_panels.h"
 #include "mainwindow/captions.h"
-#include "mainwindow/command_controls.h"
+#include "platform/command_controls.h"
 #include "platform/controls.h"
 #include "platform/picture_box.h"
 

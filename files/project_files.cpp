@@ -28,8 +28,6 @@ namespace {
 constexpr uint32_t white = 0xFFFFFF;
 constexpr uint32_t green = 0x00FF00;
 
-bool English() { return lang == "Eng"; }
-
 void Message(const std::string& text, const std::string& title, int style) {
     services->Message_box(text, title, style);
 }
@@ -137,7 +135,7 @@ std::string Ask_for_file(File_request::Kind kind, const char* title) {
 }
 
 void Cancel_message(const char* english_title, const char* norwegian_title, const char* english_text) {
-    if (English())
+    if (Is_english())
         Message(english_text, english_title, msgbox::information);
     else
         Message("Avbryt ble trykket", norwegian_title, msgbox::information);
@@ -151,7 +149,7 @@ void Open_file() {
     }
     last_dir = Folder_of(path);
     if (path == current_file) {
-        Message(English() ? " File is allready open" : " Filen er  åpen", "", msgbox::ok_only);
+        Message(Is_english() ? " File is allready open" : " Filen er  åpen", "", msgbox::ok_only);
         return;
     }
     if (!Read_project_file(path)) return;
@@ -209,9 +207,9 @@ void Open_bjelk(const Project_record& r) {
     main_form->Set_text("txtprosjekt", -1, project_name.str());
     main_form->Set_text("txtid", -1, project_id.str());
     lang = cp1252_to_utf8(r.lang);
-    if (lang == "Eng")
+    if (Is_english())
         services->Set_main_captions_eng();
-    else if (lang == "Nor")
+    else if (Is_norwegian())
         services->Set_main_captions_nor();
 
     // 4.-8. Spans and their boxes.
@@ -318,9 +316,9 @@ void Open_bjelk(const Project_record& r) {
 
 void Open_vorn(const Project_record& r) {
     // 1.-5. Captions, material, density and E.
-    if (lang == "Eng")
+    if (Is_english())
         services->Set_section_captions_eng();
-    else if (lang == "Nor")
+    else if (Is_norwegian())
         services->Set_section_captions_nor();
     material_name = cp1252_to_utf8(r.material_name);
     if (self_weight_on) {
@@ -385,7 +383,7 @@ bool Read_project_file(const std::string& path) {
     } loading_ends;
 
     const QString name = QString::fromStdString(path);
-    const bool english = English();
+    const bool english = Is_english();
     const QFileInfo info(name);
     if (!info.exists() || !info.isFile()) {
         Message((english ? "Cannot find file : -" : "Følgende fil finnes ikke : -") + path, "Open file",

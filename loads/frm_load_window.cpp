@@ -366,7 +366,7 @@ void Load_window::Cmd_last_clear_Click() {
 }
 
 void Load_window::Form_Activate() {
-    const bool eng = lang == "Eng";
+    const bool eng = Is_english();
     switch (group_) {
     case Load_group::G: eng ? Set_g_dialog_captions_eng() : Set_g_dialog_captions_nor(); break;
     case Load_group::Q1: eng ? Set_q1_dialog_captions_eng() : Set_q1_dialog_captions_nor(); break;

@@ -168,7 +168,7 @@ void Read_span_lengths(frmMain& form) {
         span_input_error = true;
         Clear_all_results();
         box->setFocus(Qt::OtherFocusReason);
-        if (lang == "Eng")
+        if (Is_english())
             services->Message_box("Length of span is missing", "Lenght of span", msgbox::exclamation);
         else
             services->Message_box("Feltlengde mangler", "Feltlengde", msgbox::exclamation);

@@ -369,7 +369,7 @@ void Combination_info_window::Form_Load(double main_width) {
 
 void Combination_info_window::Form_Activate() {
     const Combination_info_kind& k = kind_;
-    const bool norwegian = k.caption_no && lang == "Nor";
+    const bool norwegian = k.caption_no && Is_norwegian();
     setWindowTitle(Text(norwegian ? k.caption_no : k.caption));
     Label9->setText(Text(norwegian ? k.label9_no : k.label9_text));
     Label10->setText(Text(norwegian ? k.label10_no : k.label10_text));

@@ -352,7 +352,7 @@ void frmSetup::Set_setup_captions() {
         {Fra_sik_class, "Safety class", nullptr},
         {Fra_class_nor, "Reliability class", "Pålitighets klasse"},
     };
-    const bool eng = lang == "Eng";
+    const bool eng = Is_english();
     for (const Caption& c : captions) {
         const char* text = eng ? c.eng : c.nor;
         if (!text) continue;
@@ -435,7 +435,7 @@ void frmSetup::Comb_country_Click() {
             const Focus_events::Quiet quiet;
             Fra_sik_class->setVisible(false);
         }
-        lang = lang == "Nor" ? "Nor" : "Eng";
+        lang = Is_norwegian() ? "Nor" : "Eng";
         Set_setup_captions();
     } else {
         annex = code;

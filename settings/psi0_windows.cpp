@@ -223,7 +223,7 @@ void Psi0_window::Form_Load(double main_width, double main_height) {
 
 void Psi0_window::Form_Activate() {
     // Only the Norwegian window has a second text set; it follows `lang`.
-    const bool norwegian = kind_.caption_no && lang == "Nor";
+    const bool norwegian = kind_.caption_no && Is_norwegian();
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const Psi0_row& row = kind_.rows[i];
         rows[i].text->setText(Text(norwegian && row.norwegian ? row.norwegian : row.english));

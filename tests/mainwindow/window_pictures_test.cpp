@@ -69,7 +69,7 @@ TEST_P(Window_pictures, AreWrittenAtTheNominalSize) {
     if (annex != "Use") Set_load_factors();
     Fill_with_typical_texts(*form);
     // As the recalculation captions the window.
-    if (lang == "Eng") {
+    if (Is_english()) {
         form->Set_text("Fra_language", -1, "Language");
         Set_main_captions_eng(*form);
         Set_section_captions_eng(*form);

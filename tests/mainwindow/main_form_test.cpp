@@ -1,6 +1,7 @@
 // frmMain as the analysis sees it: controls by object name and index.
 
 #include "main_window_fixture.h"
+#include "tests/support/ui/unknown_controls.h"
 
 namespace {
 
@@ -66,10 +67,12 @@ TEST_F(Main_window_test, VisibilityEnablingValueAndColourByName) {
 }
 
 TEST_F(Main_window_test, AnUnknownNameChangesNothingAndReadsEmpty) {
+    const Unknown_controls_expected expected;
     Main_form& mf = *form;
     mf.Set_text("No_such_control", -1, "x");
     mf.Set_visible("Optfelt", 7, false);
     EXPECT_EQ(mf.Text("No_such_control", -1), "");
+    EXPECT_EQ(expected.Count(), 3) << "each unknown name is warned about";
 }
 
 TEST_F(Main_window_test, TheMainFormOfTheAnalysisIsResetWhenTheWindowGoes) {

@@ -455,13 +455,12 @@ TEST_F(Envelope_rules, SplitPutsEachSignInItsOwnArray) {
 TEST_F(Envelope_rules, ASingleNonFinitePointAtAnyPlaceIsNoticed) {
     constexpr float inf = std::numeric_limits<float>::infinity();
     const float bad_values[] = {std::numeric_limits<float>::quiet_NaN(), inf, -inf};
-    Comb_array* const arrays[] = {&comb_m, &comb_v, &comb_defl};
+    const std::pair<Comb_array*, const char*> arrays[] = {{&comb_m, "m"}, {&comb_v, "v"}, {&comb_defl, "defl"}};
     nxtot_s[1] = 10;  // two groups of four (points 1-4, 5-8) and a tail of two
-    for (auto* comb : arrays)
+    for (const auto& [comb, name] : arrays)
         for (int p = 1; p <= 10; ++p)
             for (float bad : bad_values) {
-                SCOPED_TRACE(testing::Message() << "array " << (comb == &comb_m ? "m" : comb == &comb_v ? "v" : "defl")
-                                                << ", point " << p << ", value " << bad);
+                SCOPED_TRACE(testing::Message() << "array " << name << ", point " << p << ", value " << bad);
                 Clear_combination_results();
                 Clear_envelopes();
                 for (int i = 1; i <= 10; ++i) comb_m[1][i] = comb_v[1][i] = comb_defl[1][i] = 1.0f + i;

@@ -65,6 +65,7 @@ TEST_F(Load_window_whole, ARefusedEntryLeftForOkGivesOneMessage) {
         Focus(x);
         Retype(x, "abc");
         services_fake.shown.clear();
+        services_fake.cleared.clear();
         services_fake.results_drawn = 0;
 
         way.leave(w);
@@ -76,6 +77,9 @@ TEST_F(Load_window_whole, ARefusedEntryLeftForOkGivesOneMessage) {
         EXPECT_TRUE(load_input_error);
         EXPECT_EQ(w.focusWidget(), x);
         EXPECT_EQ(services_fake.results_drawn, 0);
+        // No analysis was started at all, not even one that stops at the
+        // refusal flag: each clears the displacement picture first.
+        EXPECT_EQ(services_fake.Cleared("Picdisp"), 0);
         EXPECT_FALSE(w.Cmdok->isDown());
 
         // Corrected, OK takes the rows over.

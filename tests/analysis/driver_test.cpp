@@ -601,20 +601,21 @@ TEST_F(Driver, ResultsPastTheFloatRangeStopTheAnalysis) {
 }
 
 // A point load P at a on span 1 of the two 5 m spans: the support moment
-// is -P a (L^2 - a^2) / (4 L^2), the moment under the load
-// P a (L - a) / L - P a^2 (L^2 - a^2) / (4 L^3), and at the points of the
-// 0.1 m division 0.05 m to either side at most 0.979 of it. With G factored
-// by 1.35 and the moment under the load at 1.015 times the float range, the
-// combined moment is past the range only at the points the load itself
-// adds. Wherever those fall in a group of four points the analysis stops
-// with its message before anything is drawn; just below the range it runs
-// to the end.
+// is -P a (L^2 - a^2) / (4 L^2) and the moment under the load
+// P a (L - a) / L - P a^2 (L^2 - a^2) / (4 L^3). The load reading adds two
+// points, 1 mm before the load (a - 0.001) / a = 0.9995 of that moment, and
+// under it; the points of the 0.1 m division have at most 0.979 of it. With
+// G factored by 1.35 to 1.0002 times the float range under the load (the
+// start-up beam's uniform loads add nothing at this size), the combined
+// moment is past the range at that single point. Wherever
+// that point falls in a group of four the analysis stops with its message
+// before anything is drawn; at 0.9998 of the range it runs to the end.
 TEST_F(Driver, ASingleMomentPastTheFloatRangeStopsTheAnalysis) {
     const double L = 5.0, top = std::numeric_limits<float>::max(), factor = 1.35;
     std::set<int> lanes;  // the places of the loaded point in its group of four
     for (double a : {2.05, 2.15, 2.25, 2.35}) {
         const double moment_per_p = a * (L - a) / L - a * a * (L * L - a * a) / (4 * L * L * L);
-        for (double share : {1.015, 0.98}) {
+        for (double share : {1.0002, 0.9998}) {
             SCOPED_TRACE(testing::Message() << "load at " << a << ", " << share << " of the range");
             SetUp();
             fakes.services_fake.calls.clear();
@@ -639,7 +640,7 @@ TEST_F(Driver, ASingleMomentPastTheFloatRangeStopsTheAnalysis) {
             } else {
                 EXPECT_TRUE(fakes.services_fake.messages.empty());
                 EXPECT_EQ(count("Plot_max_results"), 1);
-                EXPECT_NEAR(env_m_min[1][p] / -(top * share), 1.0, 1e-3);
+                EXPECT_NEAR(env_m_min[1][p] / -(top * share), 1.0, 2e-5);
             }
         }
     }

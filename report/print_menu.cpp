@@ -12,6 +12,7 @@
 #include "analysis/data_model.h"
 #include "analysis/load_tables.h"
 #include "analysis/services.h"
+#include "files/project_form.h"
 #include "platform/canvas.h"
 #include "platform/dialogs.h"
 #include "report/print_report.h"
@@ -27,7 +28,7 @@ void Set_report_page(QPrinter& printer) {
 }
 
 void Not_printable_message() {
-    if (lang == "Nor")
+    if (Is_norwegian())
         Message_box(QStringLiteral("Det finnes ingen gyldige resultater å skrive ut: siste beregning stoppet på en "
                                    "feil i inndata. Rett inndata først."),
                     QString(), msgbox::ok_only + msgbox::exclamation);
@@ -42,7 +43,7 @@ void Cancel_message() {
 }
 
 void Failed_message(const QString& target, const QString& reason) {
-    QString text = lang == "Nor" ? QStringLiteral("Rapporten kunne ikke skrives ut på %1.").arg(target)
+    QString text = Is_norwegian() ? QStringLiteral("Rapporten kunne ikke skrives ut på %1.").arg(target)
                                  : QStringLiteral("The report could not be printed on %1.").arg(target);
     if (!reason.isEmpty()) text += QStringLiteral("\n") + reason;
     Message_box(text, QString(), msgbox::ok_only + msgbox::critical);
@@ -53,7 +54,13 @@ bool Printer_failed(const QPrinter& printer) {
 }
 
 void Print_command(bool detailed, QWidget* parent) {
+    // A value still being typed counts, as for the file commands; a value
+    // its box refuses has just said so, and nothing is printed.
+    const int shown = Message_boxes_shown();
+    project_form->Take_over_edited_box();
+    const bool refused = Message_boxes_shown() != shown;
     if (!Results_are_printable()) {
+        if (refused) return;
         Not_printable_message();
         return;
     }
@@ -68,7 +75,7 @@ void Print_command(bool detailed, QWidget* parent) {
 
     const QString file = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
     QString target = file.isEmpty() ? printer.printerName() : file;
-    if (target.isEmpty()) target = lang == "Nor" ? QStringLiteral("skriveren") : QStringLiteral("the printer");
+    if (target.isEmpty()) target = Is_norwegian() ? QStringLiteral("skriveren") : QStringLiteral("the printer");
     // Whatever goes wrong, an unfinished PDF must not look like a report.
     auto fail = [&](const QString& reason) {
         if (!file.isEmpty()) QFile::remove(file);

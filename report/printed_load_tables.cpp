@@ -14,14 +14,6 @@
 
 namespace {
 
-bool English() { return lang == "Eng"; }
-bool Norwegian() { return lang == "Nor"; }
-
-// A text of the current language; nothing for another language code.
-QString In_language(const char* eng, const char* nor) {
-    return English() ? QString::fromUtf8(eng) : Norwegian() ? QString::fromUtf8(nor) : QString();
-}
-
 struct Column {
     float heading_x;
     const char* heading;  // "" for the span column, whose heading follows the language
@@ -198,7 +190,7 @@ void Print_load_cases(Canvas& printer, float& x, float& y, int16_t& font_size, f
     printer.Set_font_bold(false);
     if (no_load_g) {
         const QString note =
-            Norwegian() ? QStringLiteral("Ingen permanent last: ") : QStringLiteral("No permanent load: ");
+            Is_norwegian() ? QStringLiteral("Ingen permanent last: ") : QStringLiteral("No permanent load: ");
         const QString star = QStringLiteral("*"), star_blank = QStringLiteral("* ");
         printer.Set_current_y(heading_y - 3);
         for (const QString& line : {star_blank, star_blank, note, star, star}) {

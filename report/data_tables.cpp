@@ -4,6 +4,7 @@
 #include <QString>
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <utility>
 
 #include "analysis/data_model.h"
@@ -73,17 +74,25 @@ void Print_section_table(Canvas& printer, float& x, float& y, int16_t& font_size
     Print_at(printer, X + 24, Y - 1, nor ? QStringLiteral("Felt nr.") : QStringLiteral("Span no."));
     for (int k = 1; k <= n; ++k) Print_at(printer, c(k) + 8, Y - 1, QStringLiteral(" %1 ").arg(k));
 
-    Print_at(printer, X + 24, Y - 10, nor ? QStringLiteral("Profil-") : QStringLiteral("Profile-"));
-    Print_at(printer, X + 24, Y - 13, nor ? QStringLiteral("dimensjoner") : QStringLiteral("dimension"));
-    if (same) {
-        if (nor) {
-            Print_at(printer, X + 23, Y - 17, QStringLiteral("(Alle felt"));
-            Print_at(printer, X + 23, Y - 19.5, QStringLiteral("har samme"));
-            Print_at(printer, X + 23, Y - 22, QStringLiteral("tverrsnittsdata)"));
-        } else {
-            Print_at(printer, X + 23, Y - 17, QStringLiteral("(Same section"));
-            Print_at(printer, X + 23, Y - 19.5, QStringLiteral("in all spans)"));
+    // The lines of one text a line and a small gap apart, so that they
+    // read as lines and not as one blot.
+    constexpr double line_gap = 0.5;
+    auto lines = [&](double lx, double ly, std::initializer_list<QString> texts) {
+        for (const QString& text : texts) {
+            Print_at(printer, lx, ly, text);
+            ly -= printer.Text_height() + line_gap;
         }
+    };
+    if (nor)
+        lines(X + 24, Y - 9.5, {QStringLiteral("Profil-"), QStringLiteral("dimensjoner")});
+    else
+        lines(X + 24, Y - 9.5, {QStringLiteral("Profile-"), QStringLiteral("dimension")});
+    if (same) {
+        if (nor)
+            lines(X + 23, Y - 17,
+                  {QStringLiteral("(Alle felt"), QStringLiteral("har samme"), QStringLiteral("tverrsnittsdata)")});
+        else
+            lines(X + 23, Y - 17, {QStringLiteral("(Same section"), QStringLiteral("in all spans)")});
     }
     if (section_type == "Generell")
         Print_at(printer, X + 2, Y - 10, nor ? QStringLiteral("Generell profil") : QStringLiteral("General profile"));

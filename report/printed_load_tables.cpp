@@ -148,10 +148,11 @@ float Group_height(Canvas& printer, float heading_to_tables, int16_t font_size, 
 }
 
 // The y of whatever follows a group whose tables stand at Y and end at
-// bottom: 26 below the tops while every table fits in five rows, else 4 below
-// the lowest table.
+// bottom: 26 below the tops, and always a gap below the lowest table: 2
+// while every table fits in five rows (the five rows of the uniform table
+// end just above Y - 26), else 4.
 float Below_group(float Y, float bottom, const Load_group_rows& group) {
-    return Longest_table(group) > 5 ? std::min(Y - 26, bottom - 4) : Y - 26;
+    return std::min(Y - 26, bottom - (Longest_table(group) > 5 ? 4.0f : 2.0f));
 }
 
 // A group whose heading would stand at y and which is height high starts on

@@ -204,7 +204,8 @@ TEST_F(Print_while_typing, TheTypedValueIsPrinted) {
     // Span 1 of the start-up beam typed to 6.5 m: q = 6.9 kN/m on spans of
     // 6.5 and 5 m over rollers gives the support moment
     // q (L1^3 + L2^3) / (8 (L1 + L2)) = 6.9 * 399.625 / 92 = 29.97 kNm, where
-    // the two 5 m spans give qL^2/8 = 21.56 (and 5qL/8 = 21.56 kN of shear).
+    // the two 5 m spans give qL^2/8 = 21.56 (and 5qL/8 = 21.56 kN of shear);
+    // the shear left of the support is q L1 - (q L1 / 2 - 29.97 / L1) = 27.04.
     Type(form->Txtfelt[0], "6.5");
     const QString file = Pdf_path("typed.pdf");
     Print(mnumax1_Click, file);
@@ -216,7 +217,12 @@ TEST_F(Print_while_typing, TheTypedValueIsPrinted) {
     const QString page1 = Pdf_text(file, 1, 1).simplified(), page2 = Pdf_text(file, 2, 2).simplified();
     EXPECT_TRUE(page1.contains("6.500")) << page1.toStdString();
     EXPECT_TRUE(page2.contains("29.97")) << page2.toStdString();
+    EXPECT_TRUE(page2.contains("-27.04")) << page2.toStdString();
     EXPECT_FALSE(page2.contains("21.56")) << page2.toStdString();
+    if (const char* out = std::getenv("VEXO_TEST_OUTPUT")) {
+        QDir().mkpath(out);
+        QProcess::execute("pdftoppm", {"-r", "100", "-png", file, QDir(out).filePath("report_typed")});
+    }
 
     // A project name typed without leaving its box heads the pages.
     Type(form->txtprosjekt, "Bridge 9");

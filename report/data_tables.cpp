@@ -118,17 +118,19 @@ void Print_stress_table(Canvas& printer, float& x, float& y, int16_t& font_size)
     const double X = x;
     Set_table_font(printer, font_size, true);
     Print_at(printer, X + 45, y,
-            nor ? QStringLiteral("B ø y e s p e n n i n g e r") : QStringLiteral("B e n d i n g   s t r e s s e s"));
+             nor ? QStringLiteral("B ø y e s p e n n i n g e r") : QStringLiteral("B e n d i n g   s t r e s s e s"));
     Print_at(printer, 127, y,
-            nor ? QStringLiteral("S k j æ r s p e n n i n g e r") : QStringLiteral("S h e a r   s t r e s s e s"));
+             nor ? QStringLiteral("S k j æ r s p e n n i n g e r") : QStringLiteral("S h e a r   s t r e s s e s"));
     printer.Set_font_bold(false);
     const double y1 = printer.Current_y();
 
     Print_at(printer, X, y1, nor ? QStringLiteral("Felt") : QStringLiteral("Span"));
     printer.Set_current_x(X);
     printer.Print(nor ? QStringLiteral("nr.") : QStringLiteral("no."));
-    Print_at(printer, X + 25, y1, nor ? QStringLiteral("Maks negativt moment") : QStringLiteral("Max. negative moment"));
-    Print_at(printer, X + 72, y1, nor ? QStringLiteral("Maks posetivt moment") : QStringLiteral("Max. posetive moment"));
+    Print_at(printer, X + 25, y1,
+             nor ? QStringLiteral("Maks negativt moment") : QStringLiteral("Max. negative moment"));
+    Print_at(printer, X + 72, y1,
+             nor ? QStringLiteral("Maks posetivt moment") : QStringLiteral("Max. posetive moment"));
     const double y2 = printer.Current_y();
     const std::pair<double, QString> titles[] = {
         {X + 15, QStringLiteral("x")},      {X + 27, QStringLiteral("Moment")},

@@ -235,9 +235,10 @@ TEST_F(Printed_start_up, StackedLinesAndTheHeadingsBelowTheLoadTablesKeepAGap) {
 
         // Each heading below the tables: a gap under the uniform table's
         // bottom line (x 15 to 42) above it, on the calls and on the page.
-        const QString headings[] = {lang == "Eng" ? "Variable loads Q1: " : "Variabel last Q1: ",
-                                    lang == "Eng" ? "Variable loads Q2: " : "Variabel last Q2: ",
-                                    lang == "Eng" ? "3.2  Plots of beam and loadings " : "3.2  Plot av bjelke og laster"};
+        const QString headings[] = {
+            lang == "Eng" ? "Variable loads Q1: " : "Variabel last Q1: ",
+            lang == "Eng" ? "Variable loads Q2: " : "Variabel last Q2: ",
+            lang == "Eng" ? "3.2  Plots of beam and loadings " : "3.2  Plot av bjelke og laster"};
         for (const QString& heading : headings) {
             SCOPED_TRACE(heading.toStdString());
             const auto found = report_test::Texts(report_test::Page(calls, 1), heading);

@@ -17,6 +17,7 @@
 #include "platform/command_controls.h"
 #include "platform/controls.h"
 #include "platform/picture_box.h"
+#include "views/section_sketch.h"
 
 namespace {
 

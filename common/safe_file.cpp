@@ -67,7 +67,7 @@ struct Reason_text {
 constexpr Reason_text reason_texts[] = {
     {ENOSPC, "the disk is full", "disken er full"},
     {EDQUOT, "the disk quota is used up", "diskkvoten er brukt opp"},
-    {EFBIG, "the file is too large for the disk", "filen er for stor for disken"},
+    {EFBIG, "the file is too large", "filen er for stor"},
     {EACCES, "writing there is not permitted", "det er ikke tillatt å skrive der"},
     {EPERM, "writing there is not permitted", "det er ikke tillatt å skrive der"},
     {EROFS, "the file system is read-only", "filsystemet er skrivebeskyttet"},

@@ -123,6 +123,11 @@ struct Small_disk {
     Small_disk& operator=(const Small_disk&) = delete;
     bool mounted() const { return is_mounted; }
 
+    // Turns the mounted disk read-only.
+    bool Make_read_only() const {
+        return is_mounted && mount("tmpfs", path.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    }
+
     // Fills what room is left with a file of its own, so that the next write
     // finds the disk full; the bytes written.
     long Fill(const std::string& name = "filler") const {

@@ -7,6 +7,10 @@
 #include <span>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "analysis/data_model.h"
 #include "analysis/services.h"
 #include "common/safe_file.h"
@@ -43,16 +47,15 @@ int Points_of(int s) { return std::clamp<int>(nxtot_s[static_cast<size_t>(s)], 0
 const std::vector<unsigned char>& Old_bytes_from(const std::string& path, long offset) {
     static std::vector<unsigned char> bytes;
     bytes.clear();
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return bytes;
-    if (std::fseek(f, 0, SEEK_END) == 0) {
-        const long size = std::ftell(f);
-        if (size > offset && std::fseek(f, offset, SEEK_SET) == 0) {
-            bytes.resize(static_cast<size_t>(size - offset));
-            bytes.resize(std::fread(bytes.data(), 1, bytes.size(), f));
-        }
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return bytes;
+    struct stat st {};
+    if (fstat(fd, &st) == 0 && st.st_size > offset) {
+        bytes.resize(static_cast<size_t>(st.st_size - offset));
+        const ssize_t got = pread(fd, bytes.data(), bytes.size(), offset);
+        bytes.resize(got > 0 ? static_cast<size_t>(got) : 0);
     }
-    std::fclose(f);
+    close(fd);
     return bytes;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <set>
 #include <system_error>
 #include <utility>
 
@@ -33,10 +34,13 @@ std::string Name_of(const std::string& path) {
 // "<folder>/.<name>.tmp-<pid>-": hidden, and telling which process wrote it.
 std::string Temporary_prefix(const std::string& target) { return "." + Name_of(target) + ".tmp-"; }
 
-// A kill leaves its temporary file behind; the next write of the same file
-// removes those whose process is gone (a live one may be another copy of the
-// program writing right now).
+// A kill leaves its temporary file behind; the first write of the same file
+// by the next process removes those whose process is gone (a live one may be
+// another copy of the program writing right now). Once per file and process:
+// the record files are written after every analysis.
 void Remove_stale_temporaries(const std::string& folder, const std::string& prefix) {
+    static std::set<std::string> looked_at;
+    if (!looked_at.insert(folder + "/" + prefix).second) return;
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
@@ -50,9 +54,8 @@ void Remove_stale_temporaries(const std::string& folder, const std::string& pref
 
 // What a new file gets: the old file's permissions, or those the user's
 // umask gives a new file (a temporary file starts private).
-mode_t Mode_for(const std::string& target) {
-    struct stat old {};
-    if (stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) return old.st_mode & 07777;
+mode_t Mode_for(const struct stat* old) {
+    if (old != nullptr && S_ISREG(old->st_mode)) return old->st_mode & 07777;
     const mode_t mask = umask(0);
     umask(mask);
     return 0666 & ~mask;
@@ -123,9 +126,10 @@ File_write_result Make_folder(const std::string& folder) {
 
 File_replacement::File_replacement(std::string target, Disk_sync sync) : target_(std::move(target)), sync_(sync) {
     struct stat old {};
+    const bool exists = stat(target_.c_str(), &old) == 0;
     // A folder in the file's place would take the rename: refuse before any
     // byte is written.
-    if (stat(target_.c_str(), &old) == 0 && S_ISDIR(old.st_mode)) {
+    if (exists && S_ISDIR(old.st_mode)) {
         Fail(Step::create, EISDIR);
         return;
     }
@@ -139,7 +143,7 @@ File_replacement::File_replacement(std::string target, Disk_sync sync) : target_
         return;
     }
     temp_path_ = pattern;
-    if (fchmod(fd_, Mode_for(target_)) != 0) Fail(Step::create, errno);
+    if (fchmod(fd_, Mode_for(exists ? &old : nullptr)) != 0) Fail(Step::create, errno);
 }
 
 File_replacement::~File_replacement() {
@@ -189,6 +193,17 @@ File_write_result File_replacement::Finish() {
     fd_ = -1;
     // A network disk may report a failed write only here.
     if (close(fd) != 0) return Fail(Step::write, errno);
+    if (sync_ == Disk_sync::none) {
+        // ext4 starts writing a file out when it is renamed over another
+        // one, which costs a millisecond an analysis: the two are swapped
+        // instead (as atomic as the rename: the name holds the old file or
+        // the new one), then the old one goes.
+        if (renameat2(AT_FDCWD, temp_path_.c_str(), AT_FDCWD, target_.c_str(), RENAME_EXCHANGE) == 0) {
+            renamed_ = true;
+            unlink(temp_path_.c_str());
+            return result_;
+        }
+    }
     if (std::rename(temp_path_.c_str(), target_.c_str()) != 0) return Fail(Step::rename, errno);
     renamed_ = true;
     if (sync_ == Disk_sync::before_rename) {

@@ -32,11 +32,12 @@ inline std::string Path_of(int fd) {
 
 // Installed for its lifetime. Every write to a file whose path contains
 // `only` (all files when empty) takes bytes until `room` bytes have gone in,
-// then fails with ENOSPC; `writes` counts the files it failed. With `cut` set,
+// then fails with ENOSPC; `failures` counts the writes it failed. With `cut` set,
 // a file another writer filled is cut to `cut` bytes (a negative count: that
 // many bytes short of its end) before it is checked.
 struct Failing_sink : File_sink {
     long room = 0;
+    bool filling = true;  // whether writes fail once room is used up
     std::string only;
     long cut = 0;
     bool cutting = false;
@@ -55,13 +56,15 @@ struct Failing_sink : File_sink {
     struct Cut {
         long keep;
     };
-    explicit Failing_sink(Cut c) : Failing_sink(0, "\x01none") {
+    explicit Failing_sink(Cut c) : Failing_sink(0) {
+        filling = false;
         cut = c.keep;
         cutting = true;
     }
 
     long Write(int fd, const unsigned char* data, size_t size) override {
-        if (!only.empty() && Path_of(fd).find(only) == std::string::npos) return File_sink::Write(fd, data, size);
+        if (!filling || (!only.empty() && Path_of(fd).find(only) == std::string::npos))
+            return File_sink::Write(fd, data, size);
         if (room <= 0) {
             ++failures;
             errno = ENOSPC;

@@ -447,7 +447,7 @@ bool Save_project_file(const std::string& path, bool save_as) {
     const auto bytes = Pack_project_record(record);
     if (!bytes) {
         Message(std::string(failed) + "\n" +
-                    (English() ? "The file " + path + " could not be written: the record is longer than 4003 bytes."
+                    (Is_english() ? "The file " + path + " could not be written: the record is longer than 4003 bytes."
                                : "Filen " + path + " kunne ikke skrives: posten er lengre enn 4003 byte."),
                 "", msgbox::ok_only);
         return false;
@@ -456,7 +456,7 @@ bool Save_project_file(const std::string& path, bool save_as) {
     const File_write_result result = Save_whole_file(QString::fromStdString(path), data);
     // Only a complete record replaces the old file.
     if (!result.ok())
-        Message(std::string(failed) + "\n" + File_write_failure_line(result, path, English()), "", msgbox::ok_only);
+        Message(std::string(failed) + "\n" + File_write_failure_line(result, path, Is_english()), "", msgbox::ok_only);
     return result.ok();
 }
 

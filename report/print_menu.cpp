@@ -31,7 +31,7 @@ void Set_report_page(QPrinter& printer) {
 }
 
 void Not_printable_message() {
-    if (lang == "Nor")
+    if (Is_norwegian())
         Message_box(QStringLiteral("Det finnes ingen gyldige resultater å skrive ut: siste beregning stoppet på en "
                                    "feil i inndata. Rett inndata først."),
                     QString(), msgbox::ok_only + msgbox::exclamation);
@@ -46,7 +46,7 @@ void Cancel_message() {
 }
 
 void Failed_message(const QString& target, const QString& reason) {
-    QString text = lang == "Nor" ? QStringLiteral("Rapporten kunne ikke skrives ut på %1.").arg(target)
+    QString text = Is_norwegian() ? QStringLiteral("Rapporten kunne ikke skrives ut på %1.").arg(target)
                                  : QStringLiteral("The report could not be printed on %1.").arg(target);
     if (!reason.isEmpty()) text += QStringLiteral("\n") + reason;
     Message_box(text, QString(), msgbox::ok_only + msgbox::critical);
@@ -98,7 +98,7 @@ void Print_command(bool detailed, QWidget* parent) {
 
     const QString file = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
     QString target = file.isEmpty() ? printer.printerName() : file;
-    if (target.isEmpty()) target = lang == "Nor" ? QStringLiteral("skriveren") : QStringLiteral("the printer");
+    if (target.isEmpty()) target = Is_norwegian() ? QStringLiteral("skriveren") : QStringLiteral("the printer");
     const bool english = lang != "Nor";
 
     // A PDF is printed into a temporary file beside the one chosen and takes

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "analysis/data_model.h"
+#include "analysis/load_factors.h"
 #include "analysis/record_files.h"
 #include "analysis/services.h"
 #include "common/cp1252.h"
@@ -83,12 +84,6 @@ struct Field_reader {
         return true;
     }
 };
-
-bool Is_known_annex(const std::string& code) {
-    for (const char* known : {"Euc", "Nor", "Swe", "Fin", "Den", "Uk ", "Use"})
-        if (code == known) return true;
-    return false;
-}
 
 bool In_range(int16_t value, int16_t low, int16_t high) { return value >= low && value <= high; }
 
@@ -172,7 +167,7 @@ void Load_default_data() {
         lang = code;
     else
         all_good = false;
-    if (in.Code(annex_offset, code) && Is_known_annex(code))
+    if (in.Code(annex_offset, code) && Is_annex_code(code))
         annex = code;
     else
         all_good = false;

@@ -62,7 +62,7 @@ void Simple_beam() {
 TEST_F(Envelope_bands, SimpleBeamIsLabelledAtItsPeaksAndShearEnds) {
     Simple_beam();
     const auto calls = Print();
-    EXPECT_TRUE(Text_at(calls, "Moment and Shear", 15, top));
+    EXPECT_TRUE(Text_at(calls, "Moment and Shear", 15, top + 2));  // clear of a left-end label
     EXPECT_TRUE(Text_at(calls, "Deformations", 15, top - 43));
     for (float yb : {moment_line, shear_line, deflection_line}) {
         int axis = 0;

@@ -80,7 +80,7 @@ TEST_F(Load_plots, TheSimpleBeamShowsTwoUniformBlocksOverItsSketch) {
         {"20.00", {100, 87}},
         {"4.000", {100, 78}},
         {" 1 ", {15, 79}},
-        {" 2 ", {185, 79}},
+        {" 2 ", {185 - Label_width(" 2 "), 79}},  // inside the frame
     };
     for (const auto& [text, at] : texts) EXPECT_TRUE(Text_at(calls, text, at.first, at.second, 1e-3)) << text;
     // Each block 3 high over its whole span, base and top thin, sides thick.

@@ -57,6 +57,14 @@ inline std::vector<Draw_call> Texts_equal(const std::vector<Draw_call>& calls, c
     return out;
 }
 
+// The width of text in report units, in the font of the plots' labels.
+inline double Label_width(const QString& text, const QString& font = QStringLiteral("Arial"), double size = 7) {
+    Report_page page;
+    page.canvas.Set_font_name(font);
+    page.canvas.Set_font_size(size);
+    return page.canvas.Text_width(text);
+}
+
 inline bool Near(double a, double b, double tolerance = 1e-3) { return std::fabs(a - b) <= tolerance; }
 
 // Lines from (x1, y1) to (x2, y2), either way round.

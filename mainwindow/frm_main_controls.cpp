@@ -17,6 +17,7 @@
 #include "mainwindow/section_checks.h"
 #include "platform/controls.h"
 #include "platform/picture_box.h"
+#include "views/section_sketch.h"
 
 namespace {
 

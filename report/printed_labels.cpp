@@ -16,6 +16,6 @@ constexpr double report_label_gap = 1.5;
 }  // namespace
 
 Label_room Report_label_room() {
-    return {report_frame_left, report_bottom_margin, report_frame_right, page_top, Screen_mm(label_max_shift),
-            report_label_gap};
+    return {report_frame_left, report_bottom_margin,       report_frame_right,
+            page_top,          Screen_mm(label_max_shift), report_label_gap};
 }

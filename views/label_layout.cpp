@@ -46,7 +46,8 @@ Device_room On_device(const Canvas& picture, const std::optional<Label_room>& ro
         const QPointF extent = Device_extent(picture);
         return {QRectF(0, 0, extent.x(), extent.y()), label_max_shift, label_gap};
     }
-    const QRectF area = QRectF(picture.To_device(room->x1, room->y1), picture.To_device(room->x2, room->y2)).normalized();
+    const QRectF area =
+        QRectF(picture.To_device(room->x1, room->y1), picture.To_device(room->x2, room->y2)).normalized();
     return {area, room->max_shift * std::fabs(per_unit.x()), room->gap * std::fabs(per_unit.x())};
 }
 
@@ -103,8 +104,8 @@ bool Print_label_parts_at(Canvas& picture, double x, double y, const std::vector
         whole = whole.isNull() ? area : whole.united(area);
     }
     const Device_room on_device = On_device(picture, room, per_unit);
-    const std::optional<QRectF> place = Free_label_place(whole, picture.Label_areas(), on_device.area,
-                                                         on_device.max_shift, move, on_device.gap);
+    const std::optional<QRectF> place =
+        Free_label_place(whole, picture.Label_areas(), on_device.area, on_device.max_shift, move, on_device.gap);
     if (!place) {
         picture.Set_font_size(saved_size);
         return false;

@@ -78,7 +78,8 @@ inline std::vector<std::pair<Word, Word>> Overlapping_words(const std::vector<Wo
 inline std::vector<Word> Words_outside_the_frame(const std::vector<Word>& words) {
     std::vector<Word> outside;
     for (const Word& w : words)
-        if (w.x_min < report_frame_left - 0.3 || w.x_max > report_frame_right + 0.3 || w.y_min < report_bottom_margin - 0.5)
+        if (w.x_min < report_frame_left - 0.3 || w.x_max > report_frame_right + 0.3 ||
+            w.y_min < report_bottom_margin - 0.5)
             outside.push_back(w);
     return outside;
 }

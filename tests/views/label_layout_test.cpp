@@ -43,12 +43,12 @@ TEST(Label_layout, AFreePlaceIsTheNearestOneBesideTheLabelsAlreadyThere) {
 
 TEST(Label_layout, ALabelThatKeepsItsOrderOnlyMovesRight) {
     // Nearer to the left of the label there, but kept to its right.
-    const auto place = Free_label_place({95, 10, 30, 10}, {{110, 10, 40, 10}}, QRectF(0, 0, 500, 100), 60,
-                                        Label_move::rightward);
+    const auto place =
+        Free_label_place({95, 10, 30, 10}, {{110, 10, 40, 10}}, QRectF(0, 0, 500, 100), 60, Label_move::rightward);
     ASSERT_TRUE(place.has_value());
     EXPECT_DOUBLE_EQ(place->left(), 153);
-    EXPECT_FALSE(Free_label_place({95, 10, 30, 10}, {{110, 10, 40, 10}}, QRectF(0, 0, 500, 100), 40,
-                                  Label_move::rightward));
+    EXPECT_FALSE(
+        Free_label_place({95, 10, 30, 10}, {{110, 10, 40, 10}}, QRectF(0, 0, 500, 100), 40, Label_move::rightward));
 }
 
 TEST(Label_layout, LabelsOfOneDrawingAreNeverPrintedOverEachOther) {

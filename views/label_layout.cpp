@@ -21,9 +21,13 @@ QPointF Device_extent(const Canvas& picture) {
     return {std::fabs(far.x() - near.x()), std::fabs(far.y() - near.y())};
 }
 
-bool Overlaps(const QRectF& r, const std::vector<QRectF>& taken) {
+// r over one of taken, or nearer to one beside it than gap: two labels
+// that touch read as one.
+bool Overlaps(const QRectF& r, const std::vector<QRectF>& taken, double gap) {
+    // A hair less than gap, so that a label placed gap apart is free.
+    const double near = std::max(0.0, gap - 1e-9);
     for (const QRectF& t : taken)
-        if (r.intersects(t)) return true;
+        if (r.intersects(t.adjusted(-near, 0, near, 0))) return true;
     return false;
 }
 
@@ -56,7 +60,7 @@ Device_room On_device(const Canvas& picture, const std::optional<Label_room>& ro
 std::optional<QRectF> Free_label_place(const QRectF& wanted, const std::vector<QRectF>& taken, const QRectF& area,
                                        double max_shift, Label_move move, double gap) {
     const QRectF first = Inside(wanted, area);
-    if (!Overlaps(first, taken)) return first;
+    if (!Overlaps(first, taken, gap)) return first;
     // Beside each label already there, on either side, gap apart.
     std::vector<QRectF> candidates;
     for (const QRectF& t : taken) {
@@ -72,7 +76,7 @@ std::optional<QRectF> Free_label_place(const QRectF& wanted, const std::vector<Q
     for (const QRectF& c : candidates) {
         if (std::fabs(c.left() - first.left()) > max_shift) break;
         if (move == Label_move::rightward && c.left() < first.left()) continue;
-        if (!Overlaps(c, taken)) return c;
+        if (!Overlaps(c, taken, gap)) return c;
     }
     return std::nullopt;
 }

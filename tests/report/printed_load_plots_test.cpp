@@ -214,7 +214,9 @@ TEST_F(Load_plots, EveryKindOfLoadIsDrawnToTheBeamScale) {
     // Point loads: 4 long, down for P > 0 (tip at y - 3), up otherwise (tip at y + 1).
     EXPECT_EQ(Arrow_at(calls, 134, point - 3, 2), 1);
     EXPECT_EQ(Arrow_at(calls, 83, point + 1, 2), -1);
-    EXPECT_TRUE(Text_at(calls, "20.00", 131, point + 4, 1e-3));
+    // Wanted at 131, 0.5 after "12.50" of the moment a line higher: moved to
+    // stand 1.5 after it.
+    EXPECT_TRUE(Text_at(calls, "20.00", 123.5 + Label_width("12.50") + 1.5, point + 4, 1e-3));
     EXPECT_TRUE(Text_at(calls, "5.00", 80, point + 4, 1e-3));
 
     // Trapezoids: the largest |q| of the table 3 high; signed values, q2 with

@@ -25,6 +25,7 @@ TEST(Label_layout, AFreePlaceIsTheNearestOneBesideTheLabelsAlreadyThere) {
         {"across the right edge", {480, 10, 30, 10}, {}, true, 470, 10},
         {"across the bottom edge", {100, 95, 30, 10}, {}, true, 100, 90},
         {"over a label, moved right", {105, 10, 30, 10}, {{100, 10, 20, 10}}, true, 123, 10},
+        {"touching a label, moved to the gap", {120, 14, 30, 10}, {{100, 10, 20, 10}}, true, 123, 14},
         {"over a label, moved left", {95, 10, 30, 10}, {{110, 10, 40, 10}}, true, 77, 10},
         {"another line is free", {100, 21, 30, 10}, {{100, 10, 30, 10}}, true, 100, 21},
         {"no place near enough", {100, 10, 30, 10}, {{40, 10, 150, 10}}, false, 0, 0},

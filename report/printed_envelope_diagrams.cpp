@@ -43,10 +43,27 @@ struct Band {
     }
 };
 
-// Every label of the bands is kept inside the frame and off the others;
-// one that finds no place is left out, its vertical line stays.
+// The labels of a band wait until both its curves are drawn; then they are
+// placed largest value first and the zero points last, each kept inside the
+// frame and off the others: where they crowd, the smaller values give way.
+// One that finds no place is left out, its vertical line stays.
+struct Band_label {
+    float x, y;
+    std::vector<Label_part> parts;
+    float rank;  // the magnitude of the value; -1 for a zero point
+};
+std::vector<Band_label> band_labels;
+
+void Place_band_labels(Canvas& printer, int16_t font_size) {
+    std::stable_sort(band_labels.begin(), band_labels.end(),
+                     [](const Band_label& a, const Band_label& b) { return a.rank > b.rank; });
+    Set_table_font(printer, font_size, false);
+    for (const Band_label& l : band_labels) Print_label_parts_at(printer, l.x, l.y, l.parts, Report_label_room());
+    band_labels.clear();
+}
+
 void Value_label(Canvas& printer, float x, float y, float v) {
-    Print_label_at(printer, x, y, Report_number(v, "##0.0"), Report_label_room());
+    band_labels.push_back({x, y, {{Report_number(v, "##0.0"), printer.Font_size(), 0, 0}}, std::fabs(v)});
 }
 
 bool Strict_extreme(const Span_in_order& s, int j) {
@@ -56,15 +73,12 @@ bool Strict_extreme(const Span_in_order& s, int j) {
 
 void Print_zero_point_label(Canvas& printer, float xp, float yb, float xz, bool over) {
     printer.Line(xp, yb - 1, xp, yb + 1, QColor(0, 0, 0));
-    printer.Set_font_size(7);
     // "x =" and the position kept together.
     const QString position = Report_number(xz, "##0.000");
     if (over)
-        Print_label_parts_at(printer, xp - 4, yb + 4, {{QStringLiteral("x ="), 7, 0, 0}, {position, 7, 4, 0}},
-                             Report_label_room());
+        band_labels.push_back({xp - 4, yb + 4, {{QStringLiteral("x ="), 7, 0, 0}, {position, 7, 4, 0}}, -1});
     else
-        Print_label_parts_at(printer, xp - 2, yb - 2, {{QStringLiteral("x ="), 7, 0, 0}, {position, 7, 5, 0}},
-                             Report_label_room());
+        band_labels.push_back({xp - 2, yb - 2, {{QStringLiteral("x ="), 7, 0, 0}, {position, 7, 5, 0}}, -1});
 }
 
 void Print_zero_crossings(Canvas& printer, int j, const Span_in_order& s, float X1, float X2, float yb) {
@@ -139,7 +153,7 @@ void Deflection_label(Canvas& printer, float x, float y, float xr, float yr, int
         parts.push_back({QStringLiteral("= L /  "), size, xr - x, yr - y});
         parts.push_back({Report_number(std::fabs(ffl_s[c] * 1000 / v), "0"), size, xr + 7 - x, yr - y});
     }
-    Print_label_parts_at(printer, x, y, parts, Report_label_room());
+    band_labels.push_back({x, y, parts, std::fabs(v)});
 }
 
 void Print_deflection_curve(Canvas& printer, const Band& band, const Point_array<float>& values, int16_t font_size) {
@@ -201,6 +215,7 @@ void Print_band(Canvas& printer, float& x, float yb, const Point_array<float>& m
         const Band band{x, yb, vmax, scale};
         curve(printer, band, max, font_size);
         curve(printer, band, min, font_size);
+        Place_band_labels(printer, font_size);
     }
     Print_result_axis(printer, x, yb);
 }

@@ -225,7 +225,10 @@ TEST_F(Envelope_bands, LabelsNearTheRightEndStayInsideTheFrameAndWhole) {
                 if (t.text.startsWith("4.") && Near(t.p1.y(), sign.p1.y())) position = &t;
             ASSERT_NE(position, nullptr);
             EXPECT_NEAR(position->p1.x() - sign.p1.x(), over ? 4 : 5, 1e-3);
-            EXPECT_NEAR(Box_of(*position).right, 185, 1e-3);  // moved left just into the frame
+            // Moved left into the frame, and from there no further than the
+            // screen's limit (40 pixels at 96 dpi) past the end value.
+            EXPECT_LE(Box_of(*position).right, 185 + 1e-6);
+            EXPECT_GE(Box_of(*position).right, 185 - 40 * 25.4 / 96 - 1e-6);
         }
     }
     {
@@ -264,6 +267,32 @@ TEST_F(Envelope_bands, TheFirstHeadingStandsClearOfALeftEndMomentLabel) {
     EXPECT_NEAR(label[0].p1.y(), moment_line + 10.5, 1e-3);
     EXPECT_NEAR(label[0].p1.x(), 15, 1e-3);
     EXPECT_GE(Box_of(heading[0]).bottom - Box_of(label[0]).top, 0.5);
+}
+
+TEST_F(Envelope_bands, WhereValuesCrowdTheLargestKeepsItsPlace) {
+    // Two spans of 8 m (10.625 per metre); in span 1 between 3.2 and 4.8 m a
+    // sag every 0.32 m (3.4 apart, half a value's width), -20 at 3.84 m amid
+    // -18.0 .. -19.0, their labels on one line.
+    Set_beam({8, 8}, "R", "R");
+    Prepare_report_points();
+    span_loaded[1] = true;
+    for (int p = 1; p <= nxtot_s[1]; ++p) {
+        const int k = static_cast<int>(std::lround(xl_s[1][p] / 0.16f));
+        const bool sag = k >= 20 && k <= 30 && k % 2 == 0;
+        env_m_min[1][p] = sag ? (k == 24 ? -20.0f : -(18.0f + 0.1f * (k - 20))) : -1.0f;
+    }
+    const auto calls = Print();
+    EXPECT_TRUE(Text_at(calls, "-20.0", 15 + 10.625 * 3.84, moment_line - 7.5, 1e-3));
+    // Some of the others give way, and no two values meet.
+    std::vector<Text_box> values;
+    for (const Draw_call& t : Texts(calls)) {
+        if (!t.text.startsWith("-")) continue;
+        const Text_box b = Box_of(t);
+        for (const Text_box& o : values) EXPECT_FALSE(Over_each_other(b, o)) << t.text.toStdString();
+        values.push_back(b);
+    }
+    EXPECT_LT(values.size(), 6u);
+    EXPECT_GE(values.size(), 2u);
 }
 
 }  // namespace

@@ -92,10 +92,11 @@ std::map<std::string, std::string> Model_snapshot(bool with_results) {
     }
     Project_record r;
     Fill_project_record(r);  // the tables as the record holds them
-    for (int g = 0; g < 3; ++g)
-        for (int k = 0; k < 4; ++k) {
-            const Record_load_table& t = r.loads[static_cast<size_t>(g)][static_cast<size_t>(k)];
-            const std::string name = "table" + std::to_string(g) + std::to_string(k);
+    for (const Load_group g : all_load_groups)
+        for (const Load_kind k : all_load_kinds) {
+            const Record_load_table& t = r.load(g, k);
+            const std::string name =
+                "table" + std::to_string(static_cast<int>(g)) + std::to_string(static_cast<int>(k));
             put(name + "count", t.count);
             for (int i = 1; i <= t.count; ++i) {
                 put(name + "span" + std::to_string(i), t.span[static_cast<size_t>(i)]);

@@ -17,7 +17,7 @@
 #include "main_window_fixture.h"
 #include "mainwindow/annex_panels.h"
 #include "mainwindow/captions.h"
-#include "mainwindow/command_controls.h"
+#include "platform/command_controls.h"
 #include "platform/controls.h"
 #include "platform/picture_box.h"
 #include "tests/support/ui/picture_checks.h"
@@ -72,7 +72,7 @@ TEST_P(Window_pictures, AreWrittenAtTheNominalSize) {
     if (annex != "Use") Set_load_factors();
     Fill_with_typical_texts(*form);
     // As the recalculation captions the window.
-    if (lang == "Eng") {
+    if (Is_english()) {
         form->Set_text("Fra_language", -1, "Language");
         Set_main_captions_eng(*form);
         Set_section_captions_eng(*form);

@@ -85,7 +85,7 @@ TEST_F(Combination_info_test, EachAnnexWindowShowsItsExpressionsAndTextsInBothLa
         for (const char* language : {"Eng", "Nor"}) {
             SCOPED_TRACE(std::string(c.annex) + " " + language);
             lang = language;
-            const bool norwegian = c.caption_no && lang == "Nor";
+            const bool norwegian = c.caption_no && Is_norwegian();
             Combination_info_window w(Kind(c.annex), 15360);
             w.Form_Activate();
             EXPECT_EQ(w.objectName(), c.window);

@@ -141,7 +141,7 @@ TEST_F(Psi0_windows_test, EveryWindowShowsItsAnnexRowsInOrderWhateverTheSettings
             Psi0_window w(Kind(c.annex), 15360, 10800);
             w.Form_Activate();
             EXPECT_EQ(w.objectName(), c.window);
-            if (std::string(c.annex) == "Nor" && lang == "Nor") continue;  // its Norwegian set, below
+            if (std::string(c.annex) == "Nor" && Is_norwegian()) continue;  // its Norwegian set, below
             EXPECT_EQ(w.windowTitle().toStdString(), c.caption);
             EXPECT_EQ(w.Fra_build_cat->title().toStdString(), c.frame);
             ASSERT_EQ(w.rows.size(), c.rows.size());

@@ -1,4 +1,4 @@
-#include "report/load_factor_captions.h"
+#include "views/load_factor_captions.h"
 
 #include <QColor>
 

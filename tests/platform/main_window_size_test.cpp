@@ -37,6 +37,7 @@ struct Sized_window_case {
     const char* name;
     double width, height;  // fractions of the main window's outer size
     std::function<std::unique_ptr<QWidget>(frmMain&)> open;
+    bool nominal = false;  // of the main window's nominal size instead
 };
 
 const Sized_window_case sized_cases[] = {
@@ -54,7 +55,8 @@ const Sized_window_case sized_cases[] = {
          delete Loaded_setup_window();
          frmSetup& w = Load_setup_window(m);
          return std::unique_ptr<QWidget>(&w);
-     }},
+     },
+     true},
     {"psi0 of the Norwegian annex", Psi0_window_kind_of("Nor")->w, Psi0_window_kind_of("Nor")->h,
      [](frmMain& m) {
          return std::make_unique<Psi0_window>(*Psi0_window_kind_of("Nor"), m.Outer_width(), m.Outer_height(), &m);
@@ -140,8 +142,9 @@ TEST(Window_frame, UnderAWindowManagerTheOuterSizesAreTheFractions) {
         const QSize outer = window->frameGeometry().size();
         std::printf("%s: %dx%d, outer %dx%d\n", c.name, window->width(), window->height(), outer.width(),
                     outer.height());
-        EXPECT_NEAR(outer.width(), c.width * main_outer.width(), 2.0) << c.name;
-        EXPECT_NEAR(outer.height(), c.height * main_outer.height(), 2.0) << c.name;
+        const QSize from = c.nominal ? QSize(1024, 720) : main_outer;
+        EXPECT_NEAR(outer.width(), c.width * from.width(), 2.0) << c.name;
+        EXPECT_NEAR(outer.height(), c.height * from.height(), 2.0) << c.name;
         if (const char* folder = std::getenv("VEXO_TEST_OUTPUT")) {
             const QString file = QDir(QString::fromLocal8Bit(folder)).filePath(
                 "window_manager_" + QString(c.name).replace(' ', '_') + ".png");

@@ -73,7 +73,10 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     Layout_section_panel();
     Draw_pictures();
     // The client area holds the whole layout; the window opens at the
-    // nominal 1024 x 720 and is not laid out again when resized.
+    // nominal 1024 x 720 and is not laid out again when resized. Smaller,
+    // the client area keeps the layout's size and scrolls.
+    const QRect layout = client->childrenRect();
+    client->setMinimumSize(layout.right() + 1 + layout.left(), layout.bottom() + 1 + layout.left());
     resize(Twips_to_pixels(form_width_), Twips_to_pixels(form_height_));
     Connect_handlers();
 }

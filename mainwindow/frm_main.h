@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
+#include <QScrollArea>
 #include <QString>
 #include <array>
 #include <map>
@@ -101,6 +102,7 @@ public:
 
     // --- the window itself ----------------------------------------------------
     QWidget* client = nullptr;        // the client area under the menu bar
+    QScrollArea* scroll_area = nullptr;  // holds the client area
     QLabel* test = nullptr;           // hidden behind frabjelk; for the decimal separator
     Picture_box* Picture1 = nullptr;  // hidden behind frabjelk
     List_box* lst_opplegg_start = nullptr;

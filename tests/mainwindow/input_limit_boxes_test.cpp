@@ -97,9 +97,12 @@ TEST_F(Input_limit_boxes, EveryLimitedBoxShowsItsLimitWhole) {
     loads.hide();
 
     delete Loaded_setup_window();
+    // The user-defined factors, whose boxes the window shows.
+    annex = "Use";
     frmSetup& setup = Load_setup_window(*form);
     setup.show();
     QApplication::processEvents();
+    setup.Form_Activate();
     const std::string factor = Limit_text(Q::user_factor, "0.00");
     for (const User_factor_box& b : User_factor_boxes()) {
         Text_box* box = setup.Factor_box(b.name);
@@ -111,6 +114,7 @@ TEST_F(Input_limit_boxes, EveryLimitedBoxShowsItsLimitWhole) {
     EXPECT_TRUE(setup.grab().save(Output_folder() + "/input_limits_setup_window.png", "PNG"));
     setup.hide();
     delete Loaded_setup_window();
+    annex = "Euc";
 }
 
 }  // namespace

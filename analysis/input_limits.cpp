@@ -39,7 +39,8 @@ Limited_quantity Load_value_quantity(Load_kind kind, int column) {
     case Load_kind::trapezoid:
         return column == load_col::q1 || column == load_col::q2 ? Limited_quantity::trapezoid_load
                                                                 : Limited_quantity::span_length;
-    case Load_kind::point: return column == load_col::value ? Limited_quantity::point_load : Limited_quantity::span_length;
+    case Load_kind::point:
+        return column == load_col::value ? Limited_quantity::point_load : Limited_quantity::span_length;
     case Load_kind::moment:
         return column == load_col::value ? Limited_quantity::moment_load : Limited_quantity::span_length;
     }

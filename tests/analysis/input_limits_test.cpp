@@ -69,8 +69,8 @@ TEST(Input_limits, ANumberBeyondTheFloatRangeIsTooLargeAndLettersAreNoNumber) {
         bool too_large;
     };
     const Case cases[] = {
-        {"1e39", false, true},  {"-1e39", false, true}, {"1,5e60", true, true},
-        {"abc", false, false},  {"abc", true, false},   {"1e-60", false, false},
+        {"1e39", false, true}, {"-1e39", false, true}, {"1,5e60", true, true},
+        {"abc", false, false}, {"abc", true, false},   {"1e-60", false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

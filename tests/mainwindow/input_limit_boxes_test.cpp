@@ -62,8 +62,7 @@ TEST_F(Input_limit_boxes, EveryLimitedBoxShowsItsLimitWhole) {
     for (const Dimension_box_row& row : Dimension_boxes()) {
         Text_box* box = form.get()->*(row.box);
         const bool general = std::string(row.pattern) != "0.0";
-        const std::string text =
-            general ? Limit_text(Q::section_value, row.pattern, true) : dimension;
+        const std::string text = general ? Limit_text(Q::section_value, row.pattern, true) : dimension;
         Expect_whole(box, text);
         box->Set_text(QString::fromStdString(text));
     }
@@ -80,8 +79,8 @@ TEST_F(Input_limit_boxes, EveryLimitedBoxShowsItsLimitWhole) {
     QApplication::processEvents();
     for (Load_kind kind : all_load_kinds) {
         for (int column = 1; column < Load_box_columns(kind); ++column) {
-            const std::string text =
-                Limit_text(Load_value_quantity(kind, column), "0.00", Load_value_quantity(kind, column) != Q::span_length);
+            const std::string text = Limit_text(Load_value_quantity(kind, column), "0.00",
+                                                Load_value_quantity(kind, column) != Q::span_length);
             for (int row = 0; row < Load_box_rows(kind); ++row) {
                 Text_box* box = loads.Box(kind, column, row);
                 Expect_whole(box, text);

@@ -82,10 +82,11 @@ const std::vector<Refusal_case>& Refusal_cases() {
         // Above the limits, beyond the float range included: too large.
         {"BeyondFloatRange", 3, &F::Txt_h_h, "Eng", false, "1e39", "The value is too large: at most 100000.",
          [] { Expect_h_stored(600.0f); }, nullptr, "550"},
-        {"SixtyThreeDigitsNor", 3, &F::Txt_h_h, "Nor", false, "100000000000000000000000000000000000000000000000000000000000000", "Verdien er for stor: høyst 100000.",
+        {"SixtyThreeDigitsNor", 3, &F::Txt_h_h, "Nor", false,
+         "100000000000000000000000000000000000000000000000000000000000000", "Verdien er for stor: høyst 100000.",
          [] { Expect_h_stored(600.0f); }, nullptr, "100000"},
-        {"DimensionAboveItsLimit", 3, &F::Txt_tw_h, "Eng", false, "100000.1",
-         "The value is too large: at most 100000.", [] { EXPECT_FLOAT_EQ(tw_h[1], 12.0f); }, nullptr, "20"},
+        {"DimensionAboveItsLimit", 3, &F::Txt_tw_h, "Eng", false, "100000.1", "The value is too large: at most 100000.",
+         [] { EXPECT_FLOAT_EQ(tw_h[1], 12.0f); }, nullptr, "20"},
         {"GeneralValueAboveItsLimit", 5, &F::Txt_iyy_generell, "Eng", false, "2E+20",
          "The value is too large: at most 1.0E+20.", [] { EXPECT_GT(iyy_generell[1], 0.0f); }, nullptr, "1E+20"},
     };
@@ -274,8 +275,9 @@ TEST_F(Section_checks, EAndDensityAboveTheirLimitsAreRefused) {
     };
     const Case cases[] = {
         {form->Txt_emod, "Eng", false, "1.1E+07", "The value is too large: at most 1.0E+07.", "2.10E+05"},
-        {form->Txt_emod, "Nor", true, "1"
-                                               "00000000000000000000000000000000000000000000000000000000000000",
+        {form->Txt_emod, "Nor", true,
+         "1"
+         "00000000000000000000000000000000000000000000000000000000000000",
          "Verdien er for stor: høyst 1,0E+07.", "2,10E+05"},
         {form->Txt_dens, "Nor", true, "100000", "Verdien er for stor: høyst 99999.", "7850"},
     };

@@ -136,7 +136,9 @@ TEST_F(Spans, ARefusedSpanLengthIsReportedFocusedAndBlocksTheAnalysis) {
         {"Eng", "abc", "abc", 5.0f, "Input string mismatch ", "", eng_500},
         {"Nor", "1e39", "1e39", 5.0f, "Verdien er for stor: høyst 999.", "", nor_500},
         {"Eng", "999.001", "999.001", 5.0f, "The value is too large: at most 999.", "", eng_500},
-        {"Nor", "100000000000000000000000000000000000000000000000000000000000000", "100000000000000000000000000000000000000000000000000000000000000", 5.0f, "Verdien er for stor: høyst 999.", "", nor_500},
+        {"Nor", "100000000000000000000000000000000000000000000000000000000000000",
+         "100000000000000000000000000000000000000000000000000000000000000", 5.0f, "Verdien er for stor: høyst 999.", "",
+         nor_500},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.lang) + " '" + c.typed + "'");

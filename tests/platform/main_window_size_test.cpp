@@ -146,8 +146,8 @@ TEST(Window_frame, UnderAWindowManagerTheOuterSizesAreTheFractions) {
         EXPECT_NEAR(outer.width(), c.width * from.width(), 2.0) << c.name;
         EXPECT_NEAR(outer.height(), c.height * from.height(), 2.0) << c.name;
         if (const char* folder = std::getenv("VEXO_TEST_OUTPUT")) {
-            const QString file = QDir(QString::fromLocal8Bit(folder)).filePath(
-                "window_manager_" + QString(c.name).replace(' ', '_') + ".png");
+            const QString file = QDir(QString::fromLocal8Bit(folder))
+                                     .filePath("window_manager_" + QString(c.name).replace(' ', '_') + ".png");
             QGuiApplication::primaryScreen()->grabWindow(0).save(file, "PNG");
         }
         window->hide();

@@ -72,7 +72,8 @@ TEST(Number_fit, AStressLabelKeepsItsPlace) {
     }
     form.Set_text("Lblbj", 0, "1");
     const char* folder = std::getenv("VEXO_TEST_OUTPUT");
-    if (folder && *folder) form.grab().save(QDir(QString::fromLocal8Bit(folder)).filePath("stress_table_at_limits.png"));
+    if (folder && *folder)
+        form.grab().save(QDir(QString::fromLocal8Bit(folder)).filePath("stress_table_at_limits.png"));
 }
 
 }  // namespace

@@ -383,8 +383,7 @@ TEST(Load_scheme_windows, BothSchemesFitTheirPicturesForOneToFiveSpans) {
         QApplication::processEvents();
         pattern.Form_Activate();
         Expect_inside_picture(*pattern.Pic_loadcomb2, std::string("patterns, ") + names[n]);
-        EXPECT_TRUE(
-            pattern.grab().save(Output_folder() + "/load_scheme_patterns_" + names[n] + "_spans.png", "PNG"));
+        EXPECT_TRUE(pattern.grab().save(Output_folder() + "/load_scheme_patterns_" + names[n] + "_spans.png", "PNG"));
     }
     reset_data_model();
 }

@@ -111,7 +111,7 @@ TEST_F(Load_window_commands, ARefusedRowOfAnotherGroupShowsThatWindowAndStopsThe
     Click(g.Cmdok);
 
     EXPECT_TRUE(load_input_error);
-    EXPECT_TRUE(g.isVisible());
+    EXPECT_FALSE(g.isVisible());  // its rows are taken: it makes way for Q1's
     EXPECT_TRUE(q1.isVisible());
     EXPECT_FALSE(q2.isVisible());
     EXPECT_EQ(drawing.Count(G::G), 1);  // G read and drawn
@@ -121,22 +121,24 @@ TEST_F(Load_window_commands, ARefusedRowOfAnotherGroupShowsThatWindowAndStopsThe
     EXPECT_EQ(services_fake.results_drawn, 0);
 }
 
+// The Q2 window's OK with a refused G row: Q2's rows are not read yet, so
+// the Q2 window stays open, and the G window comes over it.
 TEST_F(Load_window_commands, AWindowShownForCorrectionStacksAboveAModalLoadWindow) {
     Load_window& g = frm_V_egenlast();
     Load_window& q2 = frm_V_nyttelast_2();
-    Put_row(G::G, K::uniform, 0, {"1", "2.00"});
+    Put_row(G::G, K::trapezoid, 0, {"1", "2.00", "2.00", "3.00", "1.00"});  // x2 before x1
     Put_row(G::Q1, K::uniform, 0, {"1", "4.00"});
-    Put_row(G::Q2, K::trapezoid, 0, {"1", "2.00", "2.00", "3.00", "1.00"});  // x2 before x1
-    g.setWindowModality(Qt::ApplicationModal);                               // as the main window shows it
-    Show_active(g);
-    ASSERT_EQ(QApplication::activeModalWidget(), &g);
+    Put_row(G::Q2, K::uniform, 0, {"1", "1.00"});
+    q2.setWindowModality(Qt::ApplicationModal);  // as the main window shows it
+    Show_active(q2);
+    ASSERT_EQ(QApplication::activeModalWidget(), &q2);
 
-    Click(g.Cmdok);
+    Click(q2.Cmdok);
 
-    EXPECT_TRUE(q2.isVisible());
-    EXPECT_EQ(q2.windowModality(), Qt::ApplicationModal);
-    EXPECT_EQ(QApplication::activeModalWidget(), &q2);
     EXPECT_TRUE(g.isVisible());
+    EXPECT_EQ(g.windowModality(), Qt::ApplicationModal);
+    EXPECT_EQ(QApplication::activeModalWidget(), &g);
+    EXPECT_TRUE(q2.isVisible());
     EXPECT_EQ(services_fake.results_drawn, 0);
 }
 

@@ -1,24 +1,12 @@
 // A load row refused by the reading leaves nothing of the earlier results on
 // screen: whichever group holds the row, the diagrams, the deflection and
 // the table of maximum forces and stresses are all cleared together.
-#include <QImage>
-
 #include "analysis/driver.h"
 #include "loads/frm_load_window.h"
 #include "tests/mainwindow/beam_input_fixture.h"
+#include "tests/support/ui/blank_picture.h"
 
 namespace {
-
-// Every pixel of the picture is the same colour: nothing drawn on it.
-bool Blank(Picture_box* picture) {
-    const QImage& image = picture->Image();
-    if (image.isNull()) return true;
-    const QRgb first = image.pixel(0, 0);
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) != first) return false;
-    return true;
-}
 
 class Refused_row_results : public Beam_input_test {};
 
@@ -77,3 +65,41 @@ TEST_F(Refused_row_results, ARowRefusedAfterAMainWindowChangeGivesOneMessage) {
 }
 
 }  // namespace
+
+// The refusal's message stands over a main window that shows nothing of the
+// loads as they were: the results are cleared before the message, not after
+// it is answered.
+TEST_F(Refused_row_results, TheResultsAreClearedBeforeTheMessageIsShown) {
+    for (Load_group group : {Load_group::G, Load_group::Q1}) {
+        SCOPED_TRACE(static_cast<int>(group));
+        Set_row(Load_group::G, Load_kind::uniform, 2, {"", ""});
+        Set_row(Load_group::Q1, Load_kind::uniform, 2, {"", ""});
+        load_input_error = false;
+        Run_calculation();
+        Settle();
+        ASSERT_FALSE(Blank(form->Picresult));
+        ASSERT_EQ(form->Lblmom_max[0]->text(), "21.6 ");
+        messages.messages.clear();
+        struct Seen {
+            bool result_blank = false, deflection_blank = false;
+            QString moment;
+            float envelope = -1.0f;
+        } seen;
+        messages.on_message = [&](const Message_record&) {
+            seen = {Blank(form->Picresult), Blank(form->Picdisp), form->Lblmom_max[0]->text(), env_m_max[1][2]};
+        };
+
+        Set_row(group, Load_kind::uniform, 2, {"7", "3.00"});
+        Load_window_of(group).Cmdok_Click();
+        Settle();
+        messages.on_message = nullptr;
+
+        ASSERT_EQ(messages.messages.size(), 1u);
+        EXPECT_TRUE(seen.result_blank);
+        EXPECT_TRUE(seen.deflection_blank);
+        EXPECT_EQ(seen.moment, "");
+        EXPECT_EQ(seen.envelope, 0.0f);
+        Load_window_of(group).hide();
+        Set_row(group, Load_kind::uniform, 2, {"", ""});
+    }
+}

@@ -18,6 +18,7 @@
 #include "analysis/driver.h"
 #include "mainwindow/section_checks.h"
 #include "tests/mainwindow/section_fixture.h"
+#include "tests/support/ui/blank_picture.h"
 
 namespace {
 
@@ -379,6 +380,49 @@ TEST_F(Section_checks, AFaultOfAnotherBoxIsMarkedWithoutTakingTheFocus) {
     EXPECT_TRUE(Texts().empty()) << Texts().front();
     EXPECT_TRUE(Results_shown());
     EXPECT_EQ(form->Txt_emod->Back_colour(), check_white);
+}
+
+// The message of a refused or impossible section stands over a main window
+// that shows nothing computed from the section as it was: the results and
+// their displays are cleared before the message, not after it is answered.
+TEST_F(Section_checks, TheResultsAreClearedBeforeTheMessageIsShown) {
+    struct Case {
+        const char* name;
+        Text_box* frmMain::*box;
+        const char* typed;
+        const char* message;
+        const char* correction;
+    };
+    using F = frmMain;
+    const Case cases[] = {
+        {"E refused by its box", &F::Txt_emod, "-5", "  E-modulus <=1000", "210000"},
+        {"dimension refused by its box", &F::Txt_h_h, "0", "h value is missing or 0 mm ", "600"},
+        {"flanges that leave no web", &F::Txt_tf1_h, "590", "The flanges leave no web: tf1 + tf2 >= h ", "25"},
+    };
+    form->sstab_fratverrsnittstype->Set_tab(3);
+    Settle();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Run_calculation();
+        ASSERT_TRUE(Results_shown());
+        ASSERT_FALSE(Blank(form->Picresult));
+        messages->messages.clear();
+        bool shown_then = true, picture_blank_then = false;
+        messages->on_message = [&](const Message_record&) {
+            shown_then = Results_shown();
+            picture_blank_then = Blank(form->Picresult) && Blank(form->Picdisp);
+        };
+
+        Type_and_leave(form.get()->*(c.box), QString::fromUtf8(c.typed));
+        messages->on_message = nullptr;
+
+        ASSERT_EQ(Texts(), std::vector<std::string>{c.message});
+        EXPECT_FALSE(shown_then);
+        EXPECT_TRUE(picture_blank_then);
+        messages->messages.clear();
+        Type_and_leave(form.get()->*(c.box), QString::fromUtf8(c.correction));
+        ASSERT_TRUE(Texts().empty()) << Texts().front();
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QLabel>
+#include <QTimer>
 #include <functional>
 #include <ostream>
 #include <stdexcept>
@@ -423,6 +424,51 @@ TEST_F(Section_checks, TheResultsAreClearedBeforeTheMessageIsShown) {
         Type_and_leave(form.get()->*(c.box), QString::fromUtf8(c.correction));
         ASSERT_TRUE(Texts().empty()) << Texts().front();
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A refusal shown in a real message box: while it is up and until the
+// desktop activates the main window again, no widget of it has the focus,
+// and the check puts the focus back into the refused box meanwhile. When the
+// window comes back, the box has the focus as after any focus change: its
+// text is selected whole, so the correction typed replaces it.
+TEST_F(Section_checks, TheRefusedBoxHasItsTextSelectedWhenTheFocusComesBack) {
+    form->sstab_fratverrsnittstype->Set_tab(3);
+    Settle();
+    Text_box* box = form->Txt_tf1_h;
+    messages.reset();  // real message boxes from here
+    int boxes_closed = 0;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (QWidget* message = QApplication::activeModalWidget()) {
+            message->close();
+            ++boxes_closed;
+        }
+    });
+    closer.start(10);
+
+    Type_and_leave(box, "590");  // the flanges leave no web under h 600
+    closer.stop();
+    ASSERT_EQ(boxes_closed, 1);
+    // The desktop activates the main window again.
+    form->activateWindow();
+    for (int i = 0; i < 100 && QApplication::activeWindow() != form.get(); ++i) QApplication::processEvents();
+    Settle();
+
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    EXPECT_EQ(box->selectedText(), box->text());
+    EXPECT_FALSE(box->text().isEmpty());
+    for (const char* typed : {"2", "5"}) Key(box, Qt::Key_unknown, QString::fromUtf8(typed));
+    EXPECT_EQ(box->text(), "25");
+
+    messages = std::make_unique<Message_capture>();
+    Leave();
+    EXPECT_TRUE(Texts().empty()) << Texts().front();
+    EXPECT_FLOAT_EQ(tf1_h[1], 25.0f);
+    EXPECT_TRUE(Results_shown());
 }
 
 }  // namespace

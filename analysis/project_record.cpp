@@ -309,7 +309,8 @@ Record_problem Check_project_record(const Project_record& r) {
     for (int g = 0; g < 3; ++g)
         for (int k = 0; k < 4; ++k) {
             const int16_t n = r.loads[static_cast<size_t>(g)][static_cast<size_t>(k)].count;
-            if (n < 0 || n > Record_row_capacity(k)) return {K::row_count, count_names[g][k]};
+            if (n < 0) return {K::negative_row_count, count_names[g][k]};
+            if (n > Record_row_capacity(k)) return {K::row_count, count_names[g][k]};
         }
     if (!One_of(r.lang, {"Eng", "Nor"})) return {K::unknown_code, "lang"};
     for (const std::string* code : {&r.nsupvenstre_s, &r.nsuphoyre_s})

@@ -127,7 +127,8 @@ struct Record_problem {
     enum class Kind {
         none,
         span_count,    // nspans outside 1..5
-        row_count,     // a row count outside 0..capacity
+        row_count,           // a row count above the table's capacity
+        negative_row_count,  // a row count below 0
         not_finite,    // a number that is NaN or infinite
         unknown_code,  // language, support, annex, combination, equation, material or section type
         psi0_index,    // a psi0 index outside 0..8

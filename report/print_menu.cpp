@@ -12,6 +12,7 @@
 #include "analysis/data_model.h"
 #include "analysis/load_tables.h"
 #include "analysis/services.h"
+#include "files/project_form.h"
 #include "platform/canvas.h"
 #include "platform/dialogs.h"
 #include "report/print_report.h"
@@ -53,7 +54,13 @@ bool Printer_failed(const QPrinter& printer) {
 }
 
 void Print_command(bool detailed, QWidget* parent) {
+    // A value still being typed counts, as for the file commands; a value
+    // its box refuses has just said so, and nothing is printed.
+    const int shown = Message_boxes_shown();
+    project_form->Take_over_edited_box();
+    const bool refused = Message_boxes_shown() != shown;
     if (!Results_are_printable()) {
+        if (refused) return;
         Not_printable_message();
         return;
     }

@@ -92,10 +92,11 @@ std::map<std::string, std::string> Model_snapshot(bool with_results) {
     }
     Project_record r;
     Fill_project_record(r);  // the tables as the record holds them
-    for (int g = 0; g < 3; ++g)
-        for (int k = 0; k < 4; ++k) {
-            const Record_load_table& t = r.loads[static_cast<size_t>(g)][static_cast<size_t>(k)];
-            const std::string name = "table" + std::to_string(g) + std::to_string(k);
+    for (const Load_group g : all_load_groups)
+        for (const Load_kind k : all_load_kinds) {
+            const Record_load_table& t = r.load(g, k);
+            const std::string name =
+                "table" + std::to_string(static_cast<int>(g)) + std::to_string(static_cast<int>(k));
             put(name + "count", t.count);
             for (int i = 1; i <= t.count; ++i) {
                 put(name + "span" + std::to_string(i), t.span[static_cast<size_t>(i)]);
@@ -715,6 +716,48 @@ TEST_F(Project_files, AfterAnOpenStabilityAndSpanLengthsAreDerivedAgain) {
         EXPECT_FALSE(data_loading);
     }
     EXPECT_EQ(form_->Txtfelt[0]->Back_colour(), QColor(0, 255, 0));
+}
+
+// A longer beam opened over a shorter one: the current beam's right end
+// (fixed, then free) sits on a node that is interior in the file's beam and
+// must become a roller there like every other interior node.
+TEST_F(Project_files, OpeningALongerBeamPutsRollersOnEveryInteriorNode) {
+    Bytes bytes = golden::Record();
+    Put_i16(bytes, 123, 3);             // three spans
+    Put_f32(bytes, 125 + 4 * 3, 3.0f);  // span 3 of 3.0 m
+    bytes[174] = 'R';                   // on rollers at both ends
+    const size_t h_arrays[6] = {2753, 2797, 2841, 2885, 2929, 2973};
+    const float span3[6] = {300, 200, 500, 25, 15, 12};
+    for (int a = 0; a < 6; ++a) Put_f32(bytes, h_arrays[a] + 4 * 3, span3[a]);
+    const std::string path = Path("three_spans.vxc");
+    Write_file(path, bytes);
+
+    for (const char* right : {"I", "F"}) {
+        SCOPED_TRACE(std::string("the current right end ") + right);
+        New_project(*form_);
+        ASSERT_EQ(nspans, 2);
+        nsuphoyre_s = right;
+        sup_type[3] = right;
+        Run_calculation();
+        messages_.messages.clear();
+
+        Open(path);
+        EXPECT_TRUE(messages_.messages.empty()) << All_messages();
+        ASSERT_EQ(current_file, path);
+        ASSERT_EQ(nspans, 3);
+        EXPECT_EQ(sup_type[1], "R");
+        EXPECT_EQ(sup_type[2], "R");
+        EXPECT_EQ(sup_type[3], "R");
+        EXPECT_EQ(sup_type[4], "R");
+        EXPECT_FALSE(unstable);
+        // Rollers take no moment; the analysis of the opened beam ran.
+        EXPECT_GT(n_arrangements, 0);
+        for (int node = 1; node <= 4; ++node) {
+            EXPECT_EQ(env_reaction_m_max[node], 0.0f) << "node " << node;
+            EXPECT_EQ(env_reaction_m_min[node], 0.0f) << "node " << node;
+        }
+        EXPECT_GT(env_reaction_v_max[3] - env_reaction_v_min[3], 0.0f);
+    }
 }
 
 // ---- saving ------------------------------------------------------------------------------

@@ -344,7 +344,7 @@ TEST_F(Geometry_changes, LoadsTakenByASpanLengthAreToldOnceTheNewResultsStand) {
         Leave();
         ASSERT_EQ(messages.messages.size(), 1u);
         EXPECT_EQ(messages.messages[0].text.toStdString(),
-                  lang == "Eng" ? "Loads that no longer lie on the beam were removed or cut back: Q1: 1 removed"
+                  Is_english() ? "Loads that no longer lie on the beam were removed or cut back: Q1: 1 removed"
                                 : "Laster som ikke lenger ligger på bjelken er fjernet eller kortet av: Q1: 1 fjernet");
         EXPECT_EQ(messages.messages[0].icon, Message_icon::information);
         EXPECT_FLOAT_EQ(seen.length, 2.0f);

@@ -11,7 +11,9 @@
 #include <cstdlib>
 
 #include "analysis/driver.h"
+#include "platform/controls.h"
 #include "platform/dialogs.h"
+#include "platform/text_box_filter.h"
 #include "report/print_menu.h"
 #include "tests/report/report_fixture.h"
 
@@ -169,6 +171,104 @@ TEST_F(Print_menu, ResultsOfAStoppedAnalysisAreNotPrinted) {
     lang = "Eng";
     load_input_error = false;
     EXPECT_EQ(report_mode, "");
+}
+
+// The print commands with the main window shown and active, a box being
+// typed into when the command is chosen.
+class Print_while_typing : public Print_menu {
+protected:
+    void SetUp() override {
+        Print_menu::SetUp();
+        form->show();
+        form->activateWindow();
+        for (int i = 0; i < 100 && QApplication::activeWindow() != form.get(); ++i) QApplication::processEvents();
+        ASSERT_EQ(QApplication::activeWindow(), form.get());
+        Settle();
+        messages.messages.clear();
+    }
+    static void Settle() {
+        Focus_events::Flush();
+        QApplication::processEvents();
+        Focus_events::Flush();
+    }
+    // Types over the box's text without leaving the box.
+    void Type(Text_box* box, const QString& text) {
+        box->setFocus(Qt::MouseFocusReason);
+        Settle();
+        box->selectAll();
+        box->insert(text);
+    }
+};
+
+TEST_F(Print_while_typing, TheTypedValueIsPrinted) {
+    // Span 1 of the start-up beam typed to 6.5 m: q = 6.9 kN/m on spans of
+    // 6.5 and 5 m over rollers gives the support moment
+    // q (L1^3 + L2^3) / (8 (L1 + L2)) = 6.9 * 399.625 / 92 = 29.97 kNm, where
+    // the two 5 m spans give qL^2/8 = 21.56 (and 5qL/8 = 21.56 kN of shear);
+    // the shear left of the support is q L1 - (q L1 / 2 - 29.97 / L1) = 27.04.
+    Type(form->Txtfelt[0], "6.5");
+    const QString file = Pdf_path("typed.pdf");
+    Print(mnumax1_Click, file);
+    EXPECT_TRUE(messages.messages.empty());
+    EXPECT_EQ(dialog_calls, 1);
+    EXPECT_FLOAT_EQ(ffl_s[1], 6.5f);
+    EXPECT_EQ(form->Txtfelt[0]->text(), "6.500");
+    EXPECT_EQ(QApplication::focusWidget(), form->Txtfelt[0]) << "the box keeps the focus";
+    const QString page1 = Pdf_text(file, 1, 1).simplified(), page2 = Pdf_text(file, 2, 2).simplified();
+    EXPECT_TRUE(page1.contains("6.500")) << page1.toStdString();
+    EXPECT_TRUE(page2.contains("29.97")) << page2.toStdString();
+    EXPECT_TRUE(page2.contains("-27.04")) << page2.toStdString();
+    EXPECT_FALSE(page2.contains("21.56")) << page2.toStdString();
+    if (const char* out = std::getenv("VEXO_TEST_OUTPUT")) {
+        QDir().mkpath(out);
+        QProcess::execute("pdftoppm", {"-r", "100", "-png", file, QDir(out).filePath("report_typed")});
+    }
+
+    // A project name typed without leaving its box heads the pages.
+    Type(form->txtprosjekt, "Bridge 9");
+    const QString named = Pdf_path("named.pdf");
+    Print(mnumax1_Click, named);
+    EXPECT_TRUE(messages.messages.empty());
+    EXPECT_TRUE(Pdf_text(named, 1, 1).contains("Bridge 9"));
+    EXPECT_TRUE(Pdf_text(named, 2, 2).contains("Bridge 9"));
+}
+
+TEST_F(Print_while_typing, ARefusedValueIsTheOnlyMessageAndNothingIsPrinted) {
+    struct Case {
+        const char* name;
+        Text_box* (*box)(frmMain&);
+        const char* typed;
+        const char* message;
+    };
+    auto span_1 = [](frmMain& f) { return f.Txtfelt[0]; };
+    auto flange = [](frmMain& f) { return f.Txt_b1_h; };
+    const Case cases[] = {
+        {"a span length that is no number", span_1, "abc", "Input string mismatch "},
+        {"an empty span length", span_1, "", "Length of span is missing"},
+        {"a flange width of 0", flange, "0", "b1 value is missing or 0 mm "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Text_box* box = c.box(*form);
+        Type(box, c.typed);
+        messages.messages.clear();
+        const QString file = Pdf_path("refused.pdf");
+        Print(mnumax2_Click, file);
+        EXPECT_EQ(dialog_calls, 0);
+        ASSERT_EQ(messages.messages.size(), 1u);
+        EXPECT_EQ(messages.messages[0].text.toStdString(), c.message);
+        EXPECT_FALSE(messages.messages[0].text.contains("no current results"));
+        EXPECT_FALSE(QFileInfo::exists(file));
+        EXPECT_FALSE(Results_are_printable());
+        // Corrected, the same command prints.
+        Type(box, box == form->Txt_b1_h ? "300" : "5");
+        messages.messages.clear();
+        Print(mnumax2_Click, file);
+        EXPECT_TRUE(messages.messages.empty()) << messages.messages[0].text.toStdString();
+        EXPECT_EQ(dialog_calls, 1);
+        EXPECT_TRUE(QFileInfo::exists(file));
+        QFile::remove(file);
+    }
 }
 
 }  // namespace

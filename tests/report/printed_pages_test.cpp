@@ -32,6 +32,7 @@
 #include "report/page_breaks.h"
 #include "report/page_header.h"
 #include "report/print_menu.h"
+#include "report/print_report.h"
 #include "report/report_blocks.h"
 #include "tests/report/report_fixture.h"
 #include "tests/report/report_page.h"
@@ -198,6 +199,70 @@ TEST_F(Printed_start_up, DetailedReportCarriesTheHandWorkedResults) {
         if (in_reactions && m.hasMatch()) reactions << m.captured(1) + " " + m.captured(2) + " " + m.captured(5);
     }
     EXPECT_EQ(reactions, QStringList({"1 12.94 0.00", "2 43.13 0.00", "3 12.94 0.00"}));
+}
+
+// Texts that stood almost on each other: the lines of the notes of the
+// section table, and each heading below a group of load tables, whose
+// uniform table has five rows whatever it holds.
+TEST_F(Printed_start_up, StackedLinesAndTheHeadingsBelowTheLoadTablesKeepAGap) {
+    for (const char* language : {"Eng", "Nor"}) {
+        SCOPED_TRACE(language);
+        lang = language;
+        const QString pdf = Output_folder() + "/report_gaps_" + language + ".pdf";
+        std::vector<Draw_call> calls;
+        {
+            report_test::Pdf_canvas printed(pdf);
+            Print_report(*printed.canvas);
+            calls = printed.Calls();
+        }
+        Rasterise(pdf);
+        const std::vector<Word> words = Words(pdf);
+
+        // The section table's box runs from y 245 down to 217; its second
+        // column (x 37 to 58) holds "Profile- / dimension" and the note.
+        std::vector<Word> column;
+        for (const Word& w : words)
+            if (w.page == 1 && w.x_min > 37.5 && w.x_min < 58 && w.y_max < 240 && w.y_min > 216) column.push_back(w);
+        std::sort(column.begin(), column.end(), [](const Word& a, const Word& b) { return a.y_max > b.y_max; });
+        std::vector<Word> lines;  // the first word of each line, top down
+        for (const Word& w : column)
+            if (lines.empty() || lines.back().y_max - w.y_max > 1.0) lines.push_back(w);
+        ASSERT_EQ(lines.size(), lang == "Eng" ? 4u : 5u);
+        for (std::size_t i = 1; i < lines.size(); ++i)
+            EXPECT_GE(lines[i - 1].y_min - lines[i].y_max, 0.4)
+                << lines[i - 1].text.toStdString() << " over " << lines[i].text.toStdString();
+        EXPECT_GE(lines.back().y_min, 217 + 0.3) << "inside the box";
+
+        // Each heading below the tables: a gap under the uniform table's
+        // bottom line (x 15 to 42) above it, on the calls and on the page.
+        const QString headings[] = {
+            lang == "Eng" ? "Variable loads Q1: " : "Variabel last Q1: ",
+            lang == "Eng" ? "Variable loads Q2: " : "Variabel last Q2: ",
+            lang == "Eng" ? "3.2  Plots of beam and loadings " : "3.2  Plot av bjelke og laster"};
+        for (const QString& heading : headings) {
+            SCOPED_TRACE(heading.toStdString());
+            const auto found = report_test::Texts(report_test::Page(calls, 1), heading);
+            ASSERT_EQ(found.size(), 1u);
+            const double top = found[0].p1.y();
+            double line = 1e9;
+            for (const Draw_call& c : report_test::Page(calls, 1))
+                if (c.kind == Draw_call::Kind::line && c.p1.y() == c.p2.y() && std::abs(c.p1.x() - 15) < 1e-3 &&
+                    std::abs(c.p2.x() - 42) < 1e-3 && c.p1.y() > top)
+                    line = std::min(line, c.p1.y());
+            ASSERT_LT(line, 1e9);
+            EXPECT_GE(line - top, 1.9);
+            const QString first = heading.split(' ', Qt::SkipEmptyParts)[0];
+            bool on_page = false;
+            for (const Word& w : words)
+                if (w.page == 1 && w.text == first && std::abs(w.x_min - 15) < 0.5 && w.y_max < line &&
+                    w.y_max > line - 5) {
+                    on_page = true;
+                    EXPECT_GE(line - w.y_max, 1.5);
+                }
+            EXPECT_TRUE(on_page);
+        }
+    }
+    lang = "Eng";
 }
 
 // The heaviest input the load windows allow, analysed with the analysis's

@@ -101,7 +101,12 @@ struct Window_load_boxes : Load_boxes {
         if (Text_box* box = Load_window_of(group).Box(kind, column, row)) box->Set_back_colour(QColor::fromRgb(rgb));
     }
     void Set_focus(Load_group group, Load_kind kind, int column, int row) override {
-        if (Text_box* box = Load_window_of(group).Box(kind, column, row)) box->setFocus(Qt::OtherFocusReason);
+        Text_box* box = Load_window_of(group).Box(kind, column, row);
+        if (!box) return;
+        box->setFocus(Qt::OtherFocusReason);
+        // As on any focus: a window not active yet raises no focus event for
+        // it, and the correction typed must replace the refused text.
+        box->selectAll();
     }
     void Show_window(Load_group group) override {
         // The OK of a window whose rows this reading has taken (its group is
@@ -447,6 +452,9 @@ void Load_window::Show_for_correction() {
         setWindowModality(modal && modal != this ? Qt::ApplicationModal : Qt::NonModal);
         Place_at_first_show();
         show();
+        // Its captions and sketches as the activation sets them: the message
+        // of the refused row comes up before the window is activated.
+        Form_Activate();
     }
     // Open already, maybe behind another window: it comes to the front.
     raise();

@@ -205,6 +205,8 @@ TEST_F(Load_window_commands, OkMakesWayForTheNextWindowThatHoldsARefusedRow) {
         EXPECT_EQ(captured.messages[0].owner, step.next);
         EXPECT_EQ(step.next->focusWidget(), step.marked);
         EXPECT_TRUE(Green(step.marked));
+        EXPECT_EQ(step.marked->selectedText(), step.marked->text());
+        EXPECT_EQ(step.next->Cmd_last_clear->text(), "Remove all loads");
         EXPECT_TRUE(step.marked->isVisible());
         EXPECT_TRUE(step.next->rect().contains(QRect(step.marked->mapTo(step.next, QPoint(0, 0)), step.marked->size())));
     }

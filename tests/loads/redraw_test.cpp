@@ -1,8 +1,15 @@
 // A load row refused by the reading leaves nothing of the earlier results on
 // screen: whichever group holds the row, the diagrams, the deflection and
 // the table of maximum forces and stresses are all cleared together.
+#include <QDir>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <cstdlib>
+
 #include "analysis/driver.h"
 #include "loads/frm_load_window.h"
+#include "loads/redraw.h"
 #include "tests/mainwindow/beam_input_fixture.h"
 #include "tests/support/ui/blank_picture.h"
 
@@ -103,3 +110,68 @@ TEST_F(Refused_row_results, TheResultsAreClearedBeforeTheMessageIsShown) {
         Set_row(group, Load_kind::uniform, 2, {"", ""});
     }
 }
+
+namespace {
+
+// Pictures of the three load windows of a project whose G, Q1 and Q2 each
+// hold a refused row, at the moment each message is shown (and of the main
+// window behind it): after the reading of the analysed start-up project,
+// and after OK in the corrected G window. The whole
+// screen where the platform has one (under a window manager), else the
+// windows one by one. Written to VEXO_TEST_OUTPUT (the temporary folder
+// without it).
+TEST_F(Refused_row_results, GrabsOfStackedLoadWindows) {
+    const char* out = std::getenv("VEXO_TEST_OUTPUT");
+    const QString folder = out ? QString::fromUtf8(out) : QDir::tempPath();
+    QDir().mkpath(folder);
+    using K = Load_kind;
+    Set_row(Load_group::G, K::uniform, 2, {"7", "2.00"});
+    Set_row(Load_group::Q1, K::uniform, 2, {"1", "0.00"});
+    Set_row(Load_group::Q2, K::point, 0, {"1", "5.00", "9.00"});
+    const bool real_boxes = QGuiApplication::platformName() == "xcb";
+    int shot = 0;
+    auto grab = [&](const char* when) {
+        QApplication::processEvents();
+        const QString name = folder + QStringLiteral("/load_windows_%1_%2").arg(++shot).arg(when);
+        if (real_boxes) {
+            EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0).save(name + ".png"));
+            return;
+        }
+        for (Load_group g : {Load_group::G, Load_group::Q1, Load_group::Q2}) {
+            Load_window& w = Load_window_of(g);
+            if (!w.isVisible()) continue;
+            const QString file =
+                name + QStringLiteral("_%1_at_%2_%3.png").arg(static_cast<int>(g)).arg(w.pos().x()).arg(w.pos().y());
+            EXPECT_TRUE(w.grab().save(file));
+        }
+    };
+    // The box as the message function would show it, over its owner.
+    messages.on_message = [&](const Message_record& m) {
+        QMessageBox box(QMessageBox::Warning, m.title, m.text, QMessageBox::Ok, m.owner);
+        if (real_boxes) {
+            box.show();
+            for (int i = 0; i < 20; ++i) QApplication::processEvents();
+        }
+        grab("message");
+        // The main window alone, as it stands behind the message.
+        EXPECT_TRUE(form->grab().save(folder + QStringLiteral("/main_window_at_message_%1.png").arg(shot)));
+    };
+
+    Redraw_load_pictures();  // as the opening of the project does
+    Settle();
+    Load_window& g = Load_window_of(Load_group::G);
+    ASSERT_TRUE(g.isVisible());
+    Set_row(Load_group::G, K::uniform, 2, {"", ""});
+    g.raise();
+    g.activateWindow();
+    Settle();
+    g.Cmdok->click();
+    Settle();
+    grab("after_ok_in_G");
+    messages.on_message = nullptr;
+    for (Load_group group : {Load_group::G, Load_group::Q1, Load_group::Q2}) Load_window_of(group).hide();
+    Set_row(Load_group::Q1, K::uniform, 2, {"", ""});
+    Set_row(Load_group::Q2, K::point, 0, {"", "", ""});
+}
+
+}  // namespace

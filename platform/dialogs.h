@@ -24,7 +24,7 @@ struct Message_record {
     QString title;  // as shown: an empty title becomes the program's name
     int style = 0;  // the style number as given (buttons + icon)
     Message_icon icon = Message_icon::none;
-    int answer = 0;  // the button that was handed back (msgbox::answer_*)
+    int answer = 0;            // the button that was handed back (msgbox::answer_*)
     QWidget* owner = nullptr;  // the window the box stands over (nullptr: none)
 };
 

@@ -9,9 +9,9 @@
 #include <cmath>
 #include <functional>
 
-#include "platform/dialogs.h"
 #include "analysis/points.h"
 #include "loads/clearing.h"
+#include "platform/dialogs.h"
 #include "tests/loads/load_window_fixture.h"
 
 namespace {
@@ -166,8 +166,8 @@ TEST_F(Load_window_commands, OkMakesWayForTheNextWindowThatHoldsARefusedRow) {
     Load_window& g = frm_V_egenlast();
     Load_window& q1 = frm_V_nyttelast();
     Load_window& q2 = frm_V_nyttelast_2();
-    Put_row(G::G, K::uniform, 0, {"7", "2.00"});   // span 7 of a two-span beam
-    Put_row(G::Q1, K::uniform, 0, {"1", "0.00"});  // a span without load
+    Put_row(G::G, K::uniform, 0, {"7", "2.00"});         // span 7 of a two-span beam
+    Put_row(G::Q1, K::uniform, 0, {"1", "0.00"});        // a span without load
     Put_row(G::Q2, K::point, 0, {"1", "5.00", "9.00"});  // beyond the span
 
     Redraw_load_pictures();  // as the opening of the project does
@@ -176,17 +176,23 @@ TEST_F(Load_window_commands, OkMakesWayForTheNextWindowThatHoldsARefusedRow) {
     EXPECT_EQ(captured.messages[0].owner, &g);
 
     struct Step {
-        Load_window* ok;     // the window whose rows were corrected
+        Load_window* ok;  // the window whose rows were corrected
         std::function<void()> correct;
-        Load_window* next;   // the window that holds the next refused row
+        Load_window* next;  // the window that holds the next refused row
         Text_box* marked;
         const char* message;
     };
     const Step steps[] = {
-        {&g, [] { Put_row(G::G, K::uniform, 0, {"1", "2.00"}); }, &q1, B(G::Q1, K::uniform, load_col::q, 0),
-         "Span number given without loads"},
-        {&q1, [] { Put_row(G::Q1, K::uniform, 0, {"1", "4.00"}); }, &q2, B(G::Q2, K::point, load_col::x, 0),
-         "c > lenght of span"},
+        {&g,
+         [] {
+             Put_row(G::G, K::uniform, 0, {"1", "2.00"});
+         },
+         &q1, B(G::Q1, K::uniform, load_col::q, 0), "Span number given without loads"},
+        {&q1,
+         [] {
+             Put_row(G::Q1, K::uniform, 0, {"1", "4.00"});
+         },
+         &q2, B(G::Q2, K::point, load_col::x, 0), "c > lenght of span"},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.message);
@@ -208,7 +214,8 @@ TEST_F(Load_window_commands, OkMakesWayForTheNextWindowThatHoldsARefusedRow) {
         EXPECT_EQ(step.marked->selectedText(), step.marked->text());
         EXPECT_EQ(step.next->Cmd_last_clear->text(), "Remove all loads");
         EXPECT_TRUE(step.marked->isVisible());
-        EXPECT_TRUE(step.next->rect().contains(QRect(step.marked->mapTo(step.next, QPoint(0, 0)), step.marked->size())));
+        EXPECT_TRUE(
+            step.next->rect().contains(QRect(step.marked->mapTo(step.next, QPoint(0, 0)), step.marked->size())));
     }
     EXPECT_FALSE(g.isVisible());
     EXPECT_FALSE(q1.isVisible());

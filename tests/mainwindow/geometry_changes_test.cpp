@@ -304,7 +304,8 @@ TEST(Loads_taken_message, ListsEachGroupWithAChangeInEitherLanguage) {
          "Loads that no longer lie on the beam were removed or cut back: Q1: 1 removed; Q2: 3 removed, 2 cut",
          "Laster som ikke lenger ligger på bjelken er fjernet eller kortet av: Q1: 1 fjernet; Q2: 3 fjernet, "
          "2 kortet av"},
-        {{{0, 0, 0}, {0, 1, 0}}, "Loads that no longer lie on the beam were removed or cut back: Q1: 1 cut",
+        {{{0, 0, 0}, {0, 1, 0}},
+         "Loads that no longer lie on the beam were removed or cut back: Q1: 1 cut",
          "Laster som ikke lenger ligger på bjelken er fjernet eller kortet av: Q1: 1 kortet av"},
     };
     for (const Case& c : cases) {
@@ -345,7 +346,7 @@ TEST_F(Geometry_changes, LoadsTakenByASpanLengthAreToldOnceTheNewResultsStand) {
         ASSERT_EQ(messages.messages.size(), 1u);
         EXPECT_EQ(messages.messages[0].text.toStdString(),
                   Is_english() ? "Loads that no longer lie on the beam were removed or cut back: Q1: 1 removed"
-                                : "Laster som ikke lenger ligger på bjelken er fjernet eller kortet av: Q1: 1 fjernet");
+                               : "Laster som ikke lenger ligger på bjelken er fjernet eller kortet av: Q1: 1 fjernet");
         EXPECT_EQ(messages.messages[0].icon, Message_icon::information);
         EXPECT_FLOAT_EQ(seen.length, 2.0f);
         EXPECT_EQ(seen.analysed_spans, 2) << "the analysis of the new beam ran before the message";

@@ -6,8 +6,8 @@
 #include <QFile>
 #include <QStandardPaths>
 
-#include "settings/default_data.h"
 #include "analysis/driver.h"
+#include "settings/default_data.h"
 #include "tests/settings/setup_fixture.h"
 #include "tests/support/ui/blank_picture.h"
 

@@ -9,6 +9,7 @@
 #include "analysis/load_cases.h"
 #include "analysis/load_factors.h"
 #include "analysis/main_form.h"
+#include "analysis/record_files.h"
 #include "analysis/sections.h"
 #include "analysis/services.h"
 #include "analysis/stiffness.h"
@@ -251,4 +252,6 @@ void Run_calculation() {
 
     data_loading = false;
     nspans_prev = nspans;
+    // A record file that could not be written is said once the results show.
+    Report_record_file_failures();
 }

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <cmath>
 
@@ -22,6 +21,7 @@
 #include "files/recent_files.h"
 #include "loads/load_boxes.h"
 #include "platform/dialogs.h"
+#include "platform/safe_save.h"
 
 namespace {
 
@@ -450,22 +450,18 @@ bool Save_project_file(const std::string& path, bool save_as) {
                                  : "Error encountered while trying to Savefile rutine.";
     const auto bytes = Pack_project_record(record);
     if (!bytes) {
-        Message(failed, "", msgbox::ok_only);
+        Message(std::string(failed) + "\n" +
+                    (Is_english() ? "The file " + path + " could not be written: the record is longer than 4003 bytes."
+                               : "Filen " + path + " kunne ikke skrives: posten er lengre enn 4003 byte."),
+                "", msgbox::ok_only);
         return false;
     }
-    QSaveFile file(QString::fromStdString(path));
-    // Unbuffered, so that a short write shows in the count: a buffered
-    // QSaveFile can commit a file its flush only partly wrote.
-    bool ok = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-    ok = ok && file.write(reinterpret_cast<const char*>(bytes->data()), static_cast<qint64>(bytes->size())) ==
-                   static_cast<qint64>(bytes->size());
+    const QByteArray data(reinterpret_cast<const char*>(bytes->data()), static_cast<qsizetype>(bytes->size()));
+    const File_write_result result = Save_whole_file(QString::fromStdString(path), data);
     // Only a complete record replaces the old file.
-    ok = ok && file.commit();
-    if (!ok) {
-        file.cancelWriting();
-        Message(failed, "", msgbox::ok_only);
-    }
-    return ok;
+    if (!result.ok())
+        Message(std::string(failed) + "\n" + File_write_failure_line(result, path, Is_english()), "", msgbox::ok_only);
+    return result.ok();
 }
 
 void File_menu(int16_t& action) {

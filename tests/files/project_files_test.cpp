@@ -45,6 +45,7 @@
 #include "platform/dialogs.h"
 #include "platform/settings_store.h"
 #include "tests/support/core/case_name.h"
+#include "tests/support/core/file_faults.h"
 #include "tests/support/core/project_golden.h"
 #include "tests/support/core/record_bytes.h"
 
@@ -780,9 +781,55 @@ TEST_F(Project_files, ASaveThatCannotBeCompletedLeavesTheOldFileByteForByte) {
     std::signal(SIGXFSZ, old_handler);
 
     ASSERT_EQ(messages_.messages.size(), 1u) << All_messages();
-    EXPECT_EQ(messages_.messages[0].text, "Error encountered while trying to Savefile rutine.");
+    EXPECT_EQ(messages_.messages[0].text.toStdString(),
+              "Error encountered while trying to Savefile rutine.\nThe file " + path +
+                  " could not be written: the file is too large.");
     EXPECT_EQ(Read_file(path), old);
     EXPECT_EQ(Folder_listing(folder_), std::vector<std::string>{"kept.vxc"});
+}
+
+// The disk is full after N bytes of the 3993-byte record: the old file stays
+// byte for byte, no temporary file is left, and the message names the file
+// and the reason once, after the routine's own line.
+TEST_F(Project_files, ADiskFullAfterNBytesLeavesTheOldFileAndSaysWhy) {
+    struct Case {
+        const char* language;
+        bool save_as;
+        long room;
+        std::string expected;  // after the path
+    };
+    const Case cases[] = {
+        {"Eng", false, 0, " could not be written: the disk is full."},
+        {"Eng", false, 1000, " could not be written: the disk is full."},
+        {"Eng", true, 3992, " could not be written: the disk is full."},
+        {"Nor", true, 2000, " kunne ikke skrives: disken er full."},
+    };
+    const std::string path = Path("kept.vxc");
+    const Bytes old(5000, 0x5A);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + (c.save_as ? " save as " : " save ") + std::to_string(c.room));
+        Write_file(path, old);
+        lang = c.language;
+        current_file = c.save_as ? "New File" : path;
+        messages_.messages.clear();
+        {
+            file_faults::Failing_sink disk(c.room);
+            if (c.save_as)
+                Save_as(path);
+            else
+                Save();
+        }
+        ASSERT_EQ(messages_.messages.size(), 1u) << All_messages();
+        const std::string head = c.save_as ? "Error encountered while trying to saveasfile rutine"
+                                           : "Error encountered while trying to Savefile rutine.";
+        const std::string file = std::string(c.language) == "Eng" ? "\nThe file " : "\nFilen ";
+        EXPECT_EQ(messages_.messages[0].text.toStdString(), head + file + path + c.expected);
+        EXPECT_EQ(Read_file(path), old);
+        EXPECT_EQ(Folder_listing(folder_), std::vector<std::string>{"kept.vxc"});
+        EXPECT_EQ(current_file, c.save_as ? "New File" : path);
+        EXPECT_EQ(Recent_list()[0], "");
+    }
+    lang = "Eng";
 }
 
 TEST_F(Project_files, ASaveIntoAFolderThatIsNotWritableSaysSo) {
@@ -791,19 +838,19 @@ TEST_F(Project_files, ASaveIntoAFolderThatIsNotWritableSaysSo) {
     const std::string path = locked + "/old.vxc";
     const Bytes old = golden::Record();
     Write_file(path, old);
-    QFile::setPermissions(QString::fromStdString(locked), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    const bool writable = access(locked.c_str(), W_OK) == 0;
-    if (!writable) {
-        Save_as(path);
-        ASSERT_EQ(messages_.messages.size(), 1u) << All_messages();
-        EXPECT_EQ(messages_.messages[0].text, "Error encountered while trying to saveasfile rutine");
-        EXPECT_EQ(Read_file(path), old);
-        EXPECT_EQ(current_file, "New File");
-        EXPECT_EQ(Recent_list()[0], "");
-    }
-    QFile::setPermissions(QString::fromStdString(locked),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    if (writable) GTEST_SKIP() << "permissions do not bind this user";
+    // Root passes permissions by: the folder is made immutable instead.
+    if (!file_faults::Lock_folder(locked, true)) GTEST_SKIP() << "the folder cannot be made unwritable here";
+    Save_as(path);
+    const std::vector<std::string> listing = Folder_listing(locked);
+    file_faults::Lock_folder(locked, false);
+    ASSERT_EQ(messages_.messages.size(), 1u) << All_messages();
+    EXPECT_EQ(messages_.messages[0].text.toStdString(),
+              "Error encountered while trying to saveasfile rutine\nThe file " + path +
+                  " could not be written: writing there is not permitted.");
+    EXPECT_EQ(Read_file(path), old);
+    EXPECT_EQ(listing, std::vector<std::string>{"old.vxc"});
+    EXPECT_EQ(current_file, "New File");
+    EXPECT_EQ(Recent_list()[0], "");
 }
 
 TEST_F(Project_files, ASaveReplacesAnOldFileOnlyWithTheCompleteRecord) {

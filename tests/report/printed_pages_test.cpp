@@ -36,6 +36,7 @@
 #include "report/report_blocks.h"
 #include "tests/report/report_fixture.h"
 #include "tests/report/report_page.h"
+#include "tests/report/report_words.h"
 #include "tests/support/core/fakes.h"
 #include "tests/support/core/reset_model.h"
 #include "tests/support/core/worst_case_beam.h"
@@ -86,51 +87,12 @@ void Rasterise(const QString& pdf) {
     Run_tool("pdftoppm", {"-r", "100", "-png", pdf, stem});
 }
 
-struct Word {
-    int page;
-    double x_min, y_min, x_max, y_max;  // report units: x from the left, y up
-    QString text;
-};
-
-// The words of the PDF with their boxes, from pdftotext -bbox.
-std::vector<Word> Words(const QString& pdf) {
-    const QString html = Run_tool("pdftotext", {"-bbox", pdf, "-"});
-    std::vector<Word> words;
-    int page = 0;
-    const QRegularExpression word(QStringLiteral(
-        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
-    for (const QString& line : html.split('\n')) {
-        if (line.contains(QStringLiteral("<page "))) ++page;
-        const auto m = word.match(line);
-        if (!m.hasMatch()) continue;
-        // Points from the top-left of the sheet; the printable area starts
-        // 5 mm in and 3.5 mm down.
-        const auto mm = [&](int i) { return m.captured(i).toDouble() * 25.4 / 72; };
-        words.push_back({page, mm(1) - 5, 293.5 - mm(4), mm(3) - 5, 293.5 - mm(2), m.captured(5)});
-    }
-    return words;
-}
-
-// No word below the bottom margin on any page; on the pages of tables
-// (table_pages) no word over another.
-void Expect_nothing_below_the_margin_or_overlapping(const std::vector<Word>& words,
-                                                    const std::vector<int>& table_pages) {
+// No word below the bottom margin and no word over another on any page.
+void Expect_nothing_below_the_margin_or_overlapping(const std::vector<Word>& words) {
     for (const Word& w : words)
         EXPECT_GE(w.y_min, report_bottom_margin - 0.5) << w.text.toStdString() << " p" << w.page;
-    const auto table_page = [&](int page) {
-        return std::find(table_pages.begin(), table_pages.end(), page) != table_pages.end();
-    };
-    for (std::size_t i = 0; i < words.size(); ++i)
-        for (std::size_t j = i + 1; j < words.size(); ++j) {
-            const Word &a = words[i], &b = words[j];
-            if (a.page != b.page || !table_page(a.page)) continue;
-            const double dx = std::min(a.x_max, b.x_max) - std::max(a.x_min, b.x_min);
-            const double dy = std::min(a.y_max, b.y_max) - std::max(a.y_min, b.y_min);
-            // Words of neighbouring lines may touch; a text printed over
-            // another overlaps by more than a third of a line.
-            EXPECT_FALSE(dx > 0.3 && dy > 1.0)
-                << a.text.toStdString() << " and " << b.text.toStdString() << " on page " << a.page;
-        }
+    for (const auto& [a, b] : Overlapping_words(words))
+        ADD_FAILURE() << a.text.toStdString() << " and " << b.text.toStdString() << " on page " << a.page;
 }
 
 // The program as it starts: the start-up beam read from its load windows
@@ -142,7 +104,7 @@ TEST_F(Printed_start_up, DetailedReportCarriesTheHandWorkedResults) {
     Print_detailed_pdf(pdf);
     EXPECT_EQ(Page_count(pdf), 3);
     Rasterise(pdf);
-    Expect_nothing_below_the_margin_or_overlapping(Words(pdf), {1, 3});
+    Expect_nothing_below_the_margin_or_overlapping(Words(pdf));
 
     // Page 3 in reading order: the rows of span 1 at x = 0.00 ... 5.00, as
     // worked out by hand and as the result grid shows them.
@@ -298,9 +260,7 @@ void Expect_whole_tables(bool concentrated) {
     // Page count: the plots move to page 2, the diagrams to page 3; the
     // forces table fills the pages from 4 on, with its title on each.
     const int pages = Page_count(pdf);
-    std::vector<int> table_pages{1};
-    for (int p = 4; p <= pages; ++p) table_pages.push_back(p);
-    Expect_nothing_below_the_margin_or_overlapping(words, table_pages);
+    Expect_nothing_below_the_margin_or_overlapping(words);
     int forces_titles = 0, support_titles = 0;
     for (const Word& w : words) {
         // The letter-spaced titles come out letter by letter.

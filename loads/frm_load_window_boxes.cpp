@@ -7,6 +7,7 @@
 
 #include <QPushButton>
 #include "analysis/data_model.h"
+#include "analysis/driver.h"
 #include "analysis/helpers.h"
 #include "common/format.h"
 #include "common/number_text.h"
@@ -134,7 +135,7 @@ void Load_window::Span_lost_focus(Load_kind kind, int16_t index) {
 
     auto refuse = [&](int error) {
         box->Set_back_colour(box_green);
-        load_input_error = true;
+        Refuse_input(load_input_error);
         Input_error_message(error);
         Mark_refused(kind, load_col::span, index, true);
         box->setFocus(Qt::OtherFocusReason);
@@ -154,7 +155,7 @@ void Load_window::Span_lost_focus(Load_kind kind, int16_t index) {
         Mark_refused(kind, load_col::span, index, false);
         return;
     }
-    load_input_error = true;
+    Refuse_input(load_input_error);
     Mark_refused(kind, load_col::span, index, true);
     box->setFocus(Qt::OtherFocusReason);
     box->Set_back_colour(box_green);
@@ -204,7 +205,7 @@ void Load_window::Value_lost_focus(Load_kind kind, int column, int16_t index) {
     const std::optional<float> value = Text_to_number(number_text);
     if (!value) {
         box->Set_back_colour(box_green);
-        load_input_error = true;
+        Refuse_input(load_input_error);
         Input_error_message(type_mismatch_error);
         Mark_refused(kind, column, index, true);
         box->setFocus(Qt::OtherFocusReason);

@@ -114,7 +114,7 @@ bool Check_factor_text(float& value, Text_box& box) {
             // Text_to_number leaves the text trimmed, with the system's separator.
             box.Set_text(QString::fromStdString(text));
             box.setModified(true);
-            load_input_error = true;
+            Refuse_input(load_input_error);
             Input_error_message();
             box.setFocus(Qt::OtherFocusReason);
             return false;
@@ -126,7 +126,7 @@ bool Check_factor_text(float& value, Text_box& box) {
     if (!(factor > 0.01f)) {
         // Still the user's entry: read again when the box is left again.
         box.setModified(true);
-        load_input_error = true;
+        Refuse_input(load_input_error);
         box.setFocus(Qt::OtherFocusReason);
         Show_factor_message();
         return false;

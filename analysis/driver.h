@@ -15,6 +15,13 @@ void Run_calculation();
 // printed or saved as current.
 void Clear_all_results();
 
+// A refusal of input that blocks the analysis, wherever it comes from (a
+// box of the main window, a load row, a user factor): its flag raised and
+// every result and result display cleared. Called before the refusal's
+// message is shown, so that nothing of the input as it was stands behind
+// the message.
+void Refuse_input(bool& input_error_flag);
+
 // flag := true when geometry_error, unstable, span_input_error or no_loads
 // is raised (the span, support and load-presence errors).
 void Any_input_error(bool& flag);

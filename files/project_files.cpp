@@ -94,6 +94,9 @@ std::string Reason(const Record_problem& p, int16_t nspans, Unpack_status status
     case K::row_count:
         return english ? "A load table holds more rows than it can take" + field
                        : "En lasttabell har flere rader enn den kan ta" + field;
+    case K::negative_row_count:
+        return english ? "A load table gives a negative number of rows" + field
+                       : "En lasttabell oppgir et negativt antall rader" + field;
     case K::not_finite:
         return english ? "A value in the file is no number" + field : "En verdi i filen er ikke et tall" + field;
     case K::unknown_code:
@@ -112,7 +115,8 @@ std::string Reason(const Record_problem& p, int16_t nspans, Unpack_status status
 // restore's own refusal.
 bool Beam_half_refused(Unpack_status status, const Record_problem& p) {
     using K = Record_problem::Kind;
-    return status == Unpack_status::ok && (p.kind == K::span_count || p.kind == K::row_count);
+    return status == Unpack_status::ok &&
+           (p.kind == K::span_count || p.kind == K::row_count || p.kind == K::negative_row_count);
 }
 
 std::string Incompatible_text() {

@@ -7,6 +7,7 @@
 
 #include <QPushButton>
 #include "analysis/data_model.h"
+#include "analysis/driver.h"
 #include "analysis/helpers.h"
 #include "analysis/input_limits.h"
 #include "common/format.h"
@@ -135,7 +136,7 @@ void Load_window::Span_lost_focus(Load_kind kind, int16_t index) {
 
     auto refuse = [&](int error) {
         box->Set_back_colour(box_green);
-        load_input_error = true;
+        Refuse_input(load_input_error);
         Input_error_message(error);
         Mark_refused(kind, load_col::span, index, true);
         box->setFocus(Qt::OtherFocusReason);
@@ -155,7 +156,7 @@ void Load_window::Span_lost_focus(Load_kind kind, int16_t index) {
         Mark_refused(kind, load_col::span, index, false);
         return;
     }
-    load_input_error = true;
+    Refuse_input(load_input_error);
     Mark_refused(kind, load_col::span, index, true);
     box->setFocus(Qt::OtherFocusReason);
     box->Set_back_colour(box_green);
@@ -207,7 +208,7 @@ void Load_window::Value_lost_focus(Load_kind kind, int column, int16_t index) {
     const std::optional<float> value = read.value;
     if (!value) {
         box->Set_back_colour(box_green);
-        load_input_error = true;
+        Refuse_input(load_input_error);
         Typed_refusal_message(read.refusal, quantity);
         Mark_refused(kind, column, index, true);
         box->setFocus(Qt::OtherFocusReason);

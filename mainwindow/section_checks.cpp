@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "analysis/data_model.h"
+#include "analysis/driver.h"
 #include "analysis/helpers.h"
 #include "analysis/input_limits.h"
 #include "analysis/sections.h"
@@ -48,9 +49,11 @@ struct Checking {
 // The span the boxes edit, within the bounds of the section arrays.
 int Edited_span() { return std::clamp<int>(cur_span, 1, max_spans); }
 
+// The refusal stands, and nothing computed from the value as it was stays on
+// screen: called before the refusal's message.
 void Refuse(Text_box* box) {
     refused_box = box;
-    section_input_error = true;
+    Refuse_input(section_input_error);
 }
 
 void Accept(Text_box* box) {
@@ -71,9 +74,9 @@ Reading Read_box(Text_box* box, float& value, Limited_quantity quantity) {
     std::string text = box->text().toStdString();
     const Typed_value read = Read_typed_value(text, quantity);
     if (!read.value) {
+        Refuse(box);
         Typed_refusal_message(read.refusal, quantity);
         Focus_back(box);
-        Refuse(box);
         return Reading::refused;
     }
     value = *read.value;
@@ -195,16 +198,16 @@ Check_outcome Check_dimension(frmMain& form, int row) {
 
     const auto show = [&] { Show_accepted(box, Format(values[s], r.pattern, Decimal_separator())); };
     if (static_cast<double>(values[s]) < 1e-9) {
+        Refuse(box);
         Warn(Is_english() ? r.eng : r.nor);
         Focus_back(box);
-        Refuse(box);
         if (r.rewrite_refused) show();
         return Check_outcome::refused;
     }
     if (&values == &t_tube && static_cast<double>(t_tube[s]) > static_cast<double>(d_tube[s]) / 2.0) {
+        Refuse(box);
         Warn(Is_english() ? "Thickness t > d /2 " : "Tykkelse t > d /2");
         Focus_back(box);
-        Refuse(box);
         return Check_outcome::refused;
     }
     show();
@@ -249,9 +252,9 @@ Check_outcome Check_density(frmMain& form) {
     box->Set_text(QString::fromStdString(Format(density, "0", Decimal_separator())));
     box->setModified(false);
     if (!(density > 100.0f)) {
+        Refuse(box);
         Warn(" Densitet =< 100.0 ");
         Focus_back(box);
-        Refuse(box);
         return Check_outcome::refused;
     }
     box->Set_back_colour(white);
@@ -270,9 +273,9 @@ Check_outcome Check_emod(frmMain& form) {
     }
     const bool refused = !(emod > 1000.0);
     if (refused) {
+        Refuse(box);
         Warn("  E-modulus <=1000");
         Focus_back(box);
-        Refuse(box);
     }
     box->Set_back_colour(white);
     if (refused) return Check_outcome::refused;
@@ -287,9 +290,9 @@ Check_outcome Check_section_box(frmMain& form, Text_box& box) {
         const int row = Dimension_box_index(form, &box);
         return row >= 0 ? Check_dimension(form, row) : Check_outcome::accepted;
     } catch (const std::exception& error) {
+        Refuse(&box);
         Message_box(QString::fromUtf8(error.what()), QString(), msgbox::critical);
         Focus_back(&box);
-        Refuse(&box);
         return Check_outcome::refused;
     }
 }

@@ -81,11 +81,13 @@ void Optfelt_Click(frmMain& form, int16_t index) {
     // Every comparison of the counts (new span lengths, rows on removed
     // spans, sections of new spans) is with the count the beam had just now.
     nspans_prev = previous;
-    Change_number_of_spans(form, previous);
+    const Loads_taken taken = Change_number_of_spans(form, previous);
     Read_span_lengths(form);
     Update_span_sections();
     services->Redraw_load_pictures();
     Run_calculation();
+    // Told once the new results stand: the loads that did not fit the beam.
+    Report_loads_taken(taken);
 }
 
 void Cmd_start_Click(frmMain& form) {
@@ -149,9 +151,12 @@ void Span_length_lost_focus(frmMain& form, int16_t& index) {
 void Span_lengths_changed(frmMain& form) {
     Read_span_lengths(form);
     if (span_input_error) return;
-    Refresh_after_span_lengths(form);
+    const Loads_taken taken = Refresh_after_span_lengths(form);
     services->Redraw_load_pictures();
-    if (!data_loading) Run_calculation();
+    if (data_loading) return;
+    Run_calculation();
+    // Told once the new results stand: the loads that no longer fit.
+    Report_loads_taken(taken);
 }
 
 void Read_span_lengths(frmMain& form) {

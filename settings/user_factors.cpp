@@ -116,7 +116,7 @@ bool Check_factor_text(float& value, Text_box& box) {
             // Text_to_number leaves the text trimmed, with the system's separator.
             box.Set_text(QString::fromStdString(text));
             box.setModified(true);
-            load_input_error = true;
+            Refuse_input(load_input_error);
             Typed_refusal_message(read.refusal, Limited_quantity::user_factor);
             box.setFocus(Qt::OtherFocusReason);
             return false;
@@ -128,7 +128,7 @@ bool Check_factor_text(float& value, Text_box& box) {
     if (!(factor > 0.01f)) {
         // Still the user's entry: read again when the box is left again.
         box.setModified(true);
-        load_input_error = true;
+        Refuse_input(load_input_error);
         box.setFocus(Qt::OtherFocusReason);
         Show_factor_message();
         return false;

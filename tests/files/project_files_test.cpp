@@ -608,6 +608,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Bad_file{"span_count_minus_1", [](Bytes& b) { Put_i16(b, 123, -1); }, open_bjelk, "-1 spans"},
                       Bad_file{"uniform_row_count_6", [](Bytes& b) { Put_i16(b, 792, 6); }, open_bjelk, "antE_j"},
                       Bad_file{"trapezoid_row_count_11", [](Bytes& b) { Put_i16(b, 1014, 11); }, open_bjelk, "antE_t"},
+                      Bad_file{"uniform_row_count_minus_1", [](Bytes& b) { Put_i16(b, 792, -1); }, open_bjelk,
+                               "\nA load table gives a negative number of rows (antE_j)."},
                       Bad_file{"nan_span_length",
                                [](Bytes& b) { Put_f32(b, 129, std::numeric_limits<float>::quiet_NaN()); },
                                "incompatible", "no number (ffl_s)"},
@@ -618,6 +620,31 @@ INSTANTIATE_TEST_SUITE_P(
                                "incompatible", "unknown code (section_type)"},
                       Bad_file{"psi0_index_9", [](Bytes& b) { Put_i16(b, 558, 9); }, "incompatible", "psi0 index"}),
     test_cases::Case_name);
+
+// A row count below 0 is no table too long: its second line says so, in
+// either language.
+TEST(Open_refusal, ANegativeRowCountIsToldAsSuch) {
+    struct Case {
+        const char* language;
+        int16_t count;
+        const char* second_line;
+    };
+    const Case cases[] = {
+        {"Eng", -1, "A load table gives a negative number of rows (antN_p)."},
+        {"Nor", -1, "En lasttabell oppgir et negativt antall rader (antN_p)."},
+        {"Eng", -32768, "A load table gives a negative number of rows (antN_p)."},
+        {"Eng", 11, "A load table holds more rows than it can take (antN_p)."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.count));
+        Project_record record;
+        record.nspans = 2;
+        record.loads[1][2].count = c.count;
+        const Record_problem problem = Check_project_record(record);
+        const std::string message = Open_refusal_message(Unpack_status::ok, problem, record.nspans, c.language);
+        EXPECT_EQ(message, std::string(open_bjelk) + "\n" + c.second_line);
+    }
+}
 
 TEST_F(Project_files, BytesAfterTheRecordAreNeverLookedAt) {
     for (size_t size : {size_t{4003}, size_t{6000}}) {

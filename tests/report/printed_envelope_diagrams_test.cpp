@@ -217,11 +217,12 @@ TEST_F(Envelope_bands, LabelsNearTheRightEndStayInsideTheFrameAndWhole) {
         Expect_inside_the_frame(calls);
         // "x =" and its position stay together, 4 (over) or 5 (under) apart.
         const auto signs = Texts_equal(calls, "x =");
+        const auto texts = Texts(calls);
         ASSERT_EQ(signs.size(), 2u);
         for (const Draw_call& sign : signs) {
             const bool over = Near(sign.p1.y(), moment_line + 4);
             const Draw_call* position = nullptr;
-            for (const Draw_call& t : Texts(calls))
+            for (const Draw_call& t : texts)
                 if (t.text.startsWith("4.") && Near(t.p1.y(), sign.p1.y())) position = &t;
             ASSERT_NE(position, nullptr);
             EXPECT_NEAR(position->p1.x() - sign.p1.x(), over ? 4 : 5, 1e-3);

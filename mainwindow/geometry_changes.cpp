@@ -257,8 +257,10 @@ Loads_taken Clear_loads_on_removed_spans() {
 // ---- telling what went ---------------------------------------------------------
 
 bool Loads_taken::Any() const {
-    for (size_t g = 0; g < 3; ++g)
+    for (Load_group group : all_load_groups) {
+        const auto g = static_cast<size_t>(group);
         if (removed[g] > 0 || cut[g] > 0) return true;
+    }
     return false;
 }
 
@@ -283,7 +285,8 @@ std::string Loads_taken_text(const Loads_taken& taken, bool english) {
     const Loads_taken_words& words = english ? loads_taken_eng : loads_taken_nor;
     std::string text = words.head;
     bool first_group = true;
-    for (size_t g = 0; g < 3; ++g) {
+    for (Load_group group : all_load_groups) {
+        const auto g = static_cast<size_t>(group);
         if (taken.removed[g] == 0 && taken.cut[g] == 0) continue;
         if (!first_group) text += "; ";
         first_group = false;

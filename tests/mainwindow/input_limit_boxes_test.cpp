@@ -18,15 +18,9 @@
 #include "settings/frm_setup.h"
 #include "settings/user_factors.h"
 #include "tests/mainwindow/beam_input_fixture.h"
+#include "tests/support/ui/test_output.h"
 
 namespace {
-
-QString Output_folder() {
-    const char* folder = std::getenv("VEXO_TEST_OUTPUT");
-    const QString path = folder && *folder ? QString::fromLocal8Bit(folder) : QDir::current().filePath("test-output");
-    QDir().mkpath(path);
-    return path;
-}
 
 std::string Limit_text(Limited_quantity q, const char* pattern, bool negative = false) {
     return Format((negative ? -1.0f : 1.0f) * Limit_of(q), pattern, '.');

@@ -25,17 +25,11 @@
 #include "platform/main_window_size.h"
 #include "tests/mainwindow/beam_input_fixture.h"
 #include "tests/support/core/case_name.h"
+#include "tests/support/ui/test_output.h"
 #include "views/frm_result_grid.h"
 #include "views/result_grid.h"
 
 namespace {
-
-QString Output_folder() {
-    const char* folder = std::getenv("VEXO_TEST_OUTPUT");
-    const QString path = folder && *folder ? QString::fromLocal8Bit(folder) : QDir::current().filePath("test-output");
-    QDir().mkpath(path);
-    return path;
-}
 
 class Result_grid_window_test : public Beam_input_test {
 protected:

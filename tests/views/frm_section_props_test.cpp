@@ -19,16 +19,10 @@
 #include "common/format.h"
 #include "platform/main_window_size.h"
 #include "tests/mainwindow/beam_input_fixture.h"
+#include "tests/support/ui/test_output.h"
 #include "views/frm_section_props.h"
 
 namespace {
-
-QString Output_folder() {
-    const char* folder = std::getenv("VEXO_TEST_OUTPUT");
-    const QString path = folder && *folder ? QString::fromLocal8Bit(folder) : QDir::current().filePath("test-output");
-    QDir().mkpath(path);
-    return path;
-}
 
 class Section_props_test : public Beam_input_test {
 protected:

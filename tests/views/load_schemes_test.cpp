@@ -22,19 +22,13 @@
 #include "tests/support/core/case_name.h"
 #include "tests/support/core/reset_model.h"
 #include "tests/support/ui/image_canvas.h"
+#include "tests/support/ui/test_output.h"
 #include "views/load_schemes.h"
 
 namespace {
 
 const QColor blue(0, 0, 255), green(0, 255, 0), grey(192, 192, 192), white(255, 255, 255), black(0, 0, 0);
 constexpr double eps = 1e-4;
-
-QString Output_folder() {
-    const char* folder = std::getenv("VEXO_TEST_OUTPUT");
-    const QString path = folder && *folder ? QString::fromLocal8Bit(folder) : QDir::current().filePath("test-output");
-    QDir().mkpath(path);
-    return path;
-}
 
 void Set_spans(int n) {
     reset_data_model();

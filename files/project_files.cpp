@@ -454,7 +454,7 @@ bool Save_project_file(const std::string& path, bool save_as) {
     if (!bytes) {
         Message(std::string(failed) + "\n" +
                     (Is_english() ? "The file " + path + " could not be written: the record is longer than 4003 bytes."
-                               : "Filen " + path + " kunne ikke skrives: posten er lengre enn 4003 byte."),
+                                  : "Filen " + path + " kunne ikke skrives: posten er lengre enn 4003 byte."),
                 "", msgbox::ok_only);
         return false;
     }

@@ -70,6 +70,9 @@ struct Record_file_state {
     std::string folder;  // where the reported failure happened
     std::string path;
     File_write_result result;
+    // The file the last swap took out, to be written over next time; dropped
+    // at the program's end (at the latest by this array's destructor).
+    File_spare spare;
 };
 Record_file_state record_states[] = {Record_file_state(result_file_name), Record_file_state(geometry_file_name)};
 
@@ -97,7 +100,7 @@ bool Replace_record_file(const char* name, std::initializer_list<std::span<const
     const std::string path = Record_file_path(name);
     if (path.empty()) return false;
     File_write_result result = Make_folder(record_folder);
-    if (result.ok()) result = Write_file_whole(path, pieces, Disk_sync::none);
+    if (result.ok()) result = Write_file_whole(path, pieces, State_of(name).spare);
     return Note_outcome(name, path, result);
 }
 
@@ -207,4 +210,8 @@ void Forget_record_file_failures() {
         state.reported = false;
         state.folder.clear();
     }
+}
+
+void Drop_record_file_spares() {
+    for (Record_file_state& state : record_states) state.spare.Drop();
 }

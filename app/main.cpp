@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <clocale>
 
+#include "analysis/record_files.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/startup.h"
 #include "platform/style.h"
@@ -17,5 +18,7 @@ int main(int argc, char** argv) {
 
     frmMain window;
     Form_Load(window);
-    return app.exec();
+    const int code = app.exec();
+    Drop_record_file_spares();
+    return code;
 }

@@ -124,18 +124,71 @@ File_write_result Make_folder(const std::string& folder) {
     return result;
 }
 
+bool File_spare::Still_there(struct stat& st) const {
+    struct stat named {};
+    return fd_ >= 0 && fstat(fd_, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1 &&
+           static_cast<unsigned long long>(st.st_dev) == device_ &&
+           static_cast<unsigned long long>(st.st_ino) == inode_ && lstat(path_.c_str(), &named) == 0 &&
+           named.st_dev == st.st_dev && named.st_ino == st.st_ino;
+}
+
+void File_spare::Drop() {
+    if (fd_ < 0) return;
+    if (pid_ == getpid()) {
+        // Only the file it still names: what someone put in its place stays.
+        struct stat named {};
+        if (lstat(path_.c_str(), &named) == 0 && static_cast<unsigned long long>(named.st_dev) == device_ &&
+            static_cast<unsigned long long>(named.st_ino) == inode_)
+            unlink(path_.c_str());
+    }
+    close(fd_);
+    fd_ = -1;
+    target_.clear();
+    path_.clear();
+}
+
 File_replacement::File_replacement(std::string target, Disk_sync sync) : target_(std::move(target)), sync_(sync) {
+    Open(nullptr);
+}
+
+File_replacement::File_replacement(std::string target, File_spare& spare)
+    : target_(std::move(target)), sync_(Disk_sync::none), spare_(&spare) {
+    Open(&spare);
+}
+
+void File_replacement::Open(File_spare* spare) {
+    if (spare != nullptr && spare->Held() && spare->target_ != target_) spare->Drop();
     struct stat old {};
     const bool exists = stat(target_.c_str(), &old) == 0;
     // A folder in the file's place would take the rename: refuse before any
     // byte is written.
     if (exists && S_ISDIR(old.st_mode)) {
+        if (spare != nullptr) spare->Drop();
         Fail(Step::create, EISDIR);
         return;
     }
     const std::string folder = Folder_of(target_);
     const std::string prefix = Temporary_prefix(target_);
     Remove_stale_temporaries(folder, prefix);
+    const mode_t mode = Mode_for(exists ? &old : nullptr);
+    if (spare != nullptr && spare->Held()) {
+        struct stat st {};
+        if (!spare->Still_there(st)) {
+            // Removed, replaced or linked elsewhere behind our back: a new
+            // temporary file instead.
+            spare->Drop();
+        } else {
+            fd_ = spare->fd_;
+            temp_path_ = std::move(spare->path_);
+            spare->fd_ = -1;
+            spare->target_.clear();
+            spare->path_.clear();
+            over_spare_ = true;
+            if (lseek(fd_, 0, SEEK_SET) != 0) Fail(Step::write, errno);
+            else if ((st.st_mode & 07777) != mode && fchmod(fd_, mode) != 0) Fail(Step::create, errno);
+            return;
+        }
+    }
     std::string pattern = folder + "/" + prefix + std::to_string(getpid()) + "-XXXXXX";
     fd_ = mkostemp(pattern.data(), O_CLOEXEC);
     if (fd_ < 0) {
@@ -143,7 +196,7 @@ File_replacement::File_replacement(std::string target, Disk_sync sync) : target_
         return;
     }
     temp_path_ = pattern;
-    if (fchmod(fd_, Mode_for(exists ? &old : nullptr)) != 0) Fail(Step::create, errno);
+    if (fchmod(fd_, mode) != 0) Fail(Step::create, errno);
 }
 
 File_replacement::~File_replacement() {
@@ -189,6 +242,8 @@ bool File_replacement::Write(std::span<const unsigned char> bytes) {
 
 File_write_result File_replacement::Finish() {
     if (sync_ == Disk_sync::before_rename && file_sink->Sync(fd_) != 0) return Fail(Step::sync, errno);
+    // An old file written over from its start: its bytes beyond the new end go.
+    if (over_spare_ && ftruncate(fd_, static_cast<off_t>(result_.written)) != 0) return Fail(Step::write, errno);
     const int fd = fd_;
     fd_ = -1;
     // A network disk may report a failed write only here.
@@ -200,7 +255,10 @@ File_write_result File_replacement::Finish() {
         // the new one), then the old one goes.
         if (renameat2(AT_FDCWD, temp_path_.c_str(), AT_FDCWD, target_.c_str(), RENAME_EXCHANGE) == 0) {
             renamed_ = true;
-            unlink(temp_path_.c_str());
+            if (spare_ != nullptr)
+                Keep_as_spare();
+            else
+                unlink(temp_path_.c_str());
             return result_;
         }
     }
@@ -217,6 +275,25 @@ File_write_result File_replacement::Finish() {
     return result_;
 }
 
+// The old file, now under the temporary name, takes the next content of the
+// target. It is removed instead when it cannot be opened for writing as the
+// only name of a plain file.
+void File_replacement::Keep_as_spare() {
+    const int fd = open(temp_path_.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
+    struct stat st {};
+    if (fd < 0 || fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1) {
+        if (fd >= 0) close(fd);
+        unlink(temp_path_.c_str());
+        return;
+    }
+    spare_->target_ = target_;
+    spare_->path_ = temp_path_;
+    spare_->fd_ = fd;
+    spare_->pid_ = getpid();
+    spare_->device_ = static_cast<unsigned long long>(st.st_dev);
+    spare_->inode_ = static_cast<unsigned long long>(st.st_ino);
+}
+
 File_write_result File_replacement::Commit() {
     if (!result_.ok()) return result_;
     if (result_.written != result_.expected) return Fail(Step::write, 0);
@@ -227,6 +304,7 @@ File_write_result File_replacement::Commit_written_by_other(const std::function<
     if (!result_.ok()) return result_;
     close(fd_);
     fd_ = -1;
+    over_spare_ = false;  // the other writer gave the file its size
     file_sink->Written_by_other(temp_path_);
     struct stat st {};
     if (stat(temp_path_.c_str(), &st) == 0) result_.written = result_.expected = static_cast<size_t>(st.st_size);
@@ -239,6 +317,14 @@ File_write_result File_replacement::Commit_written_by_other(const std::function<
 File_write_result Write_file_whole(const std::string& target,
                                    std::initializer_list<std::span<const unsigned char>> pieces, Disk_sync sync) {
     File_replacement file(target, sync);
+    for (const auto& piece : pieces)
+        if (!file.Write(piece)) break;
+    return file.Commit();
+}
+
+File_write_result Write_file_whole(const std::string& target,
+                                   std::initializer_list<std::span<const unsigned char>> pieces, File_spare& spare) {
+    File_replacement file(target, spare);
     for (const auto& piece : pieces)
         if (!file.Write(piece)) break;
     return file.Commit();

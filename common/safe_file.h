@@ -14,6 +14,8 @@
 #include <span>
 #include <string>
 
+#include <sys/stat.h>
+
 // Where the bytes go: the system, unless a test installs a stand-in (a disk
 // that is full after N bytes, a file cut short after its writer finished).
 struct File_sink {
@@ -52,10 +54,47 @@ std::string File_write_failure_line(const File_write_result& result, const std::
 // Creates folder and its parents when missing.
 File_write_result Make_folder(const std::string& folder);
 
+// The old file that a swap of a record file leaves under its temporary name,
+// kept open to take the next content of the same target. Writing over the
+// cached pages of a file costs a fraction of a new file and of freeing the
+// old one, and the target itself is still never written: a kill leaves it
+// whole, and at most the spare beside it (removed like any temporary file of
+// a process that is gone). Only for Disk_sync::none.
+class File_spare {
+public:
+    File_spare() = default;
+    ~File_spare() { Drop(); }
+    File_spare(const File_spare&) = delete;
+    File_spare& operator=(const File_spare&) = delete;
+
+    // Closes the spare and removes it, if its name still holds it. A forked
+    // child leaves its parent's spare alone.
+    void Drop();
+    bool Held() const { return fd_ >= 0; }
+    const std::string& Target() const { return target_; }
+    const std::string& Path() const { return path_; }
+
+private:
+    friend class File_replacement;
+    // Whether path_ still names the open file, and no other name does.
+    bool Still_there(struct stat& st) const;
+
+    std::string target_;
+    std::string path_;
+    int fd_ = -1;
+    int pid_ = 0;
+    unsigned long long device_ = 0;
+    unsigned long long inode_ = 0;
+};
+
 // A new content for target, written into a temporary file beside it.
 class File_replacement {
 public:
     File_replacement(std::string target, Disk_sync sync);
+    // Without waiting for the disk, written over the spare of target when it
+    // holds one (a spare of another target is dropped first); after the swap
+    // the old file becomes the spare.
+    File_replacement(std::string target, File_spare& spare);
     ~File_replacement();  // removes the temporary file unless it was renamed
     File_replacement(const File_replacement&) = delete;
     File_replacement& operator=(const File_replacement&) = delete;
@@ -73,17 +112,24 @@ public:
     File_write_result Commit_written_by_other(const std::function<bool(const std::string& path)>& whole);
 
 private:
+    void Open(File_spare* spare);
     File_write_result Fail(File_write_result::Step step, int error);
     File_write_result Finish();
+    void Keep_as_spare();
 
     std::string target_;
     std::string temp_path_;
     Disk_sync sync_;
     int fd_ = -1;
     bool renamed_ = false;
+    File_spare* spare_ = nullptr;  // takes the swapped-out file
+    bool over_spare_ = false;      // fd_ is an old file: cut it to the new size
     File_write_result result_;
 };
 
 // Writes the pieces one after the other as the whole new content of target.
 File_write_result Write_file_whole(const std::string& target,
                                    std::initializer_list<std::span<const unsigned char>> pieces, Disk_sync sync);
+// The same without waiting for the disk, through the spare of target.
+File_write_result Write_file_whole(const std::string& target,
+                                   std::initializer_list<std::span<const unsigned char>> pieces, File_spare& spare);

@@ -157,6 +157,16 @@ inline std::vector<std::string> Listing(const std::string& folder) {
     return names;
 }
 
+// The temporary files beside the file `name` in a folder (a kept spare is
+// one of them), sorted.
+inline std::vector<std::string> Temporaries_of(const std::string& folder, const std::string& name) {
+    const std::string prefix = "." + name + ".tmp-";
+    std::vector<std::string> found;
+    for (const std::string& n : Listing(folder))
+        if (n.compare(0, prefix.size(), prefix) == 0) found.push_back(n);
+    return found;
+}
+
 inline std::vector<unsigned char> Read_all(const std::string& path) {
     std::vector<unsigned char> bytes;
     std::FILE* f = std::fopen(path.c_str(), "rb");

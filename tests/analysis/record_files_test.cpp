@@ -9,7 +9,12 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "analysis/data_model.h"
 #include "analysis/driver.h"
@@ -42,6 +47,7 @@ protected:
     void TearDown() override {
         record_folder.clear();
         Forget_record_file_failures();
+        Drop_record_file_spares();
     }
 
     // Values that tell span, point and array apart.
@@ -224,6 +230,7 @@ TEST_F(Record_files, UnwritableFolderLeavesTheAnalysisRunning) {
 
 using file_faults::Failing_sink;
 using file_faults::Listing;
+using file_faults::Temporaries_of;
 using Bytes = std::vector<unsigned char>;
 
 // Old record files with bytes no analysis writes, in folder.
@@ -294,6 +301,11 @@ TEST_F(Record_files, AFullDiskKeepsTheOldFilesAndIsSaidOnceAfterTheDrawing) {
         }
         EXPECT_NE(results_now == old_results && geometry_now == old_geometry, !failing.empty())
             << "the file that could be written is new";
+        // No temporary file of a file that failed; the one that was written
+        // keeps its old file hidden beside it for the next write.
+        EXPECT_EQ(Temporaries_of(folder.path, result_file_name).size(), results_fail ? 0u : 1u);
+        EXPECT_EQ(Temporaries_of(folder.path, geometry_file_name).size(), geometry_fail ? 0u : 1u);
+        Drop_record_file_spares();
         EXPECT_EQ(Listing(folder.path), (std::vector<std::string>{geometry_file_name, result_file_name}));
 
         ASSERT_EQ(fakes.services_fake.messages.size(), 1u);
@@ -376,6 +388,184 @@ TEST_F(Record_files, ARealFullDiskKeepsTheOldFiles) {
     EXPECT_EQ(Listing(disk.path), (std::vector<std::string>{geometry_file_name, result_file_name, "filler"}));
     ASSERT_EQ(fakes.services_fake.messages.size(), 1u);
     EXPECT_NE(fakes.services_fake.messages[0].text.find("the disk is full"), std::string::npos);
+}
+
+// ---- the spare kept for the next write ------------------------------------------------
+
+ino_t Inode_of(const std::string& path) {
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+using Beam = void (*)();
+void Heaviest_spread() { Worst_case_beam(false); }
+void Heaviest_on_span_3() { Worst_case_beam(true); }
+
+// Both files after each analysis of a row of beams (17 slots, then one slot
+// over the 17, and back).
+using File_pair = std::pair<Bytes, Bytes>;
+const Beam beam_row[] = {Heaviest_spread, Heaviest_on_span_3, Start_up_beam,
+                         Heaviest_spread, Start_up_beam,      Heaviest_on_span_3};
+
+// Written over the spare after every analysis, the files come out byte for
+// byte as written into a new temporary file each time (the spares dropped
+// before every analysis), with one spare each, written over in turn.
+TEST_F(Record_files, RepeatedAnalysesWriteOverTheSpareByteForByteAsIntoNewFiles) {
+    Scoped_fakes fakes;
+    const auto run_row = [&](const Temp_folder& where, bool keep_spares) {
+        std::vector<File_pair> files;
+        for (Beam beam : beam_row) {
+            if (!keep_spares) Drop_record_file_spares();
+            reset_data_model();
+            beam();
+            record_folder = where.path;
+            std::vector<ino_t> spares_before;
+            for (const char* name : {result_file_name, geometry_file_name}) {
+                const std::vector<std::string> t = Temporaries_of(where.path, name);
+                spares_before.push_back(t.size() == 1 ? Inode_of(where.path + "/" + t[0]) : 0);
+            }
+            Run_calculation();
+            files.emplace_back(where.Read(result_file_name), where.Read(geometry_file_name));
+            if (!keep_spares) continue;
+            const bool first = files.size() == 1;
+            int i = 0;
+            for (const char* name : {result_file_name, geometry_file_name}) {
+                SCOPED_TRACE(name);
+                EXPECT_EQ(Temporaries_of(where.path, name).size(), first ? 0u : 1u);
+                if (spares_before[static_cast<size_t>(i)] != 0) {
+                    EXPECT_EQ(Inode_of(where.File(name)), spares_before[static_cast<size_t>(i)]);
+                }
+                EXPECT_EQ(spares_before[static_cast<size_t>(i)] != 0, files.size() > 2);
+                ++i;
+            }
+        }
+        return files;
+    };
+    const std::vector<File_pair> over_spares = run_row(folder, true);
+    Drop_record_file_spares();
+    Temp_folder fresh;
+    const std::vector<File_pair> into_new_files = run_row(fresh, false);
+    ASSERT_EQ(over_spares.size(), std::size(beam_row));
+    for (size_t i = 0; i < over_spares.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(over_spares[i].first.size(), 17u * result_rec_len);
+        EXPECT_TRUE(over_spares[i] == into_new_files[i]);
+        if (i > 0) {
+            EXPECT_NE(over_spares[i].first, over_spares[i - 1].first) << "each analysis changed the file";
+        }
+    }
+    EXPECT_TRUE(fakes.services_fake.messages.empty());
+}
+
+// The disk full after N bytes written over a spare: the file that fails keeps
+// its bytes and loses its spare, the other one is new and keeps its spare,
+// the message is said once; the next analysis writes both right again.
+TEST_F(Record_files, AFullDiskThroughTheSpareKeepsTheOldFiles) {
+    struct Case {
+        const char* failing;  // part of the failing file's name; "" both
+        long room;
+    };
+    const Case cases[] = {
+        {result_file_name, 0},    {result_file_name, 1},     {result_file_name, 10000},
+        {result_file_name, 17L * 28040 - 1}, {geometry_file_name, 100}, {"", 0},
+    };
+    // The same two analyses into a folder of their own (the geometry file
+    // keeps points an earlier analysis wrote beyond the current ones).
+    Temp_folder control;
+    for (Beam beam : {Heaviest_spread, Heaviest_on_span_3}) {
+        reset_data_model();
+        beam();
+        record_folder = control.path;
+        Scoped_fakes fakes;
+        Run_calculation();
+    }
+    Drop_record_file_spares();
+    const File_pair expected(control.Read(result_file_name), control.Read(geometry_file_name));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.failing) + " " + std::to_string(c.room));
+        Scoped_fakes fakes;
+        Temp_folder here;
+        reset_data_model();
+        Heaviest_spread();
+        record_folder = here.path;
+        Run_calculation();
+        Run_calculation();
+        ASSERT_EQ(Temporaries_of(here.path, result_file_name).size(), 1u);
+        ASSERT_EQ(Temporaries_of(here.path, geometry_file_name).size(), 1u);
+        const File_pair old(here.Read(result_file_name), here.Read(geometry_file_name));
+
+        reset_data_model();
+        Heaviest_on_span_3();
+        record_folder = here.path;
+        {
+            Failing_sink disk(c.room, c.failing);
+            Run_calculation();
+        }
+        const std::string failing = c.failing;
+        const bool results_fail = failing.empty() || failing == result_file_name;
+        const bool geometry_fail = failing.empty() || failing == geometry_file_name;
+        EXPECT_EQ(here.Read(result_file_name), results_fail ? old.first : expected.first);
+        EXPECT_EQ(here.Read(geometry_file_name), geometry_fail ? old.second : expected.second);
+        EXPECT_EQ(Temporaries_of(here.path, result_file_name).size(), results_fail ? 0u : 1u);
+        EXPECT_EQ(Temporaries_of(here.path, geometry_file_name).size(), geometry_fail ? 0u : 1u);
+        ASSERT_EQ(fakes.services_fake.messages.size(), 1u);
+        EXPECT_NE(fakes.services_fake.messages[0].text.find("the disk is full"), std::string::npos);
+
+        Run_calculation();
+        EXPECT_EQ(File_pair(here.Read(result_file_name), here.Read(geometry_file_name)), expected);
+        EXPECT_EQ(Temporaries_of(here.path, result_file_name).size(), 1u);
+        EXPECT_EQ(Temporaries_of(here.path, geometry_file_name).size(), 1u);
+        Drop_record_file_spares();
+        EXPECT_EQ(Listing(here.path), (std::vector<std::string>{geometry_file_name, result_file_name}));
+    }
+}
+
+// The spares stay in the folder the files go into: another folder takes them
+// away from the old one at its first write, and the program's end (the call,
+// or the process ending) removes them. A forked child ending leaves its
+// parent's spares alone.
+TEST_F(Record_files, AnotherFolderAndTheProgramsEndRemoveTheSpares) {
+    Scoped_fakes fakes;
+    Start_up_beam();
+    const std::vector<std::string> only_files = {geometry_file_name, result_file_name};
+    const auto spares_in = [](const std::string& where) {
+        return Temporaries_of(where, result_file_name).size() + Temporaries_of(where, geometry_file_name).size();
+    };
+    Run_calculation();
+    Run_calculation();
+    EXPECT_EQ(spares_in(folder.path), 2u);
+
+    Temp_folder other;
+    record_folder = other.path;
+    Run_calculation();
+    EXPECT_EQ(Listing(folder.path), only_files);
+    EXPECT_EQ(spares_in(other.path), 0u);  // no old files there to swap with
+    Run_calculation();
+    EXPECT_EQ(spares_in(other.path), 2u);
+    Drop_record_file_spares();
+    EXPECT_EQ(Listing(other.path), only_files);
+
+    // A process that ends removes its spares; its parent's stay.
+    record_folder = folder.path;
+    Run_calculation();
+    EXPECT_EQ(spares_in(folder.path), 2u);
+    Temp_folder child_folder;
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        record_folder = child_folder.path;
+        Run_calculation();
+        Run_calculation();
+        std::exit(spares_in(child_folder.path) == 2 ? 0 : 1);
+    }
+    ASSERT_GT(child, 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(Listing(child_folder.path), only_files);
+    EXPECT_EQ(spares_in(folder.path), 2u);
+    EXPECT_EQ(spares_in(other.path), 0u);
 }
 
 }  // namespace

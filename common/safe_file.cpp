@@ -184,8 +184,11 @@ void File_replacement::Open(File_spare* spare) {
             spare->target_.clear();
             spare->path_.clear();
             over_spare_ = true;
-            if (lseek(fd_, 0, SEEK_SET) != 0) Fail(Step::write, errno);
-            else if ((st.st_mode & 07777) != mode && fchmod(fd_, mode) != 0) Fail(Step::create, errno);
+            // It has the permissions the file had two writes ago.
+            if (lseek(fd_, 0, SEEK_SET) != 0)
+                Fail(Step::write, errno);
+            else if ((st.st_mode & 07777) != mode && fchmod(fd_, mode) != 0)
+                Fail(Step::create, errno);
             return;
         }
     }
@@ -252,7 +255,7 @@ File_write_result File_replacement::Finish() {
         // ext4 starts writing a file out when it is renamed over another
         // one, which costs a millisecond an analysis: the two are swapped
         // instead (as atomic as the rename: the name holds the old file or
-        // the new one), then the old one goes.
+        // the new one), then the old one goes, or stays as the spare.
         if (renameat2(AT_FDCWD, temp_path_.c_str(), AT_FDCWD, target_.c_str(), RENAME_EXCHANGE) == 0) {
             renamed_ = true;
             if (spare_ != nullptr)
@@ -314,18 +317,24 @@ File_write_result File_replacement::Commit_written_by_other(const std::function<
     return Finish();
 }
 
-File_write_result Write_file_whole(const std::string& target,
-                                   std::initializer_list<std::span<const unsigned char>> pieces, Disk_sync sync) {
-    File_replacement file(target, sync);
+namespace {
+
+File_write_result Write_pieces(File_replacement& file, std::initializer_list<std::span<const unsigned char>> pieces) {
     for (const auto& piece : pieces)
         if (!file.Write(piece)) break;
     return file.Commit();
 }
 
+}  // namespace
+
+File_write_result Write_file_whole(const std::string& target,
+                                   std::initializer_list<std::span<const unsigned char>> pieces, Disk_sync sync) {
+    File_replacement file(target, sync);
+    return Write_pieces(file, pieces);
+}
+
 File_write_result Write_file_whole(const std::string& target,
                                    std::initializer_list<std::span<const unsigned char>> pieces, File_spare& spare) {
     File_replacement file(target, spare);
-    for (const auto& piece : pieces)
-        if (!file.Write(piece)) break;
-    return file.Commit();
+    return Write_pieces(file, pieces);
 }

@@ -350,6 +350,7 @@ void Load_window::Cmdok_Click() {
     overlap_found = false;
     double_uniform = false;
     load_input_error = false;
+    const Load_pictures_drawn_once drawn_once;
     Redraw_load_pictures();
 
     // A refused row keeps the window open for its correction.

@@ -17,6 +17,7 @@
 #include "common/format.h"
 #include "common/number_text.h"
 #include "loads/clearing.h"
+#include "loads/redraw.h"
 #include "mainwindow/command_controls.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/geometry_changes.h"
@@ -61,6 +62,7 @@ void Support_chosen(frmMain& form, List_box* list, void (*set_support)(int16_t&)
     Compact_permanent_load_rows();
     Compact_q1_load_rows();
     Compact_q2_load_rows();
+    const Load_pictures_drawn_once drawn_once;
     services->Redraw_load_pictures();
     (void)form;
     if (unstable)
@@ -83,6 +85,7 @@ void Optfelt_Click(frmMain& form, int16_t index) {
     Change_number_of_spans(form, previous);
     Read_span_lengths(form);
     Update_span_sections();
+    const Load_pictures_drawn_once drawn_once;
     services->Redraw_load_pictures();
     Run_calculation();
 }
@@ -148,6 +151,7 @@ void Span_lengths_changed(frmMain& form) {
     Read_span_lengths(form);
     if (span_input_error) return;
     Refresh_after_span_lengths(form);
+    const Load_pictures_drawn_once drawn_once;
     services->Redraw_load_pictures();
     if (!data_loading) Run_calculation();
 }

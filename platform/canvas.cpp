@@ -24,16 +24,29 @@ double Finite(double v) {
 
 // Font metrics on device; a device with no resolution yet (an empty image)
 // measures at the nominal 96 dots per inch.
-QFontMetricsF Metrics(const QFont& font, const QPaintDevice* device) {
-    if (device && device->logicalDpiY() > 0) return QFontMetricsF(font, device);
+const QImage& Reference_device() {
     static const QImage reference = [] {
         QImage image(1, 1, QImage::Format_RGB32);
         image.setDotsPerMeterX(3780);
         image.setDotsPerMeterY(3780);
         return image;
     }();
-    return QFontMetricsF(font, &reference);
+    return reference;
 }
+
+QFontMetricsF Metrics(const QFont& font, const QPaintDevice* device) {
+    if (device && device->logicalDpiY() > 0) return QFontMetricsF(font, device);
+    return QFontMetricsF(font, &Reference_device());
+}
+
+// The resolution the metrics of Metrics are taken at.
+int Metrics_dpi(const QPaintDevice* device) {
+    if (device && device->logicalDpiY() > 0) return device->logicalDpiY();
+    return Reference_device().logicalDpiY();
+}
+
+// Measured texts kept per font, at most this many.
+constexpr qsizetype advances_kept = 4096;
 
 }  // namespace
 
@@ -194,10 +207,26 @@ QFont Canvas::Make_font() const {
     // font kept keeps the engine Qt found for it, and finding it is dear.
     const double size = font_size_ > 0 ? font_size_ : 8;
     if (!made_font_ || made_font_->name != font_name_ || made_font_->size != size || made_font_->bold != font_bold_ ||
-        made_font_->italic != font_italic_)
+        made_font_->italic != font_italic_) {
         made_font_ = Made_font{font_name_, size, font_bold_, font_italic_,
                                Program_font(font_name_, size, font_bold_, font_italic_)};
+        advances_.clear();
+    }
     return made_font_->font;
+}
+
+qreal Canvas::Advance(const QFont& font, const QPaintDevice* device, const QString& text) const {
+    const int dpi = Metrics_dpi(device);
+    if (dpi != advances_dpi_) {
+        advances_.clear();
+        advances_dpi_ = dpi;
+    }
+    const auto kept = advances_.constFind(text);
+    if (kept != advances_.constEnd()) return kept.value();
+    const qreal advance = Metrics(font, device).horizontalAdvance(text);
+    if (advances_.size() >= advances_kept) advances_.clear();
+    advances_.insert(text, advance);
+    return advance;
 }
 
 Draw_call Canvas::Record(Draw_call::Kind kind) const {
@@ -378,15 +407,14 @@ void Canvas::Print(const QString& text, bool new_line) {
     if (new_line)
         current_ = QPointF(To_device(Scale_left(), 0).x(), at.y() + metrics.lineSpacing());
     else
-        current_ = QPointF(at.x() + metrics.horizontalAdvance(text), at.y());
+        current_ = QPointF(at.x() + Advance(font, device, text), at.y());
 }
 
 double Canvas::Text_width(const QString& text) const {
     const QPaintDevice* device = painter_ ? painter_->device() : device_;
     const QFont font = Make_font();
-    const QFontMetricsF metrics = Metrics(font, device);
     const int w = Size_now().width();
-    return w == 0 ? 0 : std::abs(metrics.horizontalAdvance(text) * Scale_width() / w);
+    return w == 0 ? 0 : std::abs(Advance(font, device, text) * Scale_width() / w);
 }
 
 double Canvas::Text_height() const {

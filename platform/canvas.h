@@ -30,6 +30,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QImage>
 #include <QPoint>
 #include <QPointF>
@@ -224,6 +225,12 @@ private:
         QFont font;
     };
     mutable std::optional<Made_font> made_font_;
+    // Widths of the texts measured in the font last made at the resolution
+    // advances_dpi_: a picture measures the same labels at every redraw,
+    // and measuring lays the text out.
+    mutable QHash<QString, qreal> advances_;
+    mutable int advances_dpi_ = 0;
+    qreal Advance(const QFont& font, const QPaintDevice* device, const QString& text) const;
     mutable bool in_call_ = false;
     QFont Make_font() const;
     QPoint Raster(QPointF device_point) const;

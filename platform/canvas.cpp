@@ -45,8 +45,9 @@ int Metrics_dpi(const QPaintDevice* device) {
     return Reference_device().logicalDpiY();
 }
 
-// Measured texts kept per font, at most this many.
-constexpr qsizetype advances_kept = 4096;
+// Fonts kept, and measured texts kept per font, at most this many.
+constexpr size_t fonts_kept = 8;
+constexpr qsizetype widths_kept = 4096;
 
 }  // namespace
 
@@ -202,30 +203,32 @@ void Canvas::Paint(F&& draw) {
     Drawn();
 }
 
-QFont Canvas::Make_font() const {
-    // The font is made anew only when its name, size or style changed: a
-    // font kept keeps the engine Qt found for it, and finding it is dear.
+Canvas::Made_font& Canvas::Made() const {
+    // A font kept keeps the engine Qt found for it, and finding it is dear.
     const double size = font_size_ > 0 ? font_size_ : 8;
-    if (!made_font_ || made_font_->name != font_name_ || made_font_->size != size || made_font_->bold != font_bold_ ||
-        made_font_->italic != font_italic_) {
-        made_font_ = Made_font{font_name_, size, font_bold_, font_italic_,
-                               Program_font(font_name_, size, font_bold_, font_italic_)};
-        advances_.clear();
-    }
-    return made_font_->font;
+    for (Made_font& made : made_fonts_)
+        if (made.name == font_name_ && made.size == size && made.bold == font_bold_ && made.italic == font_italic_)
+            return made;
+    if (made_fonts_.size() >= fonts_kept) made_fonts_.erase(made_fonts_.begin());
+    made_fonts_.push_back(
+        Made_font{font_name_, size, font_bold_, font_italic_, Program_font(font_name_, size, font_bold_, font_italic_),
+                  0, {}});
+    return made_fonts_.back();
 }
 
-qreal Canvas::Advance(const QFont& font, const QPaintDevice* device, const QString& text) const {
+QFont Canvas::Make_font() const { return Made().font; }
+
+qreal Canvas::Advance(Made_font& made, const QPaintDevice* device, const QString& text) const {
     const int dpi = Metrics_dpi(device);
-    if (dpi != advances_dpi_) {
-        advances_.clear();
-        advances_dpi_ = dpi;
+    if (dpi != made.widths_dpi) {
+        made.widths.clear();
+        made.widths_dpi = dpi;
     }
-    const auto kept = advances_.constFind(text);
-    if (kept != advances_.constEnd()) return kept.value();
-    const qreal advance = Metrics(font, device).horizontalAdvance(text);
-    if (advances_.size() >= advances_kept) advances_.clear();
-    advances_.insert(text, advance);
+    const auto kept = made.widths.constFind(text);
+    if (kept != made.widths.constEnd()) return kept.value();
+    const qreal advance = Metrics(made.font, device).horizontalAdvance(text);
+    if (made.widths.size() >= widths_kept) made.widths.clear();
+    made.widths.insert(text, advance);
     return advance;
 }
 
@@ -407,14 +410,13 @@ void Canvas::Print(const QString& text, bool new_line) {
     if (new_line)
         current_ = QPointF(To_device(Scale_left(), 0).x(), at.y() + metrics.lineSpacing());
     else
-        current_ = QPointF(at.x() + Advance(font, device, text), at.y());
+        current_ = QPointF(at.x() + Advance(Made(), device, text), at.y());
 }
 
 double Canvas::Text_width(const QString& text) const {
     const QPaintDevice* device = painter_ ? painter_->device() : device_;
-    const QFont font = Make_font();
     const int w = Size_now().width();
-    return w == 0 ? 0 : std::abs(Advance(font, device, text) * Scale_width() / w);
+    return w == 0 ? 0 : std::abs(Advance(Made(), device, text) * Scale_width() / w);
 }
 
 double Canvas::Text_height() const {

@@ -217,20 +217,21 @@ private:
     // a call, and asking a widget for it is dear.
     struct Size_scope;
     mutable QSize call_size_;
-    // The font last made, with what it was made from.
+    // The fonts made, each with what it was made from and the widths of the
+    // texts measured in it at the resolution widths_dpi: a picture writes in
+    // a few fonts by turns, and measures the same labels at every redraw.
     struct Made_font {
         QString name;
         double size;
         bool bold, italic;
         QFont font;
+        int widths_dpi = 0;
+        QHash<QString, qreal> widths;
     };
-    mutable std::optional<Made_font> made_font_;
-    // Widths of the texts measured in the font last made at the resolution
-    // advances_dpi_: a picture measures the same labels at every redraw,
-    // and measuring lays the text out.
-    mutable QHash<QString, qreal> advances_;
-    mutable int advances_dpi_ = 0;
-    qreal Advance(const QFont& font, const QPaintDevice* device, const QString& text) const;
+    mutable std::vector<Made_font> made_fonts_;  // the oldest first
+    // The made font of the current font name, size and style.
+    Made_font& Made() const;
+    qreal Advance(Made_font& made, const QPaintDevice* device, const QString& text) const;
     mutable bool in_call_ = false;
     QFont Make_font() const;
     QPoint Raster(QPointF device_point) const;

@@ -84,9 +84,16 @@ frmMain& Main_window() {
     if (!window) {
         window = new frmMain;
         Form_Load(*window);
+        // Shown, the window is painted only once the platform has exposed it.
+        QApplication::processEvents();
     }
     return *window;
 }
+
+// The main window repainted as the event loop repaints it after a change:
+// every control the change marked (the pictures, the boxes and labels whose
+// text changed), with the layouts it asked for.
+void Repaint(frmMain&) { QApplication::processEvents(); }
 
 void Press_ok(Load_group group) {
     if (Load_window* window = Existing_load_window(group)) window->Cmdok_Click();
@@ -129,7 +136,7 @@ void Change_and_repaint(benchmark::State& state, bool& turn, frmMain& form, Load
         const bool flip = Next_turn(turn);
         load_boxes->Set_text(group, kind, column, 0, flip ? a : b);
         Press_ok(group);
-        form.repaint();
+        Repaint(form);
         benchmark::DoNotOptimize(env_m_max[1][2]);
     }
     if (load_input_error || n_arrangements == 0)
@@ -207,7 +214,7 @@ void BM_window_heaviest_beam_open(benchmark::State& state) {
     bool opened = true;
     for (auto _ : state) {
         opened = Open_through_file_menu(form, files.paths[next]) && opened;
-        form.repaint();
+        Repaint(form);
         next = 1 - next;
         benchmark::DoNotOptimize(env_m_max[1][2]);
     }
@@ -245,7 +252,7 @@ void BM_window_heaviest_beam_span_change(benchmark::State& state) {
     for (auto _ : state) {
         box->Set_text(Next_turn(turn) ? longer : shown);
         Txtfelt_LostFocus(form, 2);
-        form.repaint();
+        Repaint(form);
         benchmark::DoNotOptimize(env_m_max[1][2]);
     }
     if (span_input_error || n_arrangements != 17) state.SkipWithError("the change was refused or nothing was calculated");
@@ -364,6 +371,8 @@ int main(int argc, char** argv) {
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName("Vexo EC");
     Apply_program_style(app);
+    // A text cursor that never blinks: the grab is the same at every run.
+    QApplication::setCursorFlashTime(0);
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -5,6 +5,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPolygon>
+#include <QTextLayout>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -212,16 +213,44 @@ Canvas::Made_font& Canvas::Made() const {
     if (made_fonts_.size() >= fonts_kept) made_fonts_.erase(made_fonts_.begin());
     made_fonts_.push_back(
         Made_font{font_name_, size, font_bold_, font_italic_, Program_font(font_name_, size, font_bold_, font_italic_),
-                  0, {}});
+                  0, {}, {}});
     return made_fonts_.back();
 }
 
 QFont Canvas::Make_font() const { return Made().font; }
 
+const QList<QGlyphRun>& Canvas::Glyphs(Made_font& made, const QPaintDevice* device, const QString& text) const {
+    const int dpi = Metrics_dpi(device);
+    if (dpi != made.widths_dpi) {
+        made.widths.clear();
+        made.glyphs.clear();
+        made.widths_dpi = dpi;
+    }
+    const auto kept = made.glyphs.constFind(text);
+    if (kept != made.glyphs.constEnd()) return kept.value();
+    // One line as drawText lays it out, the glyphs moved up onto the
+    // baseline: drawn at the baseline's start they stand where drawText
+    // puts them.
+    QTextLayout layout(text, made.font, const_cast<QPaintDevice*>(device));
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    QList<QGlyphRun> runs = line.isValid() ? line.glyphRuns() : QList<QGlyphRun>();
+    const qreal ascent = line.isValid() ? line.ascent() : 0;
+    for (QGlyphRun& run : runs) {
+        QList<QPointF> positions = run.positions();
+        for (QPointF& at : positions) at.ry() -= ascent;
+        run.setPositions(positions);
+    }
+    if (made.glyphs.size() >= widths_kept) made.glyphs.clear();
+    return made.glyphs.insert(text, runs).value();
+}
+
 qreal Canvas::Advance(Made_font& made, const QPaintDevice* device, const QString& text) const {
     const int dpi = Metrics_dpi(device);
     if (dpi != made.widths_dpi) {
         made.widths.clear();
+        made.glyphs.clear();
         made.widths_dpi = dpi;
     }
     const auto kept = made.widths.constFind(text);
@@ -401,10 +430,18 @@ void Canvas::Print(const QString& text, bool new_line) {
     const QFontMetricsF metrics = Metrics(font, device);
     const QPointF at = current_;
     if (!text.isEmpty()) {
+        const QPointF baseline(std::round(Finite(at.x())), std::round(Finite(at.y())) + metrics.ascent());
+        // On a picture's own image the laid-out glyphs of a text are kept
+        // (a picture writes the same labels at every redraw); a printer
+        // page gets the text itself.
+        const bool own_image = !painter_ && device && device->devType() == QInternal::Image;
         Paint([&](QPainter& p) {
             p.setFont(font);
             p.setPen(fore_);
-            p.drawText(QPointF(std::round(Finite(at.x())), std::round(Finite(at.y())) + metrics.ascent()), text);
+            if (own_image)
+                for (const QGlyphRun& run : Glyphs(Made(), device, text)) p.drawGlyphRun(baseline, run);
+            else
+                p.drawText(baseline, text);
         });
     }
     if (new_line)

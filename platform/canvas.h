@@ -30,7 +30,9 @@
 
 #include <QColor>
 #include <QFont>
+#include <QGlyphRun>
 #include <QHash>
+#include <QList>
 #include <QImage>
 #include <QPoint>
 #include <QPointF>
@@ -227,11 +229,15 @@ private:
         QFont font;
         int widths_dpi = 0;
         QHash<QString, qreal> widths;
+        // The texts laid out for an image at widths_dpi, as glyphs placed
+        // from the baseline's start.
+        QHash<QString, QList<QGlyphRun>> glyphs;
     };
     mutable std::vector<Made_font> made_fonts_;  // the oldest first
     // The made font of the current font name, size and style.
     Made_font& Made() const;
     qreal Advance(Made_font& made, const QPaintDevice* device, const QString& text) const;
+    const QList<QGlyphRun>& Glyphs(Made_font& made, const QPaintDevice* device, const QString& text) const;
     mutable bool in_call_ = false;
     QFont Make_font() const;
     QPoint Raster(QPointF device_point) const;

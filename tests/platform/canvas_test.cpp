@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -158,6 +159,36 @@ TEST_F(Picture, TextWidthFollowsTheFont) {
     pic.Set_current(10, 50);
     pic.Print("12.5", false);
     EXPECT_NEAR(pic.Current_x(), 10 + small, 1e-9);
+}
+
+// A picture writes a text, again and again, pixel for pixel as the painter
+// writes it.
+TEST_F(Picture, TextLooksAsThePainterWritesIt) {
+    pic.Set_font_name("Arial");
+    pic.Set_font_size(8);
+    pic.Set_fore_color(Qt::blue);
+    const QString texts[] = {"12.5", "-3173.1", "x = 4.150", "= L / 5897", "Eq. 6.10a:", "Å ø"};
+    for (int turn = 0; turn < 2; ++turn) {
+        pic.Cls();
+        QImage expected(pic.Image().size(), QImage::Format_RGB32);
+        expected.setDotsPerMeterX(3780);
+        expected.setDotsPerMeterY(3780);
+        expected.fill(Qt::white);
+        QPainter painter(&expected);
+        painter.setFont(Program_font("Arial", 8));
+        painter.setPen(Qt::blue);
+        const QFontMetricsF metrics(painter.font(), &expected);
+        double y = 2;
+        for (const QString& text : texts) {
+            pic.Set_scale_mode(Scale_mode::pixels);
+            pic.Set_current(3, y);
+            pic.Print(text);
+            painter.drawText(QPointF(3, y + metrics.ascent()), text);
+            y += 15;
+        }
+        painter.end();
+        EXPECT_TRUE(pic.Image() == expected) << "turn " << turn;
+    }
 }
 
 TEST(Picture_box, MeasuresTextBeforeAnythingIsDrawn) {

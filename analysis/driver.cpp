@@ -9,6 +9,7 @@
 #include "analysis/load_cases.h"
 #include "analysis/load_factors.h"
 #include "analysis/main_form.h"
+#include "analysis/record_files.h"
 #include "analysis/sections.h"
 #include "analysis/services.h"
 #include "analysis/stiffness.h"
@@ -21,9 +22,9 @@ namespace {
 // "Data missing, no executing of stiffness analysis" in the language in force.
 void Show_data_missing_message() {
     int16_t number = 500;
-    if (lang == "Eng")
+    if (Is_english())
         services->Show_message_eng(number);
-    else if (lang == "Nor")
+    else if (Is_norwegian())
         services->Show_message_nor(number);
 }
 
@@ -37,7 +38,7 @@ void Stop_without_results() {
 
 // A result past the 32-bit range: the run shows nothing rather than "Inf".
 void Result_overflow_message() {
-    if (lang == "Eng")
+    if (Is_english())
         services->Message_box(
             "A result of the analysis is too large to be represented: check the loads, the span "
             "lengths and the section. No results are shown.",
@@ -58,7 +59,7 @@ bool Span_stresses_finite() {
 }
 
 void Show_captions() {
-    if (lang == "Eng") {
+    if (Is_english()) {
         main_form->Set_text("Fra_language", -1, "Language");
         services->Set_main_captions_eng();
         services->Set_section_captions_eng();
@@ -130,7 +131,7 @@ void Check_section_data() {
 
 void Set_window_title() {
     const char* title = nullptr;
-    if (lang == "Nor")
+    if (Is_norwegian())
         title = "Vexo EC+NA/Norge";
     else if (annex == "Euc")
         title = "Vexo EC";
@@ -242,4 +243,6 @@ void Run_calculation() {
 
     data_loading = false;
     nspans_prev = nspans;
+    // A record file that could not be written is said once the results show.
+    Report_record_file_failures();
 }

@@ -58,6 +58,25 @@ void Class_labels(const std::string& cls, const char* factor_name, float factor)
 
 }  // namespace
 
+const std::array<Annex_list_item, 7>& Annex_list_items() {
+    static constexpr std::array<Annex_list_item, 7> items = {{
+        {"Euc", "EC"},
+        {"Nor", "EC + N/A Norway"},
+        {"Swe", "EC + N/A Sweden"},
+        {"Fin", "EC + N/A Finland"},
+        {"Den", "EC + N/A Denmark"},
+        {"Uk ", "EC + N/A United Kingdom"},
+        {"Use", "User defined"},
+    }};
+    return items;
+}
+
+bool Is_annex_code(std::string_view code) {
+    for (const Annex_list_item& a : Annex_list_items())
+        if (code == a.code) return true;
+    return false;
+}
+
 bool Class_factor_of(std::string_view annex_code, int16_t cls, float& factor) {
     for (const Class_factor_row& row : class_factor_table)
         if (annex_code == row.annex) {

@@ -3,8 +3,19 @@
 // Nordic annex and the nine factors lf (G, Q1, Q2 each for the serviceability
 // combination, 6.10a and 6.10b), with the labels of the annex panels.
 
+#include <array>
 #include <cstdint>
 #include <string_view>
+
+// The seven annexes in the order of the setup window's annex list: the code
+// the data model holds (annex) and the list's item.
+struct Annex_list_item {
+    const char* code;
+    const char* item;
+};
+const std::array<Annex_list_item, 7>& Annex_list_items();
+// True for the code of one of the seven annexes.
+bool Is_annex_code(std::string_view code);
 
 // Not run for the annex "Use" (the user's factors apply then). An annex code
 // that is none of the known ones gets the recommended ("Euc") factors, so the

@@ -93,3 +93,21 @@ void Sort_unique_span_points(Span_array<int16_t>& count, int16_t divisions, Poin
         for (int p = 3; p <= c; ++p) x[s][p] = work[p - 2];
     }
 }
+
+Span_in_order Points_in_order(int s, const Span_array<int16_t>& count, const Point_array<float>& x,
+                              const Point_array<float>& values) {
+    Span_in_order out;
+    if (s < 1 || s > max_spans) return out;
+    const int n = std::clamp<int>(count[s], 0, max_points);
+    if (n < 2) return out;
+    out.n = n;
+    out.x[1] = x[s][1];
+    out.v[1] = values[s][1];
+    for (int p = 3; p <= n; ++p) {
+        out.x[p - 1] = x[s][p];
+        out.v[p - 1] = values[s][p];
+    }
+    out.x[n] = x[s][2];
+    out.v[n] = values[s][2];
+    return out;
+}

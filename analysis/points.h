@@ -33,6 +33,18 @@ void Sort_points(Point_list& x, int16_t n);
 // Drops values within 0.0001 of an earlier one and values <= 0; m survivors.
 void Remove_duplicate_points(Point_list& x, int16_t n, int16_t& m);
 
+// One span's points in ascending position with their values: entry 1 the
+// left end (point 1), entries 2..n-1 the interior points (points 3..n),
+// entry n the right end (point 2). n is 0 when the span has fewer than two
+// points.
+struct Span_in_order {
+    int n = 0;
+    Point_list x{};
+    Point_list v{};
+};
+Span_in_order Points_in_order(int s, const Span_array<int16_t>& count, const Point_array<float>& x,
+                              const Point_array<float>& values);
+
 // ---- template definition ------------------------------------------------------
 template <size_t NPos, size_t NRows>
 void Add_load_point(std::array<std::array<float, NPos>, 6>& pos, Span_array<int16_t>& npos,

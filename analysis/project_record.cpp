@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "analysis/data_model.h"
+#include "analysis/load_factors.h"
 #include "analysis/load_tables.h"
 #include "analysis/sections.h"
 #include "common/cp1252.h"
@@ -136,12 +137,12 @@ void Walk(Io& io, R& r) {
     io.skip(44);  // reserved_3
     for (auto& v : r.lf) io.f32(v);
     for (auto& v : r.user_lf) io.f32(v);
-    for (int g = 0; g < 3; ++g) {
-        for (int k = 0; k < 4; ++k) {
-            auto& t = r.loads[static_cast<size_t>(g)][static_cast<size_t>(k)];
+    for (const Load_group g : all_load_groups) {
+        for (const Load_kind k : all_load_kinds) {
+            auto& t = r.load(g, k);
             const int n = Record_elements(g, k);
             for (int i = 0; i < n; ++i) {
-                if (g == 2)
+                if (g == Load_group::Q2)
                     io.span16(t.span[static_cast<size_t>(i)]);
                 else
                     io.f32(t.span[static_cast<size_t>(i)]);
@@ -175,9 +176,9 @@ struct Model_table {
     std::array<float*, 4> value;
 };
 
-Model_table Model_table_of(int g, int k) {
-    const Load_group_tables t = Group_load_tables(static_cast<Load_group>(g));
-    switch (static_cast<Load_kind>(k)) {
+Model_table Model_table_of(Load_group g, Load_kind k) {
+    const Load_group_tables t = Group_load_tables(g);
+    switch (k) {
     case Load_kind::uniform: return {&t.uniform.count, t.uniform.felt.data(), {t.uniform.q.data()}};
     case Load_kind::trapezoid: {
         const Trapezoid_table& z = t.trapezoid;
@@ -263,23 +264,28 @@ bool One_of(const std::string& code, std::initializer_list<const char*> codes) {
     return false;
 }
 
+// The record's names of the row counts, [group][kind].
 const char* const count_names[3][4] = {
     {"antE_j", "antE_t", "antE_p", "antE_m"},
     {"antN_j", "antN_t", "antN_p", "antN_m"},
     {"antN_2_j", "antN_2_t", "antN_2_p", "antN_2_m"},
 };
 
-}  // namespace
-
-int Record_elements(int group, int kind) {
-    if (group != 2) return 11;
-    static constexpr int q2[4] = {6, 11, 11, 7};
-    return q2[kind & 3];
+const char* Count_name(Load_group g, Load_kind k) {
+    return count_names[static_cast<size_t>(g)][static_cast<size_t>(k)];
 }
 
-int Record_value_columns(int kind) { return load_kind_sizes[kind & 3].columns - 1; }
+}  // namespace
 
-int16_t Record_row_capacity(int kind) { return load_kind_sizes[kind & 3].rows; }
+int Record_elements(Load_group group, Load_kind kind) {
+    if (group != Load_group::Q2) return 11;
+    static constexpr int q2[4] = {6, 11, 11, 7};
+    return q2[static_cast<size_t>(kind)];
+}
+
+int Record_value_columns(Load_kind kind) { return load_kind_sizes[static_cast<size_t>(kind)].columns - 1; }
+
+int16_t Record_row_capacity(Load_kind kind) { return load_kind_sizes[static_cast<size_t>(kind)].rows; }
 
 int16_t Record_span_number(float stored) {
     if (!(stored >= -32768.5f && stored <= 32767.5f)) return 0;
@@ -306,16 +312,16 @@ Unpack_status Unpack_project_record(const unsigned char* bytes, size_t size, Pro
 Record_problem Check_project_record(const Project_record& r) {
     using K = Record_problem::Kind;
     if (r.nspans < 1 || r.nspans > max_spans) return {K::span_count, "nspans"};
-    for (int g = 0; g < 3; ++g)
-        for (int k = 0; k < 4; ++k) {
-            const int16_t n = r.loads[static_cast<size_t>(g)][static_cast<size_t>(k)].count;
-            if (n < 0 || n > Record_row_capacity(k)) return {K::row_count, count_names[g][k]};
+    for (const Load_group g : all_load_groups)
+        for (const Load_kind k : all_load_kinds) {
+            const int16_t n = r.load(g, k).count;
+            if (n < 0 || n > Record_row_capacity(k)) return {K::row_count, Count_name(g, k)};
         }
     if (!One_of(r.lang, {"Eng", "Nor"})) return {K::unknown_code, "lang"};
     for (const std::string* code : {&r.nsupvenstre_s, &r.nsuphoyre_s})
         if (!One_of(*code, {"F", "R", "I"}))
             return {K::unknown_code, code == &r.nsupvenstre_s ? "nsupvenstre_s" : "nsuphoyre_s"};
-    if (!One_of(r.annex, {"Euc", "Nor", "Swe", "Fin", "Den", "Uk ", "Use"})) return {K::unknown_code, "annex"};
+    if (!Is_annex_code(r.annex)) return {K::unknown_code, "annex"};
     if (r.load_mode != 1 && r.load_mode != 2) return {K::unknown_code, "load_mode"};
     if (!One_of(r.equation, {"610a", "610b"})) return {K::unknown_code, "equation"};
     if (!One_of(r.material_name, {"Steel  ", "Alu    ", "Wood   ", "Betong "}))
@@ -336,14 +342,14 @@ Record_problem Check_project_record(const Project_record& r) {
         if (!Finite(v)) return {K::not_finite, "lf"};
     for (float v : r.user_lf)
         if (!Finite(v)) return {K::not_finite, "user_lf"};
-    for (int g = 0; g < 3; ++g)
-        for (int k = 0; k < 4; ++k) {
-            const Record_load_table& t = r.loads[static_cast<size_t>(g)][static_cast<size_t>(k)];
+    for (const Load_group g : all_load_groups)
+        for (const Load_kind k : all_load_kinds) {
+            const Record_load_table& t = r.load(g, k);
             for (int i = 1; i <= t.count; ++i) {
                 bool ok = Finite(t.span[static_cast<size_t>(i)]);
                 for (int c = 0; c < Record_value_columns(k); ++c)
                     ok = ok && Finite(t.value[static_cast<size_t>(c)][static_cast<size_t>(i)]);
-                if (!ok) return {K::not_finite, count_names[g][k]};
+                if (!ok) return {K::not_finite, Count_name(g, k)};
             }
         }
     if (!std::isfinite(r.e_modulus)) return {K::not_finite, "e_modulus"};
@@ -383,10 +389,10 @@ Fill_status Fill_project_record(Project_record& r) {
     const User_load_factors& u = user_lf;
     r.user_lf = {u.lfE_bruk_a,  u.lfE_bruk_b,  u.lfE_brudd_a,  u.lfE_brudd_b,  u.lfN_bruk_a,    u.lfN_bruk_b,
                  u.lfN_brudd_a, u.lfN_brudd_b, u.lfN_2_bruk_a, u.lfN_2_bruk_b, u.lfN_2_brudd_a, u.lfN_2_brudd_b};
-    for (int g = 0; g < 3; ++g)
-        for (int k = 0; k < 4; ++k) {
+    for (const Load_group g : all_load_groups)
+        for (const Load_kind k : all_load_kinds) {
             const Model_table m = Model_table_of(g, k);
-            Record_load_table& t = r.loads[static_cast<size_t>(g)][static_cast<size_t>(k)];
+            Record_load_table& t = r.load(g, k);
             if (*m.count > Record_row_capacity(k)) return Fill_status::beam_half_failed;
             t.count = *m.count;
             for (int i = 1; i <= *m.count; ++i) {
@@ -410,9 +416,9 @@ Fill_status Fill_project_record(Project_record& r) {
     return Fill_status::ok;
 }
 
-void Restore_record_table(const Project_record& r, int g, int k) {
+void Restore_record_table(const Project_record& r, Load_group g, Load_kind k) {
     const Model_table m = Model_table_of(g, k);
-    const Record_load_table& t = r.loads[static_cast<size_t>(g & 3)][static_cast<size_t>(k & 3)];
+    const Record_load_table& t = r.load(g, k);
     *m.count = t.count;
     const int16_t n = std::min<int16_t>(t.count, Record_row_capacity(k));
     for (int i = 1; i <= n; ++i) {
@@ -422,7 +428,7 @@ void Restore_record_table(const Project_record& r, int g, int k) {
     }
 }
 
-void Restore_record_factors(const Project_record& r, int g) {
+void Restore_record_factors(const Project_record& r, Load_group group) {
     float* annex_factors[3][3] = {{&lf.lf_g_sls, &lf.lf_g_610a, &lf.lf_g_610b},
                                   {&lf.lf_q1_sls, &lf.lf_q1_610a, &lf.lf_q1_610b},
                                   {&lf.lf_q2_sls, &lf.lf_q2_610a, &lf.lf_q2_610b}};
@@ -430,10 +436,9 @@ void Restore_record_factors(const Project_record& r, int g) {
     float* user_factors[3][4] = {{&u.lfE_bruk_a, &u.lfE_bruk_b, &u.lfE_brudd_a, &u.lfE_brudd_b},
                                  {&u.lfN_bruk_a, &u.lfN_bruk_b, &u.lfN_brudd_a, &u.lfN_brudd_b},
                                  {&u.lfN_2_bruk_a, &u.lfN_2_bruk_b, &u.lfN_2_brudd_a, &u.lfN_2_brudd_b}};
-    g &= 3;
-    if (g > 2) return;
-    for (int i = 0; i < 3; ++i) *annex_factors[g][i] = r.lf[static_cast<size_t>(3 * g + i)];
-    for (int i = 0; i < 4; ++i) *user_factors[g][i] = r.user_lf[static_cast<size_t>(4 * g + i)];
+    const auto g = static_cast<size_t>(group);
+    for (size_t i = 0; i < 3; ++i) *annex_factors[g][i] = r.lf[3 * g + i];
+    for (size_t i = 0; i < 4; ++i) *user_factors[g][i] = r.user_lf[4 * g + i];
 }
 
 void Restore_record_section(const Project_record& r) {

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "analysis/load_tables.h"
+
 inline constexpr int project_slot_len = 4003;
 inline constexpr int project_record_len = 3993;  // with one-character support codes
 
@@ -87,6 +89,8 @@ struct Project_record {
     std::array<float, 12> user_lf{};  // lfE_bruk_a .. lfN_2_brudd_b
     // [group G, Q1, Q2][kind uniform, trapezoid, point, moment]
     std::array<std::array<Record_load_table, 4>, 3> loads{};
+    Record_load_table& load(Load_group g, Load_kind k) { return loads[Index(g)][Index(k)]; }
+    const Record_load_table& load(Load_group g, Load_kind k) const { return loads[Index(g)][Index(k)]; }
     std::array<std::string, 4> reserved_s{};  // the four reserved strings
     std::string material_name = std::string(7, '\0');
     double e_modulus = 0.0;
@@ -96,16 +100,20 @@ struct Project_record {
 
     std::array<float, 11>& dim(Record_dim d) { return dims[static_cast<size_t>(d)]; }
     const std::array<float, 11>& dim(Record_dim d) const { return dims[static_cast<size_t>(d)]; }
+
+private:
+    static size_t Index(Load_group g) { return static_cast<size_t>(g); }
+    static size_t Index(Load_kind k) { return static_cast<size_t>(k); }
 };
 
 // Elements the record stores per column of a table: 11 for every G and Q1
 // column; Q2 has 6 (uniform), 11, 11 and 7 (moment).
-int Record_elements(int group, int kind);
+int Record_elements(Load_group group, Load_kind kind);
 // Value columns of a kind: uniform 1 (q), trapezoid 4 (q1, q2, x1, x2),
 // point 2 (P, x), moment 2 (M, x).
-int Record_value_columns(int kind);
+int Record_value_columns(Load_kind kind);
 // Row capacity of a kind: 5, 10, 10, 6.
-int16_t Record_row_capacity(int kind);
+int16_t Record_row_capacity(Load_kind kind);
 
 // The packed bytes of a record (usually 3993); nullopt when its strings
 // would carry it past the 4003-byte slot.
@@ -159,12 +167,11 @@ Fill_status Fill_project_record(Project_record& record);
 // caller's part) ----------------------------------------------------------------
 
 // The table's row count, then for rows 1..count its span numbers (G and Q1
-// rounded with Record_span_number) and values. group 0..2 (G, Q1, Q2),
-// kind 0..3 (uniform, trapezoid, point, moment).
-void Restore_record_table(const Project_record& record, int group, int kind);
+// rounded with Record_span_number) and values.
+void Restore_record_table(const Project_record& record, Load_group group, Load_kind kind);
 // The factors of a group: its three annex factors (lf) and its four user
 // factors (user_lf).
-void Restore_record_factors(const Project_record& record, int group);
+void Restore_record_factors(const Project_record& record, Load_group group);
 // For spans 1..nspans the arrays of the record's section type, and that
 // type's same-section flag; the other types' arrays keep their values.
 void Restore_record_section(const Project_record& record);

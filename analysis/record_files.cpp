@@ -3,10 +3,17 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <system_error>
+#include <initializer_list>
+#include <span>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "analysis/data_model.h"
+#include "analysis/services.h"
+#include "common/safe_file.h"
 
 namespace {
 
@@ -35,22 +42,63 @@ constexpr int Cell(int s, int p) { return 4 * (s + 11 * p); }
 
 int Points_of(int s) { return std::clamp<int>(nxtot_s[static_cast<size_t>(s)], 0, max_points); }
 
-// Opens a record file for update, creating it when missing; null when the
-// folder is not set or the file cannot be opened.
-std::FILE* Open_record_file(const char* name) {
-    const std::string path = Record_file_path(name);
-    if (path.empty()) return nullptr;
-    std::error_code ec;
-    if (!std::filesystem::exists(record_folder, ec)) std::filesystem::create_directories(record_folder, ec);
-    std::FILE* f = std::fopen(path.c_str(), "r+b");
-    if (!f) f = std::fopen(path.c_str(), "w+b");
-    return f;
+// The bytes of a file from offset to its end (none when it is missing or
+// shorter). Kept between runs: a record file is rewritten after every analysis.
+const std::vector<unsigned char>& Old_bytes_from(const std::string& path, long offset) {
+    static std::vector<unsigned char> bytes;
+    bytes.clear();
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return bytes;
+    struct stat st {};
+    if (fstat(fd, &st) == 0 && st.st_size > offset) {
+        bytes.resize(static_cast<size_t>(st.st_size - offset));
+        const ssize_t got = pread(fd, bytes.data(), bytes.size(), offset);
+        bytes.resize(got > 0 ? static_cast<size_t>(got) : 0);
+    }
+    close(fd);
+    return bytes;
 }
 
-bool Write_slot(std::FILE* f, long offset, const unsigned char* data, size_t size) {
-    bool ok = std::fseek(f, offset, SEEK_SET) == 0 && std::fwrite(data, 1, size, f) == size;
-    ok = std::fflush(f) == 0 && ok;
-    return std::fclose(f) == 0 && ok;
+// A failed write waits here to be reported once the analysis has drawn;
+// after the report the same file in the same folder is not reported again
+// until a write of it has succeeded.
+struct Record_file_state {
+    explicit Record_file_state(const char* file) : name(file) {}
+    const char* name;
+    bool pending = false;
+    bool reported = false;
+    std::string folder;  // where the reported failure happened
+    std::string path;
+    File_write_result result;
+};
+Record_file_state record_states[] = {Record_file_state(result_file_name), Record_file_state(geometry_file_name)};
+
+Record_file_state& State_of(const char* name) {
+    return std::strcmp(name, result_file_name) == 0 ? record_states[0] : record_states[1];
+}
+
+bool Note_outcome(const char* name, const std::string& path, const File_write_result& result) {
+    Record_file_state& state = State_of(name);
+    if (result.ok()) {
+        state.pending = false;
+        state.reported = false;
+        return true;
+    }
+    if (state.reported && state.folder == record_folder) return false;
+    state.pending = true;
+    state.folder = record_folder;
+    state.path = path;
+    state.result = result;
+    return false;
+}
+
+// Replaces a record file with the pieces, creating the folder when missing.
+bool Replace_record_file(const char* name, std::initializer_list<std::span<const unsigned char>> pieces) {
+    const std::string path = Record_file_path(name);
+    if (path.empty()) return false;
+    File_write_result result = Make_folder(record_folder);
+    if (result.ok()) result = Write_file_whole(path, pieces, Disk_sync::none);
+    return Note_outcome(name, path, result);
 }
 
 }  // namespace
@@ -90,32 +138,73 @@ void Pack_geometry_record(Geometry_record& rec) {
     }
 }
 
+// Each writer replaces its file once: the new record or records, and the
+// bytes of the old file around them.
 bool Write_result_record(int16_t k) {
     if (k < 1 || k > max_slot) return false;
-    std::FILE* f = Open_record_file(result_file_name);
-    if (!f) return false;
+    const std::string path = Record_file_path(result_file_name);
+    if (path.empty()) return false;
     static Result_record rec;  // 28 kB: kept off the stack
     Pack_result_record(rec);
-    return Write_slot(f, static_cast<long>(k - 1) * result_rec_len, rec.data(), rec.size());
+    // The other slots as the old file holds them, cleared where it is shorter.
+    const size_t at = static_cast<size_t>(k - 1) * result_rec_len;
+    static std::vector<unsigned char> bytes;
+    bytes = Old_bytes_from(path, 0);
+    if (bytes.size() < at + rec.size()) bytes.resize(at + rec.size(), 0);
+    std::copy(rec.begin(), rec.end(), bytes.begin() + static_cast<long>(at));
+    return Replace_record_file(result_file_name, {bytes});
 }
 
 bool Write_result_records(const Result_record* records, int16_t count) {
     static_assert(sizeof(Result_record) == result_rec_len, "records lie one after the other");
     if (records == nullptr || count < 1 || count > max_slot) return false;
-    std::FILE* f = Open_record_file(result_file_name);
-    if (!f) return false;
-    return Write_slot(f, 0, records->data(), static_cast<size_t>(count) * result_rec_len);
+    const std::string path = Record_file_path(result_file_name);
+    if (path.empty()) return false;
+    const long size = static_cast<long>(count) * result_rec_len;
+    const std::vector<unsigned char>& after = Old_bytes_from(path, size);
+    return Replace_record_file(result_file_name, {{records->data(), static_cast<size_t>(size)}, after});
 }
 
 bool Write_geometry_record() {
-    std::FILE* f = Open_record_file(geometry_file_name);
-    if (!f) return false;
+    const std::string path = Record_file_path(geometry_file_name);
+    if (path.empty()) return false;
     Geometry_record rec{};
-    // The spans beyond the current count keep what an earlier run wrote.
-    if (std::fseek(f, 0, SEEK_SET) == 0) {
-        const size_t got = std::fread(rec.data(), 1, rec.size(), f);
-        (void)got;  // a new or short file leaves the rest cleared
-    }
+    // The spans beyond the current count keep what an earlier run wrote; a
+    // new or short file leaves the rest cleared.
+    const std::vector<unsigned char>& old = Old_bytes_from(path, 0);
+    std::copy_n(old.begin(), std::min(old.size(), rec.size()), rec.begin());
+    const std::vector<unsigned char> after = old.size() > rec.size()
+                                                 ? std::vector<unsigned char>(old.begin() + geometry_rec_len, old.end())
+                                                 : std::vector<unsigned char>();
     Pack_geometry_record(rec);
-    return Write_slot(f, 0, rec.data(), rec.size());
+    return Replace_record_file(geometry_file_name, {rec, after});
+}
+
+void Report_record_file_failures() {
+    std::string lines;
+    int failed = 0;
+    for (Record_file_state& state : record_states) {
+        if (!state.pending) continue;
+        state.pending = false;
+        state.reported = true;
+        lines += "\n" + File_write_failure_line(state.result, state.path, Is_english());
+        ++failed;
+    }
+    if (failed == 0) return;
+    std::string head;
+    if (Is_english())
+        head = failed == 1 ? "The analysis is complete, but a file of its results could not be written."
+                           : "The analysis is complete, but the files of its results could not be written.";
+    else
+        head = failed == 1 ? "Beregningen er fullført, men en fil med resultatene kunne ikke skrives."
+                           : "Beregningen er fullført, men filene med resultatene kunne ikke skrives.";
+    services->Message_box(head + lines, "", msgbox::ok_only + msgbox::exclamation);
+}
+
+void Forget_record_file_failures() {
+    for (Record_file_state& state : record_states) {
+        state.pending = false;
+        state.reported = false;
+        state.folder.clear();
+    }
 }

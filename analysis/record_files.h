@@ -1,8 +1,10 @@
 #pragma once
 // The result and geometry record files "Resultater" and "Geometri", written
 // into record_folder after every analysis. Nothing in the program reads them
-// back. A file that cannot be opened or written is skipped: the analysis goes
-// on with its results intact.
+// back. Each write replaces its file whole (a temporary file renamed over
+// it, without waiting for the disk). A file that cannot be written keeps its
+// old bytes and is skipped: the analysis goes on with its results intact,
+// and the failure is reported once it has drawn.
 
 #include <array>
 #include <cstdint>
@@ -38,6 +40,14 @@ bool Write_geometry_record();
 // geometry fields laid into an existing record.
 void Pack_result_record(Result_record& rec);
 void Pack_geometry_record(Geometry_record& rec);
+
+// Shows the record-file writes that failed since the last report, in one
+// message naming each file and the reason; called once the analysis has
+// drawn. A file reported is not reported again until a write of it has
+// succeeded or record_folder has changed.
+void Report_record_file_failures();
+// Forgets failures seen and reported (for a fresh start).
+void Forget_record_file_failures();
 
 // Full path of a record file in record_folder (empty when no folder is set).
 std::string Record_file_path(const char* name);

@@ -11,9 +11,17 @@
 // ---- The section types ------------------------------------------------------------
 enum class Section_shape { rectangle, tube, te, h, box, general };
 
+// A row of the report's section table: its label and the dimension it
+// prints (an index in Section_type::dimensions).
+struct Printed_dimension {
+    const char* label;  // "b=", "tf1=", "Iyy=" ...
+    int16_t dimension;
+};
+
 // One section type: its code in section_type, the caption of its tab, its
-// dimension arrays in the order of its input boxes, its same-section flag and
-// the rule its dimensions must meet besides each being at least 1e-9.
+// dimension arrays in the order of its input boxes, its same-section flag,
+// the rule its dimensions must meet besides each being at least 1e-9, and
+// how the report's section table prints it.
 struct Section_type {
     Section_shape shape;
     const char* code;         // "Firk    ", "Tube    ", "Te      ", "H       ", "Box     ", "Generell"
@@ -22,6 +30,12 @@ struct Section_type {
     int16_t dimension_count;
     bool* same_all;                        // one section on every span
     bool (*dimensions_fit)(int16_t span);  // e.g. a tube wall at most half the diameter
+    // The report's rows, top to bottom (dimension_count of them), the
+    // format of their values and the first row's distance below the top of
+    // the table, mm.
+    std::array<Printed_dimension, 6> printed;
+    const char* printed_format;  // "0.0"; "0.00E+00" for the general section
+    float printed_first_row;
 };
 inline constexpr int section_type_count = 6;
 // The types in the order of the tabs of the section panel.

@@ -214,7 +214,7 @@ void Solve_displacements() {
 }
 
 void Singular_stiffness_message() {
-    if (lang == "Eng")
+    if (Is_english())
         services->Message_box(
             "The stiffness matrix is singular: the beam is a mechanism or a span has no stiffness. "
             "No analysis is made.",

@@ -25,7 +25,7 @@ void after_support_change() {
     if (nres >= 2) {
         unstable = false;
     } else {
-        if (lang == "Eng")
+        if (Is_english())
             services->Message_box("Number of restraints are insufficient,the beam is unstable", "Support conditions",
                                   msgbox::exclamation);
         else

@@ -19,68 +19,46 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Group {
-    Uniform_spans* fj;
-    Uniform_values* qj;
-    int16_t* nj;
-    Trapezoid_spans* ft;
-    Trapezoid_values *q1, *q2, *a, *b;
-    int16_t* nt;
-    Point_spans* fp;
-    Point_values *P, *c;
-    int16_t* np;
-    Moment_spans* fm;
-    Moment_values *M, *d;
-    int16_t* nm;
-};
-
-const Group groups[3] = {
-    {&feltE_j, &qE_j, &antE_j, &feltE_t, &q1E_t, &q2E_t, &aE_t, &bE_t, &antE_t, &feltE_p, &pE, &cE, &antE_p, &feltE_m,
-     &mE, &dE, &antE_m},
-    {&feltN_j, &qN_j, &antN_j, &feltN_t, &q1N_t, &q2N_t, &aN_t, &bN_t, &antN_t, &feltN_p, &pN, &cN, &antN_p, &feltN_m,
-     &mN, &dN, &antN_m},
-    {&feltN_2_j, &qN_2_j, &antN_2_j, &feltN_2_t, &q1N_2_t, &q2N_2_t, &aN_2_t, &bN_2_t, &antN_2_t, &feltN_2_p, &pN_2,
-     &cN_2, &antN_2_p, &feltN_2_m, &mN_2, &dN_2, &antN_2_m},
-};
-
 // spread: the concentrated loads two per span; concentrated: every point,
 // moment and trapezoidal row of all three groups on span 3, which then has the
 // largest point set a span can get (147 points).
 void Fill_loads(bool concentrated) {
-    for (int g = 0; g < 3; ++g) {
-        const Group& t = groups[g];
+    for (const Load_group group : all_load_groups) {
+        const Load_group_tables t = Group_load_tables(group);
+        const int g = static_cast<int>(group);
         const float scale = 1.0f + 0.3f * g;
-        *t.nj = 5;
+        t.uniform.count = 5;
         for (int i = 1; i <= 5; ++i) {
-            (*t.fj)[i] = static_cast<int16_t>(i);
-            (*t.qj)[i] = scale * (2.0f + i);
+            t.uniform.felt[i] = static_cast<int16_t>(i);
+            t.uniform.q[i] = scale * (2.0f + i);
         }
-        *t.nt = 10;
-        *t.np = 10;
-        *t.nm = 6;
+        t.trapezoid.count = 10;
+        t.point.count = 10;
+        t.moment.count = 6;
         for (int i = 1; i <= 10; ++i) {
             const int16_t s = concentrated ? 3 : static_cast<int16_t>((i + 1) / 2);
             const float L = ffl_s[s];
-            (*t.ft)[i] = s;
+            t.trapezoid.felt[i] = s;
             if (concentrated) {
-                (*t.a)[i] = L * (i - 1) / 10.0f + 0.01f;
-                (*t.b)[i] = L * i / 10.0f - 0.01f;
+                t.trapezoid.a[i] = L * (i - 1) / 10.0f + 0.01f;
+                t.trapezoid.b[i] = L * i / 10.0f - 0.01f;
             } else {
-                (*t.a)[i] = i % 2 ? 0.05f * L : 0.55f * L;
-                (*t.b)[i] = i % 2 ? 0.45f * L : 0.95f * L;
+                t.trapezoid.a[i] = i % 2 ? 0.05f * L : 0.55f * L;
+                t.trapezoid.b[i] = i % 2 ? 0.45f * L : 0.95f * L;
             }
-            (*t.q1)[i] = scale * (1.0f + 0.3f * i);
-            (*t.q2)[i] = scale * (4.0f - 0.2f * i);
-            (*t.fp)[i] = s;
-            (*t.P)[i] = scale * (5.0f + i);
-            (*t.c)[i] = concentrated ? L * (i - 0.55f + 0.17f * g) / 10.0f : L * ((i % 2 ? 0.31f : 0.71f) + 0.03f * g);
+            t.trapezoid.q1[i] = scale * (1.0f + 0.3f * i);
+            t.trapezoid.q2[i] = scale * (4.0f - 0.2f * i);
+            t.point.felt[i] = s;
+            t.point.p[i] = scale * (5.0f + i);
+            t.point.c[i] =
+                concentrated ? L * (i - 0.55f + 0.17f * g) / 10.0f : L * ((i % 2 ? 0.31f : 0.71f) + 0.03f * g);
         }
         for (int i = 1; i <= 6; ++i) {
             const int16_t s = concentrated ? 3 : static_cast<int16_t>(i <= 5 ? i : 2);
             const float L = ffl_s[s];
-            (*t.fm)[i] = s;
-            (*t.M)[i] = scale * (i % 2 ? 3.0f * i : -2.0f * i);
-            (*t.d)[i] = concentrated ? L * (i + 0.23f + 0.29f * g) / 7.5f : L * (0.43f + 0.05f * g + 0.02f * i);
+            t.moment.felt[i] = s;
+            t.moment.m[i] = scale * (i % 2 ? 3.0f * i : -2.0f * i);
+            t.moment.d[i] = concentrated ? L * (i + 0.23f + 0.29f * g) / 7.5f : L * (0.43f + 0.05f * g + 0.02f * i);
         }
     }
 }

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <cmath>
 
@@ -23,13 +22,12 @@
 #include "loads/load_boxes.h"
 #include "loads/redraw.h"
 #include "platform/dialogs.h"
+#include "platform/safe_save.h"
 
 namespace {
 
 constexpr uint32_t white = 0xFFFFFF;
 constexpr uint32_t green = 0x00FF00;
-
-bool English() { return lang == "Eng"; }
 
 void Message(const std::string& text, const std::string& title, int style) {
     services->Message_box(text, title, style);
@@ -51,22 +49,22 @@ std::string Load_value_text(float value) {
 }
 
 // One table: its boxes (box index = row - 1), then its globals.
-void Restore_table(const Project_record& r, int g, int k) {
-    const Record_load_table& t = r.loads[static_cast<size_t>(g)][static_cast<size_t>(k)];
+void Restore_table(const Project_record& r, Load_group g, Load_kind k) {
+    const Record_load_table& t = r.load(g, k);
     for (int i = 1; i <= t.count; ++i) {
         const int box = i - 1;
         const float span = t.span[static_cast<size_t>(i)];
-        load_boxes->Set_text(all_load_groups[g], all_load_kinds[k], load_col::span, box, Format(span, "0"));
+        load_boxes->Set_text(g, k, load_col::span, box, Format(span, "0"));
         for (int c = 0; c < Record_value_columns(k); ++c)
-            load_boxes->Set_text(all_load_groups[g], all_load_kinds[k], c + 1, box,
+            load_boxes->Set_text(g, k, c + 1, box,
                                  Load_value_text(t.value[static_cast<size_t>(c)][static_cast<size_t>(i)]));
     }
     Restore_record_table(r, g, k);
 }
 
-bool Any_rows(const Project_record& r, int g) {
-    for (int k = 0; k < 4; ++k)
-        if (r.loads[static_cast<size_t>(g)][static_cast<size_t>(k)].count > 0) return true;
+bool Any_rows(const Project_record& r, Load_group g) {
+    for (const Load_kind k : all_load_kinds)
+        if (r.load(g, k).count > 0) return true;
     return false;
 }
 
@@ -138,7 +136,7 @@ std::string Ask_for_file(File_request::Kind kind, const char* title) {
 }
 
 void Cancel_message(const char* english_title, const char* norwegian_title, const char* english_text) {
-    if (English())
+    if (Is_english())
         Message(english_text, english_title, msgbox::information);
     else
         Message("Avbryt ble trykket", norwegian_title, msgbox::information);
@@ -152,7 +150,7 @@ void Open_file() {
     }
     last_dir = Folder_of(path);
     if (path == current_file) {
-        Message(English() ? " File is allready open" : " Filen er  åpen", "", msgbox::ok_only);
+        Message(Is_english() ? " File is allready open" : " Filen er  åpen", "", msgbox::ok_only);
         return;
     }
     if (!Read_project_file(path)) return;
@@ -210,9 +208,9 @@ void Open_bjelk(const Project_record& r) {
     main_form->Set_text("txtprosjekt", -1, project_name.str());
     main_form->Set_text("txtid", -1, project_id.str());
     lang = cp1252_to_utf8(r.lang);
-    if (lang == "Eng")
+    if (Is_english())
         services->Set_main_captions_eng();
-    else if (lang == "Nor")
+    else if (Is_norwegian())
         services->Set_main_captions_nor();
 
     // 4.-8. Spans and their boxes.
@@ -279,15 +277,16 @@ void Open_bjelk(const Project_record& r) {
     services->Clear_q2_loads();
     self_weight_on = r.self_weight_on == -1;
     main_form->Set_value("Check_profilvekt", -1, self_weight_on);
-    for (int g = 0; g < 3; ++g) {
+    for (const Load_group g : all_load_groups) {
         Restore_record_factors(r, g);
-        for (int k = 0; k < 4; ++k) Restore_table(r, g, k);
+        for (const Load_kind k : all_load_kinds) Restore_table(r, g, k);
     }
 
     // 21. The rows pass through the load readers, which refuse a row on a
     // span outside the beam with its own message. One reading: a second
     // would only repeat such a message.
-    if (!Any_rows(r, 0) && !Any_rows(r, 1) && !Any_rows(r, 2) && !self_weight_on) {
+    if (!Any_rows(r, Load_group::G) && !Any_rows(r, Load_group::Q1) && !Any_rows(r, Load_group::Q2) &&
+        !self_weight_on) {
         load_input_error = true;
     } else {
         load_input_error = false;
@@ -297,7 +296,7 @@ void Open_bjelk(const Project_record& r) {
     // 22.-23. Load buttons and the combination controls.
     main_form->Set_enabled("Cmdegenlast", -1, true);
     main_form->Set_enabled("Cmdnyttelast", -1, true);
-    if (!Any_rows(r, 1)) {
+    if (!Any_rows(r, Load_group::Q1)) {
         main_form->Set_enabled("Opt_loadcomb1", -1, false);
         main_form->Set_enabled("Opt_loadcomb2", -1, false);
         main_form->Set_enabled("Cmd_loadcomb2", -1, false);
@@ -319,9 +318,9 @@ void Open_bjelk(const Project_record& r) {
 
 void Open_vorn(const Project_record& r) {
     // 1.-5. Captions, material, density and E.
-    if (lang == "Eng")
+    if (Is_english())
         services->Set_section_captions_eng();
-    else if (lang == "Nor")
+    else if (Is_norwegian())
         services->Set_section_captions_nor();
     material_name = cp1252_to_utf8(r.material_name);
     if (self_weight_on) {
@@ -386,7 +385,7 @@ bool Read_project_file(const std::string& path) {
     } loading_ends;
 
     const QString name = QString::fromStdString(path);
-    const bool english = English();
+    const bool english = Is_english();
     const QFileInfo info(name);
     if (!info.exists() || !info.isFile()) {
         Message((english ? "Cannot find file : -" : "Følgende fil finnes ikke : -") + path, "Open file",
@@ -450,22 +449,18 @@ bool Save_project_file(const std::string& path, bool save_as) {
                                  : "Error encountered while trying to Savefile rutine.";
     const auto bytes = Pack_project_record(record);
     if (!bytes) {
-        Message(failed, "", msgbox::ok_only);
+        Message(std::string(failed) + "\n" +
+                    (Is_english() ? "The file " + path + " could not be written: the record is longer than 4003 bytes."
+                               : "Filen " + path + " kunne ikke skrives: posten er lengre enn 4003 byte."),
+                "", msgbox::ok_only);
         return false;
     }
-    QSaveFile file(QString::fromStdString(path));
-    // Unbuffered, so that a short write shows in the count: a buffered
-    // QSaveFile can commit a file its flush only partly wrote.
-    bool ok = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-    ok = ok && file.write(reinterpret_cast<const char*>(bytes->data()), static_cast<qint64>(bytes->size())) ==
-                   static_cast<qint64>(bytes->size());
+    const QByteArray data(reinterpret_cast<const char*>(bytes->data()), static_cast<qsizetype>(bytes->size()));
+    const File_write_result result = Save_whole_file(QString::fromStdString(path), data);
     // Only a complete record replaces the old file.
-    ok = ok && file.commit();
-    if (!ok) {
-        file.cancelWriting();
-        Message(failed, "", msgbox::ok_only);
-    }
-    return ok;
+    if (!result.ok())
+        Message(std::string(failed) + "\n" + File_write_failure_line(result, path, Is_english()), "", msgbox::ok_only);
+    return result.ok();
 }
 
 void File_menu(int16_t& action) {

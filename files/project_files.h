@@ -35,8 +35,9 @@ void Open_vorn(const Project_record& record);
 bool Read_project_file(const std::string& path);
 
 // Fills the record from the boxes txtprosjekt and txtid and the data model
-// and writes it to path (the Save As texts when save_as). Returns true when
-// the whole record was written.
+// and writes it to path (the Save As texts when save_as). A failed write
+// says so with the routine's line and a second one naming the file and the
+// reason. Returns true when the whole record was written.
 bool Save_project_file(const std::string& path, bool save_as);
 
 // action 1 Open, 2 Save, 3 Save As, with its dialog and messages.

@@ -20,6 +20,7 @@
 #include "loads/redraw.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
+#include "platform/keys.h"
 #include "platform/main_window_size.h"
 #include "platform/picture_box.h"
 #include "platform/run_guarded.h"
@@ -93,8 +94,6 @@ struct Window_load_boxes : Load_boxes {
     void Show_window(Load_group group) override { Load_window_of(group).Show_for_correction(); }
 };
 Window_load_boxes window_load_boxes;
-
-bool Is_enter_or_tab(int16_t key) { return key == 13 || key == 9; }
 
 }  // namespace
 
@@ -368,7 +367,7 @@ void Load_window::Cmd_last_clear_Click() {
 }
 
 void Load_window::Form_Activate() {
-    const bool eng = lang == "Eng";
+    const bool eng = Is_english();
     switch (group_) {
     case Load_group::G: eng ? Set_g_dialog_captions_eng() : Set_g_dialog_captions_nor(); break;
     case Load_group::Q1: eng ? Set_q1_dialog_captions_eng() : Set_q1_dialog_captions_nor(); break;

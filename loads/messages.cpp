@@ -92,8 +92,8 @@ void Show_message_eng(int16_t number) { Show(number, true); }
 void Show_message_nor(int16_t number) { Show(number, false); }
 
 void Show_message(int16_t number) {
-    if (lang == "Eng")
+    if (Is_english())
         Show_message_eng(number);
-    else if (lang == "Nor")
+    else if (Is_norwegian())
         Show_message_nor(number);
 }

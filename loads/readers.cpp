@@ -75,7 +75,7 @@ void Read_uniform(Load_group g) {
     Uniform_table t = Group_load_tables(g).uniform;
 
     t.count = 0;
-    for (int r = 1; r <= std::min<int>(nspans, uniform_rows); ++r) {
+    for (int r = 1; r <= std::min<int>(Span_count(), uniform_rows); ++r) {
         t.felt[r] = 0;
         t.q[r] = 0.0f;
     }

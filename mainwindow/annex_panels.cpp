@@ -3,8 +3,8 @@
 #include <QGroupBox>
 #include <limits>
 
-#include "mainwindow/command_controls.h"
 #include "mainwindow/frm_main.h"
+#include "platform/command_controls.h"
 #include "platform/controls.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <initializer_list>
 
 #include "analysis/data_model.h"
-#include "mainwindow/command_controls.h"
 #include "mainwindow/frm_main.h"
+#include "platform/command_controls.h"
 #include "platform/controls.h"
 
 namespace {

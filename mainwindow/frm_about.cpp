@@ -134,7 +134,7 @@ void frmAbout::Form_Load() {
     Picture5->setPixmap(Program_picture(Picture5->width(), colour));
 
     // 3. The lines by language.
-    const bool norwegian = lang == "Nor";
+    const bool norwegian = Is_norwegian();
     const bool user = annex == "Use";
     setWindowTitle(norwegian ? QStringLiteral("Om Vexo EC3") : QStringLiteral("About Vexo EC3"));
     about_lines.about_title = program_title;

@@ -1,18 +1,16 @@
 #include "mainwindow/frm_main.h"
 
 #include <QAction>
-#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPalette>
-#include <QSignalBlocker>
 #include <QVariant>
 #include <QtDebug>
 #include <cmath>
 
-#include "mainwindow/command_controls.h"
+#include "platform/command_controls.h"
 #include "platform/controls.h"
 #include "platform/picture_box.h"
 #include "platform/twips.h"
@@ -85,24 +83,6 @@ frmMain::~frmMain() {
 }
 
 frmMain* frmMain::Instance() { return current_instance; }
-
-const std::array<const char*, 7>& frmMain::Annex_list_items() {
-    static const std::array<const char*, 7> items = {"EC",
-                                                     "EC + N/A Norway",
-                                                     "EC + N/A Sweden",
-                                                     "EC + N/A Finland",
-                                                     "EC + N/A Denmark",
-                                                     "EC + N/A United Kingdom",
-                                                     "User defined"};
-    return items;
-}
-
-void frmMain::Fill_annex_list(QComboBox& list) {
-    const QSignalBlocker quiet(&list);
-    list.clear();
-    for (const char* item : Annex_list_items()) list.addItem(QString::fromUtf8(item));
-    list.setCurrentIndex(-1);  // filling chooses nothing
-}
 
 // --- registry ---------------------------------------------------------------
 

@@ -25,12 +25,11 @@
 #include <utility>
 
 #include "analysis/main_form.h"
-#include "mainwindow/command_controls.h"
+#include "platform/command_controls.h"
 #include "platform/controls.h"
+#include "platform/main_window_size.h"
 #include "platform/picture_box.h"
 #include "platform/twips.h"
-
-class QComboBox;
 
 class frmMain : public QMainWindow, public Main_form {
     Q_OBJECT
@@ -54,14 +53,6 @@ public:
     void Layout_main_window();
     // Places the material, section and stress panels and names the tabs.
     void Layout_section_panel();
-
-    // The annex list of the setup window, in list order (index 0 to 6 =
-    // "Euc", "Nor", "Swe", "Fin", "Den", "Uk ", "Use").
-    static const std::array<const char*, 7>& Annex_list_items();
-    // Empties the setup window's annex list Comb_country and fills it with
-    // those seven items (the last step of the section panel's layout, run
-    // once the setup window exists).
-    static void Fill_annex_list(QComboBox& list);
 
     // --- finding controls -----------------------------------------------------
     // The control (widget, menu or menu item) of that name and index
@@ -315,8 +306,8 @@ private:
     T* Add(T* control, const std::string& name, int index = -1);
     void Register(QObject* control, const std::string& name, int index);
 
-    double form_width_ = 15360;
-    double form_height_ = 10800;
+    double form_width_ = nominal_main_width;
+    double form_height_ = nominal_main_height;
     std::map<std::pair<std::string, int>, QObject*> controls_;
     std::map<const QWidget*, Twips_rect> twips_;
 };

@@ -11,12 +11,13 @@
 #include <QPixmap>
 #include <limits>
 
-#include "mainwindow/command_controls.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/pictures.h"
 #include "mainwindow/section_checks.h"
+#include "platform/command_controls.h"
 #include "platform/controls.h"
 #include "platform/picture_box.h"
+#include "views/section_sketch.h"
 
 namespace {
 

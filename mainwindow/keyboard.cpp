@@ -14,8 +14,6 @@ namespace {
 const QColor green(0, 255, 0);
 const QColor white(255, 255, 255);
 
-bool Is_enter_or_tab(int16_t key) { return key == key_enter || key == key_tab; }
-
 void Focus(QWidget* target) {
     if (target) target->setFocus(Qt::OtherFocusReason);
 }
@@ -49,12 +47,6 @@ void Project_box_lost_focus(Text_box* box, Fixed& stored) {
 }
 
 }  // namespace
-
-void Move_on_key(int16_t& key, QWidget* next, int16_t trigger) {
-    if (key != trigger) return;
-    key = 0;
-    Focus(next);
-}
 
 void Optfelt_key(frmMain& form, int16_t& index, int16_t& key) {
     if (index < 0 || index > 4) return;
@@ -107,9 +99,3 @@ void Txtid_got_focus(frmMain& form) { Project_box_got_focus(form.txtid); }
 
 void Txtprosjekt_lost_focus(frmMain& form) { Project_box_lost_focus(form.txtprosjekt, project_name); }
 void Txtid_lost_focus(frmMain& form) { Project_box_lost_focus(form.txtid, project_id); }
-
-void Factor_box_keypress(QWidget* box, int16_t& key) {
-    if (!Is_enter_or_tab(key)) return;
-    Focus(box);
-    key = 0;
-}

@@ -1,30 +1,19 @@
 #pragma once
-// Keyboard navigation: Enter (and, where a box receives it, Tab) moves the
-// focus to the next input in a fixed order instead of typing anything.
+// Keyboard navigation of the main window: Enter (and, where a box receives
+// it, Tab) moves the focus to the next input in a fixed order instead of
+// typing anything.
 //
-// Every key procedure takes the key code of a KeyPress by reference (Enter
-// 13, Tab 9, Space 32, a typed character its code) and sets it to 0 when it
-// has used the key, so that the key has no further effect. The focus moves
-// raise the LostFocus of the control left and the GotFocus of the one
-// entered, as a user's move does.
+// The key procedures take the key code as those of platform/keys.h do. The
+// focus moves raise the LostFocus of the control left and the GotFocus of
+// the one entered, as a user's move does.
 
 #include <cstdint>
 #include <string>
 
+#include "platform/keys.h"
+
 class QWidget;
 class frmMain;
-
-inline constexpr int16_t key_enter = 13;
-inline constexpr int16_t key_tab = 9;
-inline constexpr int16_t key_space = 32;
-
-// --- any box ----------------------------------------------------------------
-
-// When key is trigger (Enter unless told otherwise): key := 0 and the focus
-// goes to next (nothing moves when next is null). Any other key passes.
-// The section and material boxes use it with the next box of their panel;
-// Txt_b1_h passes key_space as its trigger.
-void Move_on_key(int16_t& key, QWidget* next, int16_t trigger = key_enter);
 
 // --- beam input of the main window ----------------------------------------------
 
@@ -53,11 +42,6 @@ void Txtid_got_focus(frmMain& form);
 void Txtprosjekt_lost_focus(frmMain& form);
 void Txtid_lost_focus(frmMain& form);
 
-// --- other windows ---------------------------------------------------------------
-
-// Load-factor boxes of the setup window: Enter and Tab are swallowed and the
-// focus is set to the box passed (the box that has it).
-void Factor_box_keypress(QWidget* box, int16_t& key);
-
-// The boxes of the three load windows move on with Load_box_keypress
+// The boxes of the setup window move on with Factor_box_keypress
+// (platform/keys.h), those of the three load windows with Load_box_keypress
 // (loads/frm_load_window.h).

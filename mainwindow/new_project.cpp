@@ -11,8 +11,8 @@
 #include "common/format.h"
 #include "loads/load_boxes.h"
 #include "mainwindow/captions.h"
-#include "mainwindow/command_controls.h"
 #include "mainwindow/frm_main.h"
+#include "platform/command_controls.h"
 #include "platform/controls.h"
 #include "platform/picture_box.h"
 #include "platform/system_number_format.h"
@@ -60,13 +60,13 @@ void Place_support_lists(frmMain& form, float w) {
 
 void New_project(frmMain& form) {
     // 1. Project texts by language.
-    if (lang == "Eng") {
+    if (Is_english()) {
         current_file = "New File";
         form.txtprosjekt->Set_text(QStringLiteral("Project 1"));
         form.txtid->Set_text(QStringLiteral("Beam 1"));
         project_name = "Project 1";
         project_id = "Beam 1";
-    } else if (lang == "Nor") {
+    } else if (Is_norwegian()) {
         current_file = "New file";
         form.txtprosjekt->Set_text(QStringLiteral("Prosjekt 1"));
         form.txtid->Set_text(QStringLiteral("Bjelk 1"));
@@ -75,9 +75,9 @@ void New_project(frmMain& form) {
     }
 
     // 2., 3. Captions; the first analysis sets the final window caption.
-    if (lang == "Eng")
+    if (Is_english())
         Set_main_captions_eng(form);
-    else if (lang == "Nor")
+    else if (Is_norwegian())
         Set_main_captions_nor(form);
     form.Set_caption(window_title + ": " + current_file);
 

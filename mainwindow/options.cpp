@@ -6,9 +6,9 @@
 #include "analysis/services.h"
 #include "loads/redraw.h"
 #include "mainwindow/captions.h"
-#include "mainwindow/command_controls.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/section_checks.h"
+#include "platform/command_controls.h"
 #include "platform/controls.h"
 #include "platform/text_box_filter.h"
 

@@ -13,7 +13,7 @@
 
 bool Open_manual(const QString& file_name) {
     const QString path = QString::fromStdString(help_path) + file_name;
-    const bool norwegian = lang == "Nor";
+    const bool norwegian = Is_norwegian();
     if (!QFileInfo(path).isFile()) {
         Message_box(
             (norwegian ? QStringLiteral("Finner ikke manualen:\n") : QStringLiteral("The manual was not found:\n")) +

@@ -191,14 +191,14 @@ Check_outcome Check_dimension(frmMain& form, int row) {
 
     const auto show = [&] { Show_accepted(box, Format(values[s], r.pattern, Decimal_separator())); };
     if (static_cast<double>(values[s]) < 1e-9) {
-        Warn(lang == "Eng" ? r.eng : r.nor);
+        Warn(Is_english() ? r.eng : r.nor);
         Focus_back(box);
         Refuse(box);
         if (r.rewrite_refused) show();
         return Check_outcome::refused;
     }
     if (&values == &t_tube && static_cast<double>(t_tube[s]) > static_cast<double>(d_tube[s]) / 2.0) {
-        Warn(lang == "Eng" ? "Thickness t > d /2 " : "Tykkelse t > d /2");
+        Warn(Is_english() ? "Thickness t > d /2 " : "Tykkelse t > d /2");
         Focus_back(box);
         Refuse(box);
         return Check_outcome::refused;
@@ -409,8 +409,8 @@ void Report_section_fault(frmMain& form, const Section_fault& fault) {
 
     fault_box = box;
     box->Set_back_colour(QColor(0, 255, 0));
-    std::string text = lang == "Eng" ? r.eng : r.nor;
-    if (!Shown_span(fault.span)) text = (lang == "Eng" ? "Span " : "Felt ") + std::to_string(fault.span) + ": " + text;
+    std::string text = Is_english() ? r.eng : r.nor;
+    if (!Shown_span(fault.span)) text = (Is_english() ? "Span " : "Felt ") + std::to_string(fault.span) + ": " + text;
     Warn(text.c_str());
     if (refused) Focus_back(box);
 }

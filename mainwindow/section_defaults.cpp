@@ -30,9 +30,9 @@ void Init_section_defaults(frmMain& form) {
     last_dir = app_path;
 
     // 2. Captions of the section, material and stress panels.
-    if (lang == "Nor")
+    if (Is_norwegian())
         Set_section_captions_nor(form);
-    else if (lang == "Eng")
+    else if (Is_english())
         Set_section_captions_eng(form);
 
     // 3. Self weight not included.

@@ -7,8 +7,8 @@
 #include <QLabel>
 #include <limits>
 
-#include "mainwindow/command_controls.h"
 #include "mainwindow/frm_main.h"
+#include "platform/command_controls.h"
 #include "platform/controls.h"
 #include "platform/picture_box.h"
 #include "platform/twips.h"

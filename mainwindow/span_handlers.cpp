@@ -18,10 +18,10 @@
 #include "common/number_text.h"
 #include "loads/clearing.h"
 #include "loads/redraw.h"
-#include "mainwindow/command_controls.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/geometry_changes.h"
 #include "mainwindow/keyboard.h"
+#include "platform/command_controls.h"
 #include "platform/controls.h"
 #include "platform/system_number_format.h"
 #include "platform/text_box_filter.h"
@@ -172,7 +172,7 @@ void Read_span_lengths(frmMain& form) {
         span_input_error = true;
         Clear_all_results();
         box->setFocus(Qt::OtherFocusReason);
-        if (lang == "Eng")
+        if (Is_english())
             services->Message_box("Length of span is missing", "Lenght of span", msgbox::exclamation);
         else
             services->Message_box("Feltlengde mangler", "Feltlengde", msgbox::exclamation);

@@ -22,6 +22,7 @@
 #include "mainwindow/new_project.h"
 #include "mainwindow/program_services.h"
 #include "mainwindow/project_form_adapter.h"
+#include "mainwindow/report_form_adapter.h"
 #include "mainwindow/section_defaults.h"
 #include "platform/controls.h"
 #include "platform/system_number_format.h"
@@ -77,6 +78,7 @@ void Form_Load(frmMain& form, Services& program_services) {
     main_form = &form;
     main_form_2 = &form;
     Install_project_form(form);
+    Install_report_form(form);
     // Focus events queued while the program fills the controls still count
     // as its own filling when they run.
     Focus_events::Set_loading_flag(&data_loading);

@@ -9,9 +9,6 @@
 
 namespace {
 
-constexpr double nominal_main_width = 15360.0;
-constexpr double nominal_main_height = 10800.0;
-
 QPointer<QWidget> owner_window;
 
 }  // namespace

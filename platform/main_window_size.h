@@ -6,6 +6,10 @@
 
 class QWidget;
 
+// The size in twips the main window is laid out at and opens with.
+inline constexpr double nominal_main_width = 15360.0;
+inline constexpr double nominal_main_height = 10800.0;
+
 void Set_load_window_owner(QWidget* main_window);
 // The main window as above; nullptr when there is none.
 QWidget* Owner_main_window();

@@ -5,6 +5,7 @@
 
 #include "analysis/data_model.h"
 #include "platform/canvas.h"
+#include "report/printed_text.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ struct Header_texts {
 Header_texts Texts() {
     Header_texts t;
     const QString version = QString::fromStdString(version_text);
-    if (lang == "Eng") {
+    if (Is_english()) {
         t.title = annex == "Use" ? QStringLiteral("Vexo") : QStringLiteral("Vexo EC");
         if (annex == "Swe")
             t.suffix = QStringLiteral("+ NA/Sweden");
@@ -37,7 +38,7 @@ Header_texts Texts() {
         t.file = QStringLiteral("File:");
         t.date = QStringLiteral("Date:");
         t.time = QStringLiteral("Time:");
-    } else if (lang == "Nor") {
+    } else if (Is_norwegian()) {
         t.title = annex == "Use" ? QStringLiteral("Vexo") : QStringLiteral("Vexo EC ");
         if (annex == "Nor") t.suffix = QStringLiteral("+ NA(Norge)");
         t.version = QStringLiteral("Versjon  ") + version;
@@ -53,24 +54,15 @@ Header_texts Texts() {
     return t;
 }
 
-void Font(Canvas& printer, double size, bool bold) {
-    printer.Set_font_name(QStringLiteral("Arial"));
-    printer.Set_font_size(size);
-    printer.Set_font_bold(bold);
-    printer.Set_font_italic(false);
-}
-
-void Text_at(Canvas& printer, double x, double y, const QString& text) {
-    printer.Set_current(x, y);
-    printer.Print(text);
-}
+// The header is printed in Arial.
+const QString header_font = QStringLiteral("Arial");
 
 // A value in a cell that ends at right: in Arial 8, or smaller when it
 // would not fit.
 void Fitted_at(Canvas& printer, double x, double y, double right, const QString& text) {
-    Font(printer, 8, false);
+    Set_table_font(printer, 8, false, header_font);
     const QString shown = Fit_text(printer, text, right - x, 6.0);
-    Text_at(printer, x, y, shown);
+    Print_at(printer, x, y, shown);
 }
 
 // Characters from..from+count-1 (1-based) of a fixed-length text.
@@ -122,43 +114,43 @@ void Print_page_header(Canvas& printer, float& x, float& y, int16_t& page) {
     };
     for (const auto& l : lines) printer.Line(l[0], l[1], l[2], l[3]);
 
-    Font(printer, 14, true);
-    Text_at(printer, X + 1, Y - 0.2, t.title);
-    Font(printer, 8, true);
-    if (!t.suffix.isEmpty()) Text_at(printer, X + 25, Y - 1.8, t.suffix);
-    Font(printer, 8, false);
-    Text_at(printer, X + 1, Y - 5.8, t.version);
-    Text_at(printer, X + 1, Y - 8.7, t.description);
-    Text_at(printer, X + 1, Y - 11.8, Fit_text(printer, t.maker, 60, 6.0));
+    Set_table_font(printer, 14, true, header_font);
+    Print_at(printer, X + 1, Y - 0.2, t.title);
+    Set_table_font(printer, 8, true, header_font);
+    if (!t.suffix.isEmpty()) Print_at(printer, X + 25, Y - 1.8, t.suffix);
+    Set_table_font(printer, 8, false, header_font);
+    Print_at(printer, X + 1, Y - 5.8, t.version);
+    Print_at(printer, X + 1, Y - 8.7, t.description);
+    Print_at(printer, X + 1, Y - 11.8, Fit_text(printer, t.maker, 60, 6.0));
 
     // The project and identification texts are cut at fixed character counts
     // and kept inside their cells (1 unit short of the cell's right line).
     const QString name = QString::fromStdString(project_name.str());
     const QString id = QString::fromStdString(project_id.str());
-    Text_at(printer, X + 63, Y - 0.8, t.project);
+    Print_at(printer, X + 63, Y - 0.8, t.project);
     Fitted_at(printer, X + 75, Y - 0.8, X + 157, Piece(name, 1, 37));
     Fitted_at(printer, X + 75, Y - 4.0, X + 157, Piece(name, 38, 23));
-    Font(printer, 8, false);
-    Text_at(printer, X + 159, Y - 0.7, t.page);
-    Text_at(printer, X + 159, Y - 4.0, QStringLiteral(" %1 ").arg(page));
-    Text_at(printer, X + 63, Y - 8.7, t.identification);
+    Set_table_font(printer, 8, false, header_font);
+    Print_at(printer, X + 159, Y - 0.7, t.page);
+    Print_at(printer, X + 159, Y - 4.0, QStringLiteral(" %1 ").arg(page));
+    Print_at(printer, X + 63, Y - 8.7, t.identification);
     Fitted_at(printer, X + 81, Y - 8.7, X + 146, Piece(id, 1, 29));
     Fitted_at(printer, X + 81, Y - 12.0, X + 146, Piece(id, 30, 31));
-    Font(printer, 8, false);
-    Text_at(printer, X + 1, Y - 15.7, t.file);
+    Set_table_font(printer, 8, false, header_font);
+    Print_at(printer, X + 1, Y - 15.7, t.file);
     Fitted_at(printer, X + 8, Y - 15.7, X + 169, QString::fromStdString(current_file));
 
     const QDateTime now = report_clock ? report_clock() : QDateTime::currentDateTime();
-    Font(printer, 7, false);
+    Set_table_font(printer, 7, false, header_font);
     // The values stand after the English labels' widths in both languages.
     const double wd = printer.Text_width(QStringLiteral("Date:"));
     const double wt = printer.Text_width(QStringLiteral("Time:"));
-    Text_at(printer, X + 148, Y - 8.7, t.date);
+    Print_at(printer, X + 148, Y - 8.7, t.date);
     // A long date form is printed smaller to stay in its cell.
     const QString date = Fit_text(printer, QLocale::system().toString(now.date(), QLocale::ShortFormat),
                                   X + 169.5 - (X + 148 + wd + 2), 5.0);
-    Text_at(printer, X + 148 + wd + 2, Y - 8.7, date);
+    Print_at(printer, X + 148 + wd + 2, Y - 8.7, date);
     printer.Set_font_size(7);
-    Text_at(printer, X + 148, Y - 12.0, t.time);
-    Text_at(printer, X + 148 + wt + 2, Y - 12.0, now.time().toString(QStringLiteral("hh:mm:ss")));
+    Print_at(printer, X + 148, Y - 12.0, t.time);
+    Print_at(printer, X + 148 + wt + 2, Y - 12.0, now.time().toString(QStringLiteral("hh:mm:ss")));
 }

@@ -6,14 +6,18 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
+#include <algorithm>
 #include <exception>
+#include <memory>
 #include <string>
 
 #include "analysis/data_model.h"
 #include "analysis/load_tables.h"
 #include "analysis/services.h"
+#include "files/project_form.h"
 #include "platform/canvas.h"
 #include "platform/dialogs.h"
+#include "platform/safe_save.h"
 #include "report/print_report.h"
 
 namespace {
@@ -27,7 +31,7 @@ void Set_report_page(QPrinter& printer) {
 }
 
 void Not_printable_message() {
-    if (lang == "Nor")
+    if (Is_norwegian())
         Message_box(QStringLiteral("Det finnes ingen gyldige resultater å skrive ut: siste beregning stoppet på en "
                                    "feil i inndata. Rett inndata først."),
                     QString(), msgbox::ok_only + msgbox::exclamation);
@@ -42,10 +46,30 @@ void Cancel_message() {
 }
 
 void Failed_message(const QString& target, const QString& reason) {
-    QString text = lang == "Nor" ? QStringLiteral("Rapporten kunne ikke skrives ut på %1.").arg(target)
+    QString text = Is_norwegian() ? QStringLiteral("Rapporten kunne ikke skrives ut på %1.").arg(target)
                                  : QStringLiteral("The report could not be printed on %1.").arg(target);
     if (!reason.isEmpty()) text += QStringLiteral("\n") + reason;
     Message_box(text, QString(), msgbox::ok_only + msgbox::critical);
+}
+
+// A PDF ends with its cross-reference table, the table's offset and
+// "%%EOF": a file cut short (a full disk) lacks them, and a file with a
+// failed write in its middle points to the wrong place.
+bool Pdf_is_whole(const std::string& path) {
+    QFile pdf(QFile::decodeName(QByteArray::fromStdString(path)));
+    if (!pdf.open(QIODevice::ReadOnly)) return false;
+    const qint64 size = pdf.size();
+    if (size < 64) return false;
+    if (pdf.read(5) != "%PDF-") return false;
+    if (!pdf.seek(std::max<qint64>(0, size - 64))) return false;
+    const QByteArray end = pdf.read(64).trimmed();
+    if (!end.endsWith("%%EOF")) return false;
+    const qsizetype start = end.lastIndexOf("startxref");
+    if (start < 0) return false;
+    bool number = false;
+    const qint64 xref = end.mid(start + 9, end.size() - 5 - start - 9).trimmed().toLongLong(&number);
+    if (!number || xref <= 0 || xref >= size || !pdf.seek(xref)) return false;
+    return pdf.read(4) == "xref";
 }
 
 bool Printer_failed(const QPrinter& printer) {
@@ -53,7 +77,13 @@ bool Printer_failed(const QPrinter& printer) {
 }
 
 void Print_command(bool detailed, QWidget* parent) {
+    // A value still being typed counts, as for the file commands; a value
+    // its box refuses has just said so, and nothing is printed.
+    const int shown = Message_boxes_shown();
+    project_form->Take_over_edited_box();
+    const bool refused = Message_boxes_shown() != shown;
     if (!Results_are_printable()) {
+        if (refused) return;
         Not_printable_message();
         return;
     }
@@ -68,16 +98,24 @@ void Print_command(bool detailed, QWidget* parent) {
 
     const QString file = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
     QString target = file.isEmpty() ? printer.printerName() : file;
-    if (target.isEmpty()) target = lang == "Nor" ? QStringLiteral("skriveren") : QStringLiteral("the printer");
-    // Whatever goes wrong, an unfinished PDF must not look like a report.
-    auto fail = [&](const QString& reason) {
-        if (!file.isEmpty()) QFile::remove(file);
-        Failed_message(target, reason);
-    };
+    if (target.isEmpty()) target = Is_norwegian() ? QStringLiteral("skriveren") : QStringLiteral("the printer");
+    const bool english = lang != "Nor";
+
+    // A PDF is printed into a temporary file beside the one chosen and takes
+    // its place only when whole: a failure or a kill leaves the old file.
+    std::unique_ptr<File_replacement> pdf;
+    if (!file.isEmpty()) {
+        pdf = std::make_unique<File_replacement>(QFile::encodeName(file).toStdString(), Disk_sync::before_rename);
+        if (!pdf->Result().ok()) {
+            Failed_message(target, Save_failure_line(pdf->Result(), file, english));
+            return;
+        }
+        printer.setOutputFileName(QFile::decodeName(QByteArray::fromStdString(pdf->Temporary_path())));
+    }
 
     QPainter painter;
     if (!painter.begin(&printer)) {
-        fail(QString());
+        Failed_message(target, QString());
         return;
     }
     QString reason;
@@ -94,10 +132,19 @@ void Print_command(bool detailed, QWidget* parent) {
     if (!ok || Printer_failed(printer)) {
         printer.abort();
         painter.end();
-        fail(reason);
+        Failed_message(target, reason);
         return;
     }
-    if (!painter.end() || Printer_failed(printer)) fail(QString());
+    if (!painter.end() || Printer_failed(printer)) {
+        Failed_message(target, QString());
+        return;
+    }
+    if (pdf) {
+        // Qt's PDF engine does not report a failed write: the file is
+        // checked instead.
+        const File_write_result result = pdf->Commit_written_by_other(Pdf_is_whole);
+        if (!result.ok()) Failed_message(target, Save_failure_line(result, file, english));
+    }
 }
 
 }  // namespace

@@ -6,18 +6,15 @@
 
 #include "analysis/data_model.h"
 #include "analysis/points.h"
-#include "common/format.h"
 #include "platform/canvas.h"
 #include "report/data_tables.h"
 #include "report/page_breaks.h"
 #include "report/page_header.h"
+#include "report/printed_text.h"
 #include "report/report_blocks.h"
 #include "report/report_layout.h"
 
 namespace {
-
-// The report always prints numbers with a point, whatever the system writes.
-QString Number(double value, const char* pattern) { return QString::fromStdString(Format(value, pattern, '.')); }
 
 void Set_layout_constants() {
     pr_gap_point = 4.0f;
@@ -46,9 +43,7 @@ void Set_layout_constants() {
 // (italic) when styled.
 void Start_heading(Canvas& printer, float x, float y, int16_t size, bool styled) {
     printer.Set_current(x, y);
-    printer.Set_font_name(QStringLiteral("Times New Roman"));
-    printer.Set_font_size(size);
-    printer.Set_font_bold(true);
+    Set_table_font(printer, size, true);
     printer.Set_font_italic(styled);
 }
 
@@ -61,20 +56,12 @@ void Styles_off(Canvas& printer) {
 // "Eng" and "Nor" prints nothing.
 void Heading(Canvas& printer, float x, float y, int16_t size, bool styled, const QString& eng, const QString& nor) {
     Start_heading(printer, x, y, size, styled);
-    if (lang == "Eng")
+    if (Is_english())
         printer.Print(eng);
-    else if (lang == "Nor")
+    else if (Is_norwegian())
         printer.Print(nor);
     if (styled) Styles_off(printer);
 }
-
-// A text at (x, y) as a line of its own; the current position ends on the
-// line below y.
-void Text_at(Canvas& printer, double x, double y, const QString& text) {
-    printer.Set_current(x, y);
-    printer.Print(text);
-}
-
 
 }  // namespace
 
@@ -111,28 +98,28 @@ void Print_heading_3_0(Canvas& printer, float& x, float& y, int16_t& font_size) 
     if (annex == "Use") return;
     Styles_off(printer);
 
-    const QString q1 = QStringLiteral("Psi0 (Q1) =   ") + Number(psi0_q1, "0.0");
-    const QString q2 = QStringLiteral("  Psi0 (Q2) =   ") + Number(psi0_q2, "0.0");
-    if (lang == "Eng") {
-        Text_at(printer, x + 65, y, annex == "Uk " ? q1 + QStringLiteral(",") : q1);
-        Text_at(printer, x + 85, y, q2);
+    const QString q1 = QStringLiteral("Psi0 (Q1) =   ") + Report_number(psi0_q1, "0.0");
+    const QString q2 = QStringLiteral("  Psi0 (Q2) =   ") + Report_number(psi0_q2, "0.0");
+    if (Is_english()) {
+        Print_at(printer, x + 65, y, annex == "Uk " ? q1 + QStringLiteral(",") : q1);
+        Print_at(printer, x + 85, y, q2);
         QString cls;
         if (annex == "Swe")
-            cls = QStringLiteral(" ,  Safety class  =   ") + Number(class_swe, "0");
+            cls = QStringLiteral(" ,  Safety class  =   ") + Report_number(class_swe, "0");
         else if (annex == "Fin")
-            cls = QStringLiteral(" ,  Safety class  =   ") + Number(class_fin, "0");
+            cls = QStringLiteral(" ,  Safety class  =   ") + Report_number(class_fin, "0");
         else if (annex == "Den")
-            cls = QStringLiteral(" ,  Safety class  =   ") + Number(class_den, "0");
+            cls = QStringLiteral(" ,  Safety class  =   ") + Report_number(class_den, "0");
         else if (annex == "Nor")
-            cls = QStringLiteral(" ,Reliability class   =   ") + Number(class_nor, "0");
-        if (!cls.isEmpty()) Text_at(printer, x + 108, y, cls);
-    } else if (lang == "Nor") {
-        Text_at(printer, x + 65, y, q1 + QStringLiteral(","));
-        Text_at(printer, x + 85, y, q2);
+            cls = QStringLiteral(" ,Reliability class   =   ") + Report_number(class_nor, "0");
+        if (!cls.isEmpty()) Print_at(printer, x + 108, y, cls);
+    } else if (Is_norwegian()) {
+        Print_at(printer, x + 65, y, q1 + QStringLiteral(","));
+        Print_at(printer, x + 85, y, q2);
         // The Norwegian reliability class belongs to the Norwegian annex only:
         // under another annex it would print a class that does not apply.
         if (annex == "Nor")
-            Text_at(printer, x + 108, y, QStringLiteral("Pålitighets klasse   =   ") + Number(class_nor, "0"));
+            Print_at(printer, x + 108, y, QStringLiteral("Pålitighets klasse   =   ") + Report_number(class_nor, "0"));
     }
 }
 
@@ -180,8 +167,8 @@ void Print_heading_4_1(Canvas& printer, float& x, float& y, int16_t& font_size) 
     else if (load_mode == 2)
         note = Is_english() ? QStringLiteral("(Based upon Permanet load and different Variable load cases)")
                             : QStringLiteral("(Basert på Permanent last og ulike Variabel lasttilfelle)");
-    if (note.isEmpty() || (lang != "Eng" && lang != "Nor")) return;
-    Text_at(printer, 60, y, note);
+    if (note.isEmpty() || (!Is_english() && !Is_norwegian())) return;
+    Print_at(printer, 60, y, note);
 }
 
 void Print_heading_4_2(Canvas& printer, float& x, float& y, int16_t& font_size) {

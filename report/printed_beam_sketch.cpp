@@ -6,6 +6,7 @@
 
 #include "analysis/data_model.h"
 #include "platform/canvas.h"
+#include "report/printed_labels.h"
 #include "report/printed_text.h"
 #include "report/report_layout.h"
 
@@ -51,7 +52,7 @@ void Print_beam_spans(Canvas& printer, float& x, float& y) {
     printer.Set_font_bold(false);
     for (int s = 1; s <= n; ++s) {
         const float m = Printed_node_x(x, s) + span_print_width[s] / 2.0f;
-        Print_at(printer, m, yd + 3.0f, Report_number(ffl_s[s], "##0.000"));
+        Print_label_at(printer, m, yd + 3.0f, Report_number(ffl_s[s], "##0.000"), Report_label_room());
         printer.Set_fill_style(Fill_style::transparent);
         printer.Circle(m - 1.0f, yd + 4.0f, 1.7);
         Print_at(printer, m - 2.3f, yd + 5.3f, Report_number(s, " 0 "));
@@ -75,7 +76,8 @@ void Print_supports(Canvas& printer, float& x, float& y) {
     const int nodes = Span_count() + 1;
     for (int k = 1; k <= nodes; ++k) {
         const float xk = Printed_node_x(x, k);
-        Print_at(printer, xk, y - 3.0f, Plain_number(k));
+        // Inside the frame: the last number stands left of its node.
+        Print_label_at(printer, xk, y - 3.0f, Plain_number(k), Report_label_room());
         if (sup_type[k] == "R")
             Print_pinned_support(printer, xk, y, 3.0f);
         else if (sup_type[k] == "I")

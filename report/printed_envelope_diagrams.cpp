@@ -5,14 +5,16 @@
 // scale: it shows its zero line only.
 #include <QString>
 #include <algorithm>
-#include <array>
 #include <cmath>
+#include <vector>
 
 #include "analysis/data_model.h"
 #include "analysis/helpers.h"
 #include "analysis/load_tables.h"
+#include "analysis/points.h"
 #include "platform/canvas.h"
 #include "report/printed_beam_sketch.h"
+#include "report/printed_labels.h"
 #include "report/printed_text.h"
 #include "report/report_blocks.h"
 #include "report/report_layout.h"
@@ -26,31 +28,8 @@ float defl_scale = 0.075f;
 // Below this the band's largest magnitude counts as zero.
 constexpr float smallest_scaled = 1e-12f;
 
-using Point_list = std::array<float, max_points + 1>;
-
-// One span's analysis points in ascending position: entry 1 the left end,
-// entries 2..n-1 the interior points, entry n the right end.
-struct Span_curve {
-    int n = 0;
-    Point_list x{};
-    Point_list v{};
-};
-
-Span_curve Curve_of(int c, const Point_array<float>& values) {
-    Span_curve out;
-    const int n = std::clamp<int>(nxtot_s[c], 0, max_points);
-    if (n < 2) return out;
-    out.n = n;
-    out.x[1] = xl_s[c][1];
-    out.v[1] = values[c][1];
-    for (int p = 3; p <= n; ++p) {
-        out.x[p - 1] = xl_s[c][p];
-        out.v[p - 1] = values[c][p];
-    }
-    out.x[n] = xl_s[c][2];
-    out.v[n] = values[c][2];
-    return out;
-}
+// A span's points in ascending position (analysis/points.h).
+Span_in_order Curve_of(int c, const Point_array<float>& values) { return Points_in_order(c, nxtot_s, xl_s, values); }
 
 // The printed frame of one band: where the curve's entries lie on the page.
 struct Band {
@@ -64,26 +43,45 @@ struct Band {
     }
 };
 
-void Value_label(Canvas& printer, float x, float y, float v) { Print_at(printer, x, y, Report_number(v, "##0.0")); }
+// The labels of a band wait until both its curves are drawn; then they are
+// placed largest value first and the zero points last, each kept inside the
+// frame and off the others: where they crowd, the smaller values give way.
+// One that finds no place is left out, its vertical line stays.
+struct Band_label {
+    float x, y;
+    std::vector<Label_part> parts;
+    float rank;  // the magnitude of the value; -1 for a zero point
+};
+std::vector<Band_label> band_labels;
 
-bool Strict_extreme(const Span_curve& s, int j) {
+void Place_band_labels(Canvas& printer, int16_t font_size) {
+    std::stable_sort(band_labels.begin(), band_labels.end(),
+                     [](const Band_label& a, const Band_label& b) { return a.rank > b.rank; });
+    Set_table_font(printer, font_size, false);
+    for (const Band_label& l : band_labels) Print_label_parts_at(printer, l.x, l.y, l.parts, Report_label_room());
+    band_labels.clear();
+}
+
+void Value_label(Canvas& printer, float x, float y, float v) {
+    band_labels.push_back({x, y, {{Report_number(v, "##0.0"), printer.Font_size(), 0, 0}}, std::fabs(v)});
+}
+
+bool Strict_extreme(const Span_in_order& s, int j) {
     const float a = std::fabs(s.v[j]);
     return a > std::fabs(s.v[j + 1]) && a > std::fabs(s.v[j - 1]);
 }
 
 void Print_zero_point_label(Canvas& printer, float xp, float yb, float xz, bool over) {
     printer.Line(xp, yb - 1, xp, yb + 1, QColor(0, 0, 0));
-    printer.Set_font_size(7);
-    if (over) {
-        Print_at(printer, xp - 4, yb + 4, QStringLiteral("x ="));
-        Print_at(printer, xp, yb + 4, Report_number(xz, "##0.000"));
-    } else {
-        Print_at(printer, xp - 2, yb - 2, QStringLiteral("x ="));
-        Print_at(printer, xp + 3, yb - 2, Report_number(xz, "##0.000"));
-    }
+    // "x =" and the position kept together.
+    const QString position = Report_number(xz, "##0.000");
+    if (over)
+        band_labels.push_back({xp - 4, yb + 4, {{QStringLiteral("x ="), 7, 0, 0}, {position, 7, 4, 0}}, -1});
+    else
+        band_labels.push_back({xp - 2, yb - 2, {{QStringLiteral("x ="), 7, 0, 0}, {position, 7, 5, 0}}, -1});
 }
 
-void Print_zero_crossings(Canvas& printer, int j, const Span_curve& s, float X1, float X2, float yb) {
+void Print_zero_crossings(Canvas& printer, int j, const Span_in_order& s, float X1, float X2, float yb) {
     const bool full = load_mode != 1 && nspans != 1;
     const float xz = (s.x[j] + s.x[j + 1]) / 2, xp = (X1 + X2) / 2;
     // A zero reached from one side (full labelling: below the line for a
@@ -102,7 +100,7 @@ void Print_zero_crossings(Canvas& printer, int j, const Span_curve& s, float X1,
 
 void Print_moment_curve(Canvas& printer, const Band& band, const Point_array<float>& values, int16_t font_size) {
     for (int c = 1; c <= Span_count(); ++c) {
-        const Span_curve s = Curve_of(c, values);
+        const Span_in_order s = Curve_of(c, values);
         for (int j = 1; j < s.n; ++j) {
             const float X1 = band.X(c, s.x[j]), X2 = band.X(c, s.x[j + 1]);
             const float Y1 = band.Y(s.v[j]), Y2 = band.Y(s.v[j + 1]);
@@ -129,7 +127,7 @@ void Print_moment_curve(Canvas& printer, const Band& band, const Point_array<flo
 
 void Print_shear_curve(Canvas& printer, const Band& band, const Point_array<float>& values, int16_t font_size) {
     for (int c = 1; c <= Span_count(); ++c) {
-        const Span_curve s = Curve_of(c, values);
+        const Span_in_order s = Curve_of(c, values);
         for (int j = 1; j < s.n; ++j) {
             const float X1 = band.X(c, s.x[j]), X2 = band.X(c, s.x[j + 1]);
             const float Y1 = band.Y(s.v[j]), Y2 = band.Y(s.v[j + 1]);
@@ -145,17 +143,24 @@ void Print_shear_curve(Canvas& printer, const Band& band, const Point_array<floa
     }
 }
 
-// "= L /  " and the span length over the deflection at (x, y) and x + dx.
-void Ratio_label(Canvas& printer, float x, float dx, float y, int c, float v) {
-    Print_at(printer, x, y, QStringLiteral("= L /  "));
-    Print_at(printer, x + dx, y, Report_number(std::fabs(ffl_s[c] * 1000 / v), "0"));
+// A deflection v at (x, y) and, for a sag, "= L /  " at (xr, yr) with the
+// span length over the deflection 7 further: one label, so that the ratio
+// moves with its value.
+void Deflection_label(Canvas& printer, float x, float y, float xr, float yr, int c, float v) {
+    const double size = printer.Font_size();
+    std::vector<Label_part> parts{{Report_number(v, "##0.0"), size, 0, 0}};
+    if (v < 0) {
+        parts.push_back({QStringLiteral("= L /  "), size, xr - x, yr - y});
+        parts.push_back({Report_number(std::fabs(ffl_s[c] * 1000 / v), "0"), size, xr + 7 - x, yr - y});
+    }
+    band_labels.push_back({x, y, parts, std::fabs(v)});
 }
 
 void Print_deflection_curve(Canvas& printer, const Band& band, const Point_array<float>& values, int16_t font_size) {
     Set_table_font(printer, font_size, false);
     const int last = Span_count();
     for (int c = 1; c <= last; ++c) {
-        const Span_curve s = Curve_of(c, values);
+        const Span_in_order s = Curve_of(c, values);
         for (int j = 1; j < s.n; ++j) {
             const float X1 = band.X(c, s.x[j]), X2 = band.X(c, s.x[j + 1]);
             const float Y1 = band.Y(s.v[j]), Y2 = band.Y(s.v[j + 1]);
@@ -164,15 +169,13 @@ void Print_deflection_curve(Canvas& printer, const Band& band, const Point_array
                 printer.Line(X1, band.yb, X1, Y1);
                 const float v = s.v[1];
                 if (std::fabs(v) > 0.099f) {
-                    Value_label(printer, X1, v > 0 ? Y1 + 2 : Y2 - 2, v);
-                    if (v < 0) Ratio_label(printer, X1 + 10, 7, Y2 - 2, 1, v);
+                    Deflection_label(printer, X1, v > 0 ? Y1 + 2 : Y2 - 2, X1 + 10, Y2 - 2, 1, v);
                 }
             }
             if (j > 1 && j < s.n - 1 && Strict_extreme(s, j)) {
                 const float v = s.v[j];
                 if (std::fabs(v) > 0.099f) {
-                    Value_label(printer, X1, v > 0 ? Y1 + 3 : Y1 - 1, v);
-                    if (v < 0) Ratio_label(printer, X1 + 8, 7, Y1 - 1, c, v);
+                    Deflection_label(printer, X1, v > 0 ? Y1 + 3 : Y1 - 1, X1 + 8, Y1 - 1, c, v);
                 }
                 printer.Line(X1, band.yb, X1, Y1);
             }
@@ -180,18 +183,20 @@ void Print_deflection_curve(Canvas& printer, const Band& band, const Point_array
                 printer.Line(X2, band.yb, X2, Y2);
                 const float v = s.v[s.n];
                 if (std::fabs(v) > 0.099f) {
-                    Value_label(printer, s.v[s.n - 1] > 0 ? X1 - 4 : X1 - 17, s.v[s.n - 1] > 0 ? Y1 + 2 : Y2 - 2, v);
-                    if (v < 0) Ratio_label(printer, X1 - 5, 7, Y2 - 2, last, v);
+                    const bool up = s.v[s.n - 1] > 0;
+                    Deflection_label(printer, up ? X1 - 4 : X1 - 17, up ? Y1 + 2 : Y2 - 2, X1 - 5, Y2 - 2, last, v);
                 }
             }
         }
     }
 }
 
+// A heading is placed as the first label of its place, so that the value
+// labels of the bands keep off it.
 void Print_heading(Canvas& printer, float x, float y, int16_t font_size, const char* eng, const char* nor) {
     Set_table_font(printer, font_size, true);
-    if (lang == "Eng") Print_at(printer, x, y, QString::fromUtf8(eng));
-    if (lang == "Nor") Print_at(printer, x, y, QString::fromUtf8(nor));
+    if (Is_english()) Print_label_at(printer, x, y, QString::fromUtf8(eng), Report_label_room());
+    if (Is_norwegian()) Print_label_at(printer, x, y, QString::fromUtf8(nor), Report_label_room());
     printer.Set_font_bold(false);
 }
 
@@ -210,6 +215,7 @@ void Print_band(Canvas& printer, float& x, float yb, const Point_array<float>& m
         const Band band{x, yb, vmax, scale};
         curve(printer, band, max, font_size);
         curve(printer, band, min, font_size);
+        Place_band_labels(printer, font_size);
     }
     Print_result_axis(printer, x, yb);
 }
@@ -218,11 +224,14 @@ void Print_band(Canvas& printer, float& x, float yb, const Point_array<float>& m
 
 void Print_max_results(Canvas& printer, float& x, float& y, int16_t& font_size) {
     mom_scale = shear_scale = defl_scale = 0.075f;
-    Print_heading(printer, x, y, font_size, "Moment and Shear", "Moment og Skjær");
+    // The first heading stands heading_lift over y, clear of a left-end
+    // moment label (its top 10.5 over the moment line, 2.5 under y).
+    constexpr float heading_lift = 2;
+    Print_heading(printer, x, y + heading_lift, font_size, "Moment and Shear", "Moment og Skjær");
+    Print_heading(printer, 15, y - 43, font_size, "Deformations", "Deformasjoner");
     Print_band(printer, x, y - 13, env_m_max, env_m_min, mom_scale, Print_moment_curve, font_size);
     Print_band(printer, x, y - 31, env_v_max, env_v_min, shear_scale, Print_shear_curve, font_size);
     x = 15;
-    Print_heading(printer, 15, y - 43, font_size, "Deformations", "Deformasjoner");
     Print_band(printer, x, y - 53, env_defl_max, env_defl_min, defl_scale, Print_deflection_curve, font_size);
     Set_table_font(printer, font_size, false);
 }

@@ -9,6 +9,7 @@
 #include "analysis/span_loads.h"
 #include "platform/canvas.h"
 #include "report/printed_beam_sketch.h"
+#include "report/printed_labels.h"
 #include "report/printed_text.h"
 #include "report/report_blocks.h"
 #include "report/report_layout.h"
@@ -17,7 +18,7 @@ namespace {
 
 const float sin_60 = static_cast<float>(std::sin(60.0 * 3.1415927 / 180.0));
 
-bool On_beam(int span) { return span >= 1 && span <= std::min<int>(nspans, max_spans); }
+bool On_beam(int span) { return span >= 1 && span <= Span_count(); }
 
 // X of the position a (m) from the left end of span s.
 float Beam_x(float x, int s, float a) { return Printed_node_x(x, s) + pr_scale_x * a; }
@@ -26,6 +27,13 @@ void Set_value_font(Canvas& printer) {
     printer.Set_font_name(QStringLiteral("Arial"));
     printer.Set_font_size(7);
     printer.Set_font_bold(false);
+}
+
+// A magnitude kept inside the frame and off the other labels of the page;
+// one that finds no place is left out, its load is drawn all the same.
+void Value_label(Canvas& printer, float x, float y, const QString& text) {
+    Set_value_font(printer);
+    Print_label_at(printer, x, y, text, Report_label_room());
 }
 
 // The factors of a group: SLS and ULS of the annex, or of the user factors
@@ -110,10 +118,9 @@ void Print_factor_line(Canvas& printer, float x, float y, int16_t font_size, con
 }
 
 void Print_title(Canvas& printer, float x, float y, int16_t font_size, const Plot_group& group) {
-    const bool english = lang == "Eng";
-    if (!english && lang != "Nor") return;
+    if (!Is_english() && !Is_norwegian()) return;
     Set_table_font(printer, font_size, true);
-    Print_at(printer, x, y, QString::fromUtf8(english ? group.title_eng : group.title_nor));
+    Print_at(printer, x, y, QString::fromUtf8(Is_english() ? group.title_eng : group.title_nor));
     printer.Set_font_bold(false);
     Print_factor_line(printer, x, y, font_size, group);
 }
@@ -150,8 +157,7 @@ void Print_moment_load_arcs(Canvas& printer, float x, float y, const Load_group_
         Print_arc_arrow_head(printer, r.M[i] > 0 ? xm + pr_moment_dy : xm - pr_moment_dy, y, pr_head_m);
         printer.Set_fill_style(Fill_style::transparent);
         printer.Arc(xm, y + h, pr_moment_dy, 0.0, 3.14);
-        Set_value_font(printer);
-        Print_at(printer, xm + 6.5f, y + 2, Report_number(std::fabs(r.M[i]), "0.00"));
+        Value_label(printer, xm + 6.5f, y + 2, Report_number(std::fabs(r.M[i]), "0.00"));
     }
 }
 
@@ -160,8 +166,7 @@ void Print_point_load_arrows(Canvas& printer, float x, float y, const Load_group
         if (!On_beam(r.felt_p[i])) continue;
         const float xp = Beam_x(x, r.felt_p[i], r.c[i]);
         Print_load_arrow(printer, xp, y - 3, y - 3 + pr_arrow_p, pr_head_p, r.P[i] > 0 ? 1 : 2);
-        Set_value_font(printer);
-        Print_at(printer, xp - 3, y + 4, Report_number(std::fabs(r.P[i]), "0.00"));
+        Value_label(printer, xp - 3, y + 4, Report_number(std::fabs(r.P[i]), "0.00"));
     }
 }
 
@@ -179,9 +184,10 @@ void Print_trapezoidal_load_blocks(Canvas& printer, float x, float y, const Load
         const float xa = xs + pr_scale_x * r.a[i], xb = xs + pr_scale_x * r.b[i];
         const float ya = y + std::fabs(r.q1[i]) * s, yb = y + std::fabs(r.q2[i]) * s;
         Print_load_outline(printer, xa, y, xb, y, xb, yb, xa, ya);
+        // The two values keep their order, side by side when they would meet.
         Set_value_font(printer);
-        Print_at(printer, xa, y - 0.2f, Report_number(r.q1[i], "##0.00"));
-        Print_at(printer, xb - 4, y - 0.2f, Report_number(r.q2[i], "##0.0"));
+        Print_label_pair_at(printer, xa, xb - 4, y - 0.2f, Report_number(r.q1[i], "##0.00"),
+                            Report_number(r.q2[i], "##0.0"), Report_label_room());
         for (int k = 1; k <= 3; ++k) {
             // Each arrow follows the sign of the intensity where it stands: a
             // downward load that starts or ends at zero still points down.
@@ -200,8 +206,7 @@ void Print_uniform_load_blocks(Canvas& printer, float x, float y, const Load_gro
         const float xs = Beam_x(x, r.felt_j[i], 0), xe = xs + span_print_width[r.felt_j[i]];
         const float yb = y + 1, yt = y + 1 + std::fabs(r.q[i]) * s;
         Print_load_outline(printer, xs, yb, xe, yb, xe, yt, xs, yt);
-        Set_value_font(printer);
-        Print_at(printer, (xs + xe) / 2, y, Report_number(std::fabs(r.q[i]), "##0.00"));
+        Value_label(printer, (xs + xe) / 2, y, Report_number(std::fabs(r.q[i]), "##0.00"));
         for (int k = 1; k <= 3; ++k)
             Print_load_arrow(printer, xs + k * (xe - xs) / 4, y + 1, yt, pr_head_q, r.q[i] > 0 ? 1 : 2);
     }

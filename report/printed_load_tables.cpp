@@ -14,14 +14,6 @@
 
 namespace {
 
-bool English() { return lang == "Eng"; }
-bool Norwegian() { return lang == "Nor"; }
-
-// A text of the current language; nothing for another language code.
-QString In_language(const char* eng, const char* nor) {
-    return English() ? QString::fromUtf8(eng) : Norwegian() ? QString::fromUtf8(nor) : QString();
-}
-
 struct Column {
     float heading_x;
     const char* heading;  // "" for the span column, whose heading follows the language
@@ -156,10 +148,11 @@ float Group_height(Canvas& printer, float heading_to_tables, int16_t font_size, 
 }
 
 // The y of whatever follows a group whose tables stand at Y and end at
-// bottom: 26 below the tops while every table fits in five rows, else 4 below
-// the lowest table.
+// bottom: 26 below the tops, and always a gap below the lowest table: 2
+// while every table fits in five rows (the five rows of the uniform table
+// end just above Y - 26), else 4.
 float Below_group(float Y, float bottom, const Load_group_rows& group) {
-    return Longest_table(group) > 5 ? std::min(Y - 26, bottom - 4) : Y - 26;
+    return std::min(Y - 26, bottom - (Longest_table(group) > 5 ? 4.0f : 2.0f));
 }
 
 // A group whose heading would stand at y and which is height high starts on
@@ -198,7 +191,7 @@ void Print_load_cases(Canvas& printer, float& x, float& y, int16_t& font_size, f
     printer.Set_font_bold(false);
     if (no_load_g) {
         const QString note =
-            Norwegian() ? QStringLiteral("Ingen permanent last: ") : QStringLiteral("No permanent load: ");
+            Is_norwegian() ? QStringLiteral("Ingen permanent last: ") : QStringLiteral("No permanent load: ");
         const QString star = QStringLiteral("*"), star_blank = QStringLiteral("* ");
         printer.Set_current_y(heading_y - 3);
         for (const QString& line : {star_blank, star_blank, note, star, star}) {

@@ -14,13 +14,6 @@
 
 namespace {
 
-bool English() { return lang == "Eng"; }
-bool Norwegian() { return lang == "Nor"; }
-
-QString In_language(const char* eng, const char* nor) {
-    return English() ? QString::fromUtf8(eng) : Norwegian() ? QString::fromUtf8(nor) : QString();
-}
-
 struct Placed_text {
     float x;
     const char* eng;

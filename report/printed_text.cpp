@@ -1,5 +1,6 @@
 #include "report/printed_text.h"
 
+#include "analysis/data_model.h"
 #include "common/format.h"
 #include "platform/canvas.h"
 
@@ -29,9 +30,13 @@ void Print_right_aligned(Canvas& printer, double edge, double y, const QString& 
     Print_at(printer, edge - printer.Text_width(measured), y, text);
 }
 
-void Set_table_font(Canvas& printer, double size, bool bold) {
-    printer.Set_font_name(QStringLiteral("Times New Roman"));
+void Set_table_font(Canvas& printer, double size, bool bold, const QString& name) {
+    printer.Set_font_name(name);
     printer.Set_font_size(size);
     printer.Set_font_bold(bold);
     printer.Set_font_italic(false);
+}
+
+QString In_language(const char* eng, const char* nor) {
+    return Is_english() ? QString::fromUtf8(eng) : Is_norwegian() ? QString::fromUtf8(nor) : QString();
 }

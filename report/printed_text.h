@@ -25,6 +25,11 @@ void Print_at(Canvas& printer, double x, double y, const QString& text);
 // text starts at edge minus the width of measured.
 void Print_right_aligned(Canvas& printer, double edge, double y, const QString& text, const QString& measured);
 
-// The report's table font: "Times New Roman" at size, bold as asked and the
-// further heading style off.
-void Set_table_font(Canvas& printer, double size, bool bold);
+// The report's font: name ("Times New Roman" for the tables and headings,
+// "Arial" for the page header) at size, bold as asked and the further
+// heading style off.
+void Set_table_font(Canvas& printer, double size, bool bold, const QString& name = QStringLiteral("Times New Roman"));
+
+// The text of the report's language: eng for "Eng", nor for "Nor", nothing
+// for another language code.
+QString In_language(const char* eng, const char* nor);

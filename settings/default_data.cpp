@@ -3,15 +3,18 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
 #include <QString>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 
 #include "analysis/data_model.h"
+#include "analysis/load_factors.h"
 #include "analysis/record_files.h"
 #include "analysis/services.h"
 #include "common/cp1252.h"
+#include "platform/safe_save.h"
 
 namespace {
 
@@ -81,12 +84,6 @@ struct Field_reader {
         return true;
     }
 };
-
-bool Is_known_annex(const std::string& code) {
-    for (const char* known : {"Euc", "Nor", "Swe", "Fin", "Den", "Uk ", "Use"})
-        if (code == known) return true;
-    return false;
-}
 
 bool In_range(int16_t value, int16_t low, int16_t high) { return value >= low && value <= high; }
 
@@ -170,7 +167,7 @@ void Load_default_data() {
         lang = code;
     else
         all_good = false;
-    if (in.Code(annex_offset, code) && Is_known_annex(code))
+    if (in.Code(annex_offset, code) && Is_annex_code(code))
         annex = code;
     else
         all_good = false;
@@ -207,28 +204,38 @@ bool Save_default_data() {
     const Default_record_bytes bytes = Pack_default_record(Default_record_from_model());
     const QString folder = QString::fromStdString(data_folder);
     const QString path = QString::fromStdString(Default_data_path());
-    bool ok = !folder.isEmpty() && QDir().mkpath(folder);
+    const QByteArray head(reinterpret_cast<const char*>(bytes.data()), default_rec_len);
 
     // Whatever a longer file holds after the record is kept: the new record
-    // and the old file's later bytes go into a temporary file, which then
-    // replaces the old one, so a failed save leaves the old file whole.
+    // and the old file's later bytes replace the old file in one piece, so a
+    // failed save leaves it whole.
+    File_write_result result = Make_save_folder(folder);
+    if (folder.isEmpty()) {
+        result.failed = File_write_result::Step::folder;
+        result.error = ENOENT;
+    }
     QByteArray tail;
-    if (ok && QFile::exists(path)) {
+    const QFileInfo old_info(path);
+    if (result.ok() && old_info.exists() && !old_info.isDir()) {
         QFile old_file(path);
-        ok = old_file.open(QIODevice::ReadOnly);
-        if (ok) {
+        errno = 0;
+        if (!old_file.open(QIODevice::ReadOnly)) {
+            result.failed = File_write_result::Step::create;
+            result.error = errno != 0 ? errno : EIO;
+        } else {
             const QByteArray old_bytes = old_file.readAll();
-            ok = old_file.error() == QFileDevice::NoError;
-            if (old_bytes.size() > default_rec_len) tail = old_bytes.mid(default_rec_len);
+            if (old_file.error() != QFileDevice::NoError) {
+                result.failed = File_write_result::Step::create;
+                result.error = EIO;
+            } else if (old_bytes.size() > default_rec_len) {
+                tail = old_bytes.mid(default_rec_len);
+            }
         }
     }
-    if (ok) {
-        QSaveFile file(path);
-        ok = file.open(QIODevice::WriteOnly) &&
-             file.write(reinterpret_cast<const char*>(bytes.data()), default_rec_len) == default_rec_len &&
-             file.write(tail) == tail.size();
-        ok = ok && file.commit();
+    if (result.ok()) result = Save_whole_file(path, head, tail);
+    if (!result.ok()) {
+        const std::string line = Save_failure_line(result, path, Is_english()).toStdString();
+        services->Message_box(std::string(write_error_text) + "\n" + line, "", msgbox::ok_only + msgbox::exclamation);
     }
-    if (!ok) Warn(write_error_text);
-    return ok;
+    return result.ok();
 }

@@ -58,5 +58,6 @@ void Load_default_data();
 // The file is replaced whole (a temporary file renamed over it), so a save
 // that fails leaves the old file as it was.
 // last_dir becomes the current folder (record_folder). A failure shows the
-// warning of writing. Returns whether the record was written.
+// warning of writing with a second line naming the file and the reason.
+// Returns whether the record was written.
 bool Save_default_data();

@@ -15,8 +15,8 @@
 #include "analysis/main_form.h"
 #include "common/format.h"
 #include "common/number_text.h"
-#include "mainwindow/frm_main.h"
-#include "mainwindow/keyboard.h"
+#include "platform/keys.h"
+#include "platform/main_window_size.h"
 #include "platform/run_guarded.h"
 #include "platform/text_box_filter.h"
 #include "platform/twips.h"
@@ -31,9 +31,9 @@ QPointer<frmSetup> loaded_window;
 // The frame that shows an annex's class.
 enum class Class_frame { none, norway, nordic };
 
-// One item of the annex list, in list order.
+// One item of the annex list, in list order (the codes of
+// Annex_list_items).
 struct Setup_annex {
-    const char* code;
     Class_frame frame;
     int16_t* cls;                // the class of a Swedish, Finnish or Danish annex
     float* factor;               // and its factor
@@ -42,13 +42,13 @@ struct Setup_annex {
 
 const std::array<Setup_annex, 7>& Setup_annexes() {
     static const std::array<Setup_annex, 7> annexes = {{
-        {"Euc", Class_frame::none, nullptr, nullptr, nullptr},
-        {"Nor", Class_frame::norway, &class_nor, &kfi_nor, nullptr},
-        {"Swe", Class_frame::nordic, &class_swe, &sk_swe, "Sk ="},
-        {"Fin", Class_frame::nordic, &class_fin, &kfi_fin, "Kfi ="},
-        {"Den", Class_frame::nordic, &class_den, &kfi_den, "Kfi ="},
-        {"Uk ", Class_frame::none, nullptr, nullptr, nullptr},
-        {"Use", Class_frame::none, nullptr, nullptr, nullptr},
+        {Class_frame::none, nullptr, nullptr, nullptr},        // Euc
+        {Class_frame::norway, &class_nor, &kfi_nor, nullptr},  // Nor
+        {Class_frame::nordic, &class_swe, &sk_swe, "Sk ="},    // Swe
+        {Class_frame::nordic, &class_fin, &kfi_fin, "Kfi ="},  // Fin
+        {Class_frame::nordic, &class_den, &kfi_den, "Kfi ="},  // Den
+        {Class_frame::none, nullptr, nullptr, nullptr},        // Uk
+        {Class_frame::none, nullptr, nullptr, nullptr},        // Use
     }};
     return annexes;
 }
@@ -58,15 +58,17 @@ constexpr int user_defined_index = 6;
 // The list index of the annex in use; a code none of the seven stand for
 // gives 0 ("EC").
 int Annex_index() {
-    const auto& annexes = Setup_annexes();
-    for (size_t i = 0; i < annexes.size(); ++i)
-        if (annex == annexes[i].code) return static_cast<int>(i);
+    const auto& items = Annex_list_items();
+    for (size_t i = 0; i < items.size(); ++i)
+        if (annex == items[i].code) return static_cast<int>(i);
     return 0;
 }
 
+// The row of the annex in use, or nullptr.
 const Setup_annex* Annex_row() {
-    for (const Setup_annex& row : Setup_annexes())
-        if (annex == row.code) return &row;
+    const auto& items = Annex_list_items();
+    for (size_t i = 0; i < items.size(); ++i)
+        if (annex == items[i].code) return &Setup_annexes()[i];
     return nullptr;
 }
 
@@ -122,7 +124,7 @@ Command_button* New_button(QWidget* parent, const char* name, const char* captio
 
 // --- loading ----------------------------------------------------------------------
 
-frmSetup::frmSetup(frmMain& owner) : QDialog(&owner), owner_(owner) {
+frmSetup::frmSetup(QWidget& owner) : QDialog(&owner) {
     setObjectName("frmSetup");
     setWindowTitle("Setup");
     loaded_window = this;
@@ -212,7 +214,9 @@ void frmSetup::Layout() {
     auto T = [this](const QWidget* c) { return Twips(c).top; };
     auto R = [this](const QWidget* c) { return Twips(c).left + Twips(c).width; };
 
-    Place(this, 0, 0, 0.38 * owner_.Form_width(), 0.4 * owner_.Form_height());
+    // The main window is laid out once at its nominal size and keeps that
+    // layout when resized; the setup window is sized from the same.
+    Place(this, 0, 0, 0.38 * nominal_main_width, 0.4 * nominal_main_height);
     const QWidget* w = this;
     Place(Fra_loadcomb, 0.02 * W(w), 0.02 * H(w), 0.95 * W(w), 0.65 * H(w));
     Place(Comb_country, 360, 0.1 * H(Fra_loadcomb), 3135, 345);
@@ -264,7 +268,7 @@ void frmSetup::Layout() {
     Place(Cmd_ok, 0.7 * W(w), T(Cmd_save), 945, 375);
 
     // The three lists, the annex list first; nothing is selected.
-    frmMain::Fill_annex_list(*Comb_country);
+    Fill_annex_list(*Comb_country);
     for (QComboBox* list : {Comb_psi0_1, Comb_psi0_2}) {
         const QSignalBlocker quiet(list);
         list->clear();
@@ -348,7 +352,7 @@ void frmSetup::Set_setup_captions() {
         {Fra_sik_class, "Safety class", nullptr},
         {Fra_class_nor, "Reliability class", "Pålitighets klasse"},
     };
-    const bool eng = lang == "Eng";
+    const bool eng = Is_english();
     for (const Caption& c : captions) {
         const char* text = eng ? c.eng : c.nor;
         if (!text) continue;
@@ -413,14 +417,15 @@ void frmSetup::Comb_country_Click() {
     const int index = Comb_country->currentIndex();
     if (index < 0 || index >= static_cast<int>(Setup_annexes().size())) return;
     const Setup_annex& row = Setup_annexes()[static_cast<size_t>(index)];
+    const char* code = Annex_list_items()[static_cast<size_t>(index)].code;
 
     if (index == user_defined_index) {
         // The class frames and the captions stay as they are until the next
         // activation.
-        annex = row.code;
+        annex = code;
         lang = "Eng";
     } else if (row.frame == Class_frame::norway) {
-        annex = row.code;
+        annex = code;
         {
             const Focus_events::Quiet quiet;
             Fra_class_nor->setVisible(true);
@@ -430,10 +435,10 @@ void frmSetup::Comb_country_Click() {
             const Focus_events::Quiet quiet;
             Fra_sik_class->setVisible(false);
         }
-        lang = lang == "Nor" ? "Nor" : "Eng";
+        lang = Is_norwegian() ? "Nor" : "Eng";
         Set_setup_captions();
     } else {
-        annex = row.code;
+        annex = code;
         lang = "Eng";
         Set_setup_captions();
         const bool nordic = row.frame == Class_frame::nordic;
@@ -482,7 +487,7 @@ void frmSetup::Opt_class_Click(int16_t cls) {
     const Setup_annex* row = Annex_row();
     if (row && row->frame == Class_frame::nordic) {
         *row->cls = cls;
-        Class_factor_of(row->code, cls, *row->factor);
+        Class_factor_of(annex.str(), cls, *row->factor);
         Lbl_kfi_sfd_1->setText(QString::fromUtf8(row->factor_caption));
         Lbl_kfi_sfd_2->setText(QString::fromStdString(Format(*row->factor, "0.00", Decimal_separator())));
     }
@@ -579,13 +584,20 @@ void frmSetup::Show_modal() {
 
 frmSetup* Loaded_setup_window() { return loaded_window.data(); }
 
-frmSetup& Load_setup_window(frmMain& owner) {
+frmSetup& Load_setup_window(QWidget& owner) {
     if (loaded_window && loaded_window->parent() == &owner) return *loaded_window;
     return *new frmSetup(owner);
 }
 
-void mnudefault_Click(frmMain& form) {
+void mnudefault_Click(QWidget& form) {
     QPointer<frmSetup> window = &Load_setup_window(form);
     window->Show_modal();
     if (window && window->Unloaded()) delete window.data();
+}
+
+void Fill_annex_list(QComboBox& list) {
+    const QSignalBlocker quiet(&list);
+    list.clear();
+    for (const Annex_list_item& a : Annex_list_items()) list.addItem(QString::fromUtf8(a.item));
+    list.setCurrentIndex(-1);  // filling chooses nothing
 }

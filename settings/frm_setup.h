@@ -24,20 +24,19 @@
 #include <map>
 #include <string>
 
-#include "mainwindow/command_controls.h"
+#include "platform/command_controls.h"
 #include "platform/controls.h"
 
 class QComboBox;
-class frmMain;
 
 class frmSetup : public QDialog {
     Q_OBJECT
 public:
     // Form_Load: creates the controls, sizes the window from the main
-    // window's size (0.38 x its width, 0.4 x its height), places the frames
-    // and controls and fills the three lists. Selects nothing and runs no
-    // handler.
-    explicit frmSetup(frmMain& owner);
+    // window's size (0.38 x its width, 0.4 x its height; the main window
+    // `owner` owns it), places the frames and controls and fills the three
+    // lists. Selects nothing and runs no handler.
+    explicit frmSetup(QWidget& owner);
     ~frmSetup() override;
 
     // --- events -------------------------------------------------------------
@@ -144,7 +143,6 @@ private:
     // Puts the focus back into the refused box; true when there is one.
     bool Back_to_refused_box();
 
-    frmMain& owner_;
     bool unloaded_ = false;
     Text_box* refused_box_ = nullptr;
     QString refused_text_;  // its text as the refusal left it
@@ -154,9 +152,14 @@ private:
 // The setup window that is loaded now, or nullptr.
 frmSetup* Loaded_setup_window();
 
-// The loaded setup window of `owner`, loading it (hidden) when it is not.
-frmSetup& Load_setup_window(frmMain& owner);
+// The loaded setup window of the main window `owner`, loading it (hidden)
+// when it is not.
+frmSetup& Load_setup_window(QWidget& owner);
 
 // The main window's "&Setup": shows the setup window modally, loading it
 // first when it is not loaded.
-void mnudefault_Click(frmMain& form);
+void mnudefault_Click(QWidget& form);
+
+// Empties the annex list Comb_country and fills it with the items of
+// Annex_list_items (analysis/load_factors.h), choosing none.
+void Fill_annex_list(QComboBox& list);

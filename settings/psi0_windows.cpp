@@ -88,6 +88,9 @@ Psi0_row Row(const char* text_label, const char* value_label, const char* englis
 std::vector<Psi0_window_kind> Make_kinds() {
     const char* const imposed = "Imposed loads in buildings category,  psi0 values";
     std::vector<Psi0_window_kind> kinds;
+    // One window a row: annex, name, window and picture factors, OK and its
+    // width, narrow rows; the captions, English then Norwegian; the rows.
+    // clang-format off
     kinds.push_back({"Euc", "frm_V_build_cat_ec", 0.4, 0.54, 0.9, 0.07, "Cmd_ok", 855, false,
                      "Recommended values of psi0 factors , Eurocode", imposed, nullptr, nullptr,
                      Rows(0, false,
@@ -111,22 +114,23 @@ std::vector<Psi0_window_kind> Make_kinds() {
                           {Row("Lbl_h1", "Lbl_h1_psi0", "H, Roof : Snow (see EN 1991-1-3)", "psi0 = 0.7"),
                            Row("Lbl_h2", "Lbl_h2_psi0", "H, Roof : Ice loads", "psi0 = 0.7"),
                            Row("Lbl_w", "Lbl_w_psi0", "Wind loads", "psi0 = 0.6")})});
-    kinds.push_back(
-        {"Den", "frm_V_build_cat_den", 0.5, 0.7, 0.92, 0.05, "Comd_ok", 735, false,
-         "Recommended values of psi0 factors, Denmark ", imposed, nullptr, nullptr,
-         Rows(4, false,
-              {Row("Lbl_h1", "Lbl_h1_psi0", "H, Roof : Snow , for combination with loads category E", "psi0 = 0.6", 420,
-                   200),
-               Row("Lbl_h2", "Lbl_h2_psi0", "H, Roof : Snow , for combination with wind", "psi0 = 0.0"),
-               Row("Lbl_h3", "Lbl_h3_psi0", "H, Roof : Snow, otherwise", "psi0 = 0.3"),
-               Row("Lbl_w1", "Lbl_w1_psi0", "Wind loads: for combination with loads category E", "psi0 = 0.6", 420),
-               Row("lbl_w2", "Lbl_w2_psi0", "Wind loads: Otherwise", "psi0 = 0.3", 300, 200)})});
+    kinds.push_back({"Den", "frm_V_build_cat_den", 0.5, 0.7, 0.92, 0.05, "Comd_ok", 735, false,
+                     "Recommended values of psi0 factors, Denmark ", imposed, nullptr, nullptr,
+                     Rows(4, false,
+                          {Row("Lbl_h1", "Lbl_h1_psi0", "H, Roof : Snow , for combination with loads category E",
+                               "psi0 = 0.6", 420, 200),
+                           Row("Lbl_h2", "Lbl_h2_psi0", "H, Roof : Snow , for combination with wind", "psi0 = 0.0"),
+                           Row("Lbl_h3", "Lbl_h3_psi0", "H, Roof : Snow, otherwise", "psi0 = 0.3"),
+                           Row("Lbl_w1", "Lbl_w1_psi0", "Wind loads: for combination with loads category E",
+                               "psi0 = 0.6", 420),
+                           Row("lbl_w2", "Lbl_w2_psi0", "Wind loads: Otherwise", "psi0 = 0.3", 300, 200)})});
     kinds.push_back({"Uk ", "frm_V_build_cat_uk", 0.4, 0.54, 0.9, 0.07, "Cmd_ok", 855, false,
                      "Recommended values of psi0 factors, UK", imposed, nullptr, nullptr,
                      Rows(5, false,
                           {Row("Lbl_h1", "Lbl_h1_psi0", "H, Roof : Snow , altitude H > 1000 m a.s.l", "psi0 = 0.7"),
                            Row("Lbl_h2", "Lbl_h2_psi0", "H, Roof : Snow, altitude H =< 1000 m a.s.l", "psi0 = 0.5"),
                            Row("Lbl_w", "Lbl_w_psi0", "Wind loads", "psi0 = 0.5")})});
+    // clang-format on
     return kinds;
 }
 
@@ -223,7 +227,7 @@ void Psi0_window::Form_Load(double main_width, double main_height) {
 
 void Psi0_window::Form_Activate() {
     // Only the Norwegian window has a second text set; it follows `lang`.
-    const bool norwegian = kind_.caption_no && lang == "Nor";
+    const bool norwegian = kind_.caption_no && Is_norwegian();
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const Psi0_row& row = kind_.rows[i];
         rows[i].text->setText(Text(norwegian && row.norwegian ? row.norwegian : row.english));

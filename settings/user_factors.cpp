@@ -25,9 +25,9 @@ constexpr int16_t factor_refused_message = 102;
 
 void Show_factor_message() {
     int16_t number = factor_refused_message;
-    if (lang == "Eng")
+    if (Is_english())
         services->Show_message_eng(number);
-    else if (lang == "Nor")
+    else if (Is_norwegian())
         services->Show_message_nor(number);
 }
 

@@ -9,14 +9,13 @@
 #include "analysis/data_model.h"
 #include "analysis/helpers.h"
 #include "analysis/load_tables.h"
+#include "analysis/points.h"
 #include "common/format.h"
 #include "common/number_text.h"
 #include "platform/canvas.h"
 #include "views/label_layout.h"
 
 namespace {
-
-using Point_list = std::array<float, max_points + 1>;
 
 // Axis heights and height factors of the three bands: the largest magnitude
 // of a band reaches 100 * f above or below its axis.
@@ -41,31 +40,6 @@ QString Formatted(float value, const char* pattern) {
 
 // Drawn units per metre along span s.
 double X_per_metre(int s) { return ffl_s[s] > 0.0f ? span_w[s] / ffl_s[s] : 0.0; }
-
-// The calculation points of one span in ascending x with their values:
-// entry 1 the left end (point 1), entries 2..n-1 the interior (points 3..n),
-// entry n the right end (point 2).
-struct Sorted_span {
-    int n = 0;
-    Point_list x{};
-    Point_list v{};
-};
-
-Sorted_span Sort_span(int s, const Point_array<float>& envelope) {
-    Sorted_span out;
-    const int n = std::clamp<int>(nxtot_s[s], 0, max_points);
-    if (n < 2) return out;
-    out.n = n;
-    out.x[1] = xl_s[s][1];
-    out.v[1] = envelope[s][1];
-    for (int p = 3; p <= n; ++p) {
-        out.x[p - 1] = xl_s[s][p];
-        out.v[p - 1] = envelope[s][p];
-    }
-    out.x[n] = xl_s[s][2];
-    out.v[n] = envelope[s][2];
-    return out;
-}
 
 // On the max curve a value of its sign is positive, on the min curve negative.
 bool Fits(float v, bool is_max) { return is_max ? v > 0.0f : v < 0.0f; }
@@ -99,7 +73,7 @@ void Ratio(Canvas& picture, const QString& text, double xt, double yt, double xr
 // A segment of a curve as drawn, with its sorted entries i and i + 1.
 struct Segment {
     int s = 0;
-    const Sorted_span* span = nullptr;
+    const Span_in_order* span = nullptr;
     int i = 0;
     double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
     float v(int k) const { return span->v[k]; }
@@ -114,7 +88,7 @@ void Plot_curve(Canvas& picture, float x0, float y0, const Point_array<float>& e
     const double y_per_unit = static_cast<double>(factor) * (100.0 / static_cast<double>(scale));
     double xs = x0;
     for (int s = 1; s <= Span_count(); ++s) {
-        const Sorted_span span = Sort_span(s, envelope);
+        const Span_in_order span = Points_in_order(s, nxtot_s, xl_s, envelope);
         const double k = X_per_metre(s);
         for (int i = 1; i <= span.n - 1; ++i) {
             Segment seg;

@@ -46,7 +46,7 @@ void Result_grid_window::Form_Load() {
 }
 
 void Result_grid_window::Form_Activate() {
-    const bool nor = lang == "Nor";
+    const bool nor = Is_norwegian();
     setWindowTitle(nor ? "Resultater langs bjelken" : "Results along the beam");
     FraMaxMin->setTitle(nor ? "Maks. og Min. krefter og deformasjoner" : "Max. and Min. forces and deformations");
     Fill_result_grid(*grid);

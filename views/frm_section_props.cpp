@@ -96,7 +96,7 @@ QLabel* Section_props_window::Value_cell(const std::string& name, int index) con
 }
 
 void Section_props_window::Form_Activate() {
-    setWindowTitle(lang == "Nor" ? "Tverrsnittsverdier " : "Section properties");
+    setWindowTitle(Is_norwegian() ? "Tverrsnittsverdier " : "Section properties");
     Fra_Iyy_Wyy->setTitle("(mm4), (mm3), (mm2)");
     Write_section_prop_labels(
         [this](const std::string& name, int index, const std::string& text) {

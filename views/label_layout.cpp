@@ -21,33 +21,54 @@ QPointF Device_extent(const Canvas& picture) {
     return {std::fabs(far.x() - near.x()), std::fabs(far.y() - near.y())};
 }
 
-bool Overlaps(const QRectF& r, const std::vector<QRectF>& taken) {
+// r over one of taken, or nearer to one beside it than gap: two labels
+// that touch read as one.
+bool Overlaps(const QRectF& r, const std::vector<QRectF>& taken, double gap) {
+    // A hair less than gap, so that a label placed gap apart is free.
+    const double near = std::max(0.0, gap - 1e-9);
     for (const QRectF& t : taken)
-        if (r.intersects(t)) return true;
+        if (r.intersects(t.adjusted(-near, 0, near, 0))) return true;
     return false;
 }
 
-// r moved into the device as far as its size allows.
-QRectF Inside(QRectF r, double width, double height) {
-    r.moveLeft(std::clamp(r.left(), 0.0, std::max(0.0, width - r.width())));
-    r.moveTop(std::clamp(r.top(), 0.0, std::max(0.0, height - r.height())));
+// r moved into area as far as its size allows.
+QRectF Inside(QRectF r, const QRectF& area) {
+    r.moveLeft(std::clamp(r.left(), area.left(), std::max(area.left(), area.right() - r.width())));
+    r.moveTop(std::clamp(r.top(), area.top(), std::max(area.top(), area.bottom() - r.height())));
     return r;
+}
+
+// The room of a drawing on the device: its area, the farthest move and the
+// gap between two labels, in device units.
+struct Device_room {
+    QRectF area;
+    double max_shift, gap;
+};
+
+Device_room On_device(const Canvas& picture, const std::optional<Label_room>& room, const QPointF& per_unit) {
+    if (!room) {
+        const QPointF extent = Device_extent(picture);
+        return {QRectF(0, 0, extent.x(), extent.y()), label_max_shift, label_gap};
+    }
+    const QRectF area =
+        QRectF(picture.To_device(room->x1, room->y1), picture.To_device(room->x2, room->y2)).normalized();
+    return {area, room->max_shift * std::fabs(per_unit.x()), room->gap * std::fabs(per_unit.x())};
 }
 
 }  // namespace
 
-std::optional<QRectF> Free_label_place(const QRectF& wanted, const std::vector<QRectF>& taken, double width,
-                                       double height, double max_shift, Label_move move) {
-    const QRectF first = Inside(wanted, width, height);
-    if (!Overlaps(first, taken)) return first;
-    // Beside each label already there, on either side, label_gap apart.
+std::optional<QRectF> Free_label_place(const QRectF& wanted, const std::vector<QRectF>& taken, const QRectF& area,
+                                       double max_shift, Label_move move, double gap) {
+    const QRectF first = Inside(wanted, area);
+    if (!Overlaps(first, taken, gap)) return first;
+    // Beside each label already there, on either side, gap apart.
     std::vector<QRectF> candidates;
     for (const QRectF& t : taken) {
         QRectF right = first, left = first;
-        right.moveLeft(t.right() + label_gap);
-        left.moveRight(t.left() - label_gap);
-        candidates.push_back(Inside(right, width, height));
-        if (move == Label_move::either) candidates.push_back(Inside(left, width, height));
+        right.moveLeft(t.right() + gap);
+        left.moveRight(t.left() - gap);
+        candidates.push_back(Inside(right, area));
+        if (move == Label_move::either) candidates.push_back(Inside(left, area));
     }
     std::sort(candidates.begin(), candidates.end(), [&](const QRectF& a, const QRectF& b) {
         return std::fabs(a.left() - first.left()) < std::fabs(b.left() - first.left());
@@ -55,13 +76,13 @@ std::optional<QRectF> Free_label_place(const QRectF& wanted, const std::vector<Q
     for (const QRectF& c : candidates) {
         if (std::fabs(c.left() - first.left()) > max_shift) break;
         if (move == Label_move::rightward && c.left() < first.left()) continue;
-        if (!Overlaps(c, taken)) return c;
+        if (!Overlaps(c, taken, gap)) return c;
     }
     return std::nullopt;
 }
 
-bool Print_label_parts_at(Canvas& picture, double x, double y, const std::vector<Label_part>& parts, double max_shift,
-                          Label_move move) {
+bool Print_label_parts_at(Canvas& picture, double x, double y, const std::vector<Label_part>& parts,
+                          const std::optional<Label_room>& room, Label_move move) {
     if (parts.empty()) return false;
     const QPointF per_unit = Device_per_unit(picture);
     // A picture without a size has no room to keep labels apart in.
@@ -86,9 +107,9 @@ bool Print_label_parts_at(Canvas& picture, double x, double y, const std::vector
         areas.push_back(area);
         whole = whole.isNull() ? area : whole.united(area);
     }
-    const QPointF extent = Device_extent(picture);
+    const Device_room on_device = On_device(picture, room, per_unit);
     const std::optional<QRectF> place =
-        Free_label_place(whole, picture.Label_areas(), extent.x(), extent.y(), max_shift, move);
+        Free_label_place(whole, picture.Label_areas(), on_device.area, on_device.max_shift, move, on_device.gap);
     if (!place) {
         picture.Set_font_size(saved_size);
         return false;
@@ -103,19 +124,21 @@ bool Print_label_parts_at(Canvas& picture, double x, double y, const std::vector
     return true;
 }
 
-bool Print_label_at(Canvas& picture, double x, double y, const QString& text, double max_shift, Label_move move) {
-    return Print_label_parts_at(picture, x, y, {{text, picture.Font_size(), 0.0, 0.0}}, max_shift, move);
+bool Print_label_at(Canvas& picture, double x, double y, const QString& text, const std::optional<Label_room>& room,
+                    Label_move move) {
+    return Print_label_parts_at(picture, x, y, {{text, picture.Font_size(), 0.0, 0.0}}, room, move);
 }
 
 bool Print_label_pair_at(Canvas& picture, double x1, double x2, double y, const QString& first, const QString& second,
-                         double max_shift) {
+                         const std::optional<Label_room>& room) {
     const double size = picture.Font_size();
     const double width = picture.Text_width(first);
     if (x2 >= x1 + width) {
-        const bool shown = Print_label_at(picture, x1, y, first, max_shift);
-        return Print_label_at(picture, x2, y, second, max_shift, Label_move::rightward) && shown;
+        const bool shown = Print_label_at(picture, x1, y, first, room);
+        return Print_label_at(picture, x2, y, second, room, Label_move::rightward) && shown;
     }
     const QPointF per_unit = Device_per_unit(picture);
-    const double gap = per_unit.x() == 0.0 ? 0.0 : label_gap / std::fabs(per_unit.x());
-    return Print_label_parts_at(picture, x1, y, {{first, size, 0, 0}, {second, size, width + gap, 0}}, max_shift);
+    double gap = room ? room->gap : 0.0;
+    if (!room && per_unit.x() != 0.0) gap = label_gap / std::fabs(per_unit.x());
+    return Print_label_parts_at(picture, x1, y, {{first, size, 0, 0}, {second, size, width + gap, 0}}, room);
 }

@@ -12,8 +12,8 @@
 #include "common/format.h"
 #include "common/number_text.h"
 #include "platform/canvas.h"
-#include "report/load_factor_captions.h"
 #include "views/label_layout.h"
+#include "views/load_factor_captions.h"
 #include "views/load_pictures.h"
 
 namespace {

@@ -24,8 +24,6 @@ const QColor grey(192, 192, 192);
 const QColor white(255, 255, 255);
 const QColor black(0, 0, 0);
 
-bool Norwegian() { return lang == "Nor"; }
-
 QString Utf8(const char* text) { return QString::fromUtf8(text); }
 
 // A row label or header text: Arial size at (1, y), black.
@@ -100,7 +98,7 @@ void Draw_load_boxes(Canvas& picture, float x, float y, int count, float w, floa
 
 void Draw_total_load_scheme(Canvas& picture) {
     const int n = Span_count();
-    const bool nor = Norwegian();
+    const bool nor = Is_norwegian();
     picture.Set_fore_color(black);
     picture.Set_current_y(95);
     picture.Set_font_name("Arial");
@@ -137,7 +135,7 @@ void Draw_total_load_scheme(Canvas& picture) {
 // --- mode 2 ------------------------------------------------------------------
 
 void Write_pattern_header(Canvas& picture) {
-    const bool nor = Norwegian();
+    const bool nor = Is_norwegian();
     picture.Print(nor ? Utf8("Den permanente last G er kombinert med ulike variable")
                       : Utf8("The permanent load G is combined with different variable"));
     picture.Set_current_x(1);
@@ -148,7 +146,7 @@ void Write_pattern_header(Canvas& picture) {
 void Draw_load_pattern_scheme(Canvas& picture) {
     const int n = Span_count();
     if (n < 2) return;
-    const bool nor = Norwegian();
+    const bool nor = Is_norwegian();
     const float w = Pattern_box_width(n);
     const float h = 2.0f, x0 = 28.0f, y = 85.0f, pitch = 5.0f;
     const int arrangements = Arrangement_count(static_cast<int16_t>(n));
@@ -194,7 +192,7 @@ QString Pattern_window_caption() {
         "Lastkombinasjoner for en bjelke med fire felt.", "Lastkombinasjoner for en bjelke med fem felt."};
     const int n = Span_count();
     if (n < 2) return {};
-    return Utf8(Norwegian() ? nor[n - 2] : eng[n - 2]);
+    return Utf8(Is_norwegian() ? nor[n - 2] : eng[n - 2]);
 }
 
 // --- the windows -------------------------------------------------------------
@@ -269,7 +267,7 @@ void Total_load_scheme_window::Form_Activate() {
     // The same scheme drawn afresh, never over an earlier one.
     Pic_loadcomb1->Cls();
     Draw_total_load_scheme(*Pic_loadcomb1);
-    setWindowTitle(Norwegian() ? "Permanent- + total variabel last" : "Permanent- + total variable load");
+    setWindowTitle(Is_norwegian() ? "Permanent- + total variabel last" : "Permanent- + total variable load");
 }
 
 bool Total_load_scheme_window::event(QEvent* e) {

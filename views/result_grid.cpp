@@ -71,7 +71,7 @@ void Set_column_widths(Grid& grid) {
 
 void Write_headings(Grid& grid) {
     grid.Clear_merges();
-    const bool nor = lang == "Nor";
+    const bool nor = Is_norwegian();
     for (const Heading& h : headings) {
         const QString text = QString::fromUtf8(nor ? h.nor : h.eng);
         for (int c = h.col; c < h.col + h.count; ++c) grid.Set_text(h.row, c, text);

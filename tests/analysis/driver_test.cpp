@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "analysis/main_form.h"
 #include "analysis/points.h"
 #include "analysis/services.h"
+#include "tests/support/core/beam_setup.h"
 #include "tests/support/core/fakes.h"
 #include "tests/support/core/reset_model.h"
 
@@ -595,6 +598,54 @@ TEST_F(Driver, ResultsPastTheFloatRangeStopTheAnalysis) {
         Run_calculation();
         Expect_start_up_results();
     }
+}
+
+// A point load P at a on span 1 of the two 5 m spans: the support moment
+// is -P a (L^2 - a^2) / (4 L^2) and the moment under the load
+// P a (L - a) / L - P a^2 (L^2 - a^2) / (4 L^3). The load reading adds two
+// points, 1 mm before the load (a - 0.001) / a = 0.9995 of that moment, and
+// under it; the points of the 0.1 m division have at most 0.979 of it. With
+// G factored by 1.35 to 1.0002 times the float range under the load (the
+// start-up beam's uniform loads add nothing at this size), the combined
+// moment is past the range at that single point. Wherever
+// that point falls in a group of four the analysis stops with its message
+// before anything is drawn; at 0.9998 of the range it runs to the end.
+TEST_F(Driver, ASingleMomentPastTheFloatRangeStopsTheAnalysis) {
+    const double L = 5.0, top = std::numeric_limits<float>::max(), factor = 1.35;
+    std::set<int> lanes;  // the places of the loaded point in its group of four
+    for (double a : {2.05, 2.15, 2.25, 2.35}) {
+        const double moment_per_p = a * (L - a) / L - a * a * (L * L - a * a) / (4 * L * L * L);
+        for (double share : {1.0002, 0.9998}) {
+            SCOPED_TRACE(testing::Message() << "load at " << a << ", " << share << " of the range");
+            SetUp();
+            fakes.services_fake.calls.clear();
+            fakes.services_fake.messages.clear();
+            fakes.services_fake.on_redraw = [] { Build_calculation_points(); };
+            load_mode = 2;
+            antE_p = 1;
+            feltE_p[1] = 1;
+            pE[1] = static_cast<float>(share * top / (factor * moment_per_p));
+            cE[1] = static_cast<float>(a);
+            Fill_stale_results();
+            Run_calculation();
+            const int p = Nearest_point(1, a);
+            ASSERT_NEAR(xl_s[1][p], a, 1e-5);
+            lanes.insert((p - 1) % 4);
+            ASSERT_FLOAT_EQ(lf.lf_g_610a, factor);
+            if (share > 1) {
+                ASSERT_EQ(fakes.services_fake.messages.size(), 1u);
+                EXPECT_NE(fakes.services_fake.messages[0].text.find("too large"), std::string::npos);
+                EXPECT_TRUE(results_cleared());
+                EXPECT_EQ(count("Plot_max_results"), 0);
+            } else {
+                EXPECT_TRUE(fakes.services_fake.messages.empty());
+                EXPECT_EQ(count("Plot_max_results"), 1);
+                EXPECT_NEAR(env_m_min[1][p] / -(top * share), 1.0, 2e-5);
+            }
+        }
+    }
+    EXPECT_EQ(lanes, (std::set<int>{0, 1, 2, 3}));
+    fakes.services_fake.on_redraw = nullptr;
 }
 
 TEST_F(Driver, ResultOverflowMessageInNorwegian) {

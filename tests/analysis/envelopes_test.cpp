@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -446,6 +447,32 @@ TEST_F(Envelope_rules, SplitPutsEachSignInItsOwnArray) {
     EXPECT_EQ(env_m_max[1][3], 6.0f);
     EXPECT_EQ(env_reaction_v_min[2], -1.0f);
     EXPECT_EQ(env_reaction_v_max[2], 0.0f);
+}
+
+// The envelope of a span looks at four points at a time: a single value
+// that is no number, at any of the four places of a group or in the tail
+// after the last full group, marks the results as not finite.
+TEST_F(Envelope_rules, ASingleNonFinitePointAtAnyPlaceIsNoticed) {
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    const float bad_values[] = {std::numeric_limits<float>::quiet_NaN(), inf, -inf};
+    const std::pair<Comb_array*, const char*> arrays[] = {{&comb_m, "m"}, {&comb_v, "v"}, {&comb_defl, "defl"}};
+    nxtot_s[1] = 10;  // two groups of four (points 1-4, 5-8) and a tail of two
+    for (const auto& [comb, name] : arrays)
+        for (int p = 1; p <= 10; ++p)
+            for (float bad : bad_values) {
+                SCOPED_TRACE(testing::Message() << "array " << name << ", point " << p << ", value " << bad);
+                Clear_combination_results();
+                Clear_envelopes();
+                for (int i = 1; i <= 10; ++i) comb_m[1][i] = comb_v[1][i] = comb_defl[1][i] = 1.0f + i;
+                result_not_finite = false;
+                Envelope_shear_moment(1);
+                Envelope_deflection(1);
+                ASSERT_FALSE(result_not_finite);
+                (*comb)[1][p] = bad;
+                Envelope_shear_moment(1);
+                Envelope_deflection(1);
+                EXPECT_TRUE(result_not_finite);
+            }
 }
 
 TEST_F(Envelope_rules, OnlyExistingSupportsAndPoints) {

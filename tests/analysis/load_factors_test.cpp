@@ -216,4 +216,27 @@ TEST(Class_factor_of, GivesTheFactorOfEachAnnexClassAndNothingElse) {
     }
 }
 
+TEST(Annex_list_items, HoldTheSevenAnnexesInCodeOrder) {
+    struct Case {
+        const char* code;
+        const char* item;
+    };
+    const Case expected[7] = {
+        {"Euc", "EC"},
+        {"Nor", "EC + N/A Norway"},
+        {"Swe", "EC + N/A Sweden"},
+        {"Fin", "EC + N/A Finland"},
+        {"Den", "EC + N/A Denmark"},
+        {"Uk ", "EC + N/A United Kingdom"},
+        {"Use", "User defined"},
+    };
+    const auto& items = Annex_list_items();
+    for (size_t i = 0; i < 7; ++i) {
+        EXPECT_STREQ(items[i].code, expected[i].code) << i;
+        EXPECT_STREQ(items[i].item, expected[i].item) << i;
+        EXPECT_TRUE(Is_annex_code(expected[i].code)) << i;
+    }
+    for (const char* other : {"", "Uk", "UK ", "euc", "Eng", "Usee"}) EXPECT_FALSE(Is_annex_code(other)) << other;
+}
+
 }  // namespace

@@ -276,4 +276,28 @@ TEST(Point_lists, SortIsAscending) {
     EXPECT_EQ(x[1], 0.25f);
 }
 
+TEST(Point_lists, ASpanInOrderRunsFromItsLeftEndToItsRightEnd) {
+    // Span 2 of 4 m stores its ends first (0 and 4) and then 1, 2.5, 3.
+    Span_array<int16_t> count{};
+    Point_array<float> x{}, values{};
+    count[2] = 5;
+    const float stored[] = {0, 4, 1, 2.5f, 3};
+    for (int p = 1; p <= 5; ++p) {
+        x[2][p] = stored[p - 1];
+        values[2][p] = 10 * stored[p - 1];
+    }
+    const Span_in_order s = Points_in_order(2, count, x, values);
+    ASSERT_EQ(s.n, 5);
+    const float want[] = {0, 1, 2.5f, 3, 4};
+    for (int k = 1; k <= 5; ++k) {
+        EXPECT_EQ(s.x[k], want[k - 1]) << k;
+        EXPECT_EQ(s.v[k], 10 * want[k - 1]) << k;
+    }
+    // A span of fewer than two points, or none of the beam's, has no order.
+    count[3] = 1;
+    EXPECT_EQ(Points_in_order(3, count, x, values).n, 0);
+    EXPECT_EQ(Points_in_order(0, count, x, values).n, 0);
+    EXPECT_EQ(Points_in_order(6, count, x, values).n, 0);
+}
+
 }  // namespace

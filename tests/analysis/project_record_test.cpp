@@ -37,10 +37,10 @@ TEST(Project_record, TheHandBuiltRecordReadsBackFieldByFieldAndPacksToTheSameByt
     EXPECT_EQ(r.nsuphoyre_s, "I");
     EXPECT_EQ(r.equation, "610b");
     EXPECT_EQ(r.self_weight_on, -1);
-    EXPECT_EQ(r.loads[0][1].value[2][1], 0.5f);    // G trapezoid x1
-    EXPECT_EQ(r.loads[1][2].value[1][1], 1.125f);  // Q1 point x
-    EXPECT_EQ(r.loads[2][3].span[1], 1.0f);        // Q2 moment span, an int16 on disk
-    EXPECT_EQ(r.loads[2][3].count, 1);
+    EXPECT_EQ(r.load(Load_group::G, Load_kind::trapezoid).value[2][1], 0.5f);  // G trapezoid x1
+    EXPECT_EQ(r.load(Load_group::Q1, Load_kind::point).value[1][1], 1.125f);   // Q1 point x
+    EXPECT_EQ(r.load(Load_group::Q2, Load_kind::moment).span[1], 1.0f);        // Q2 moment span, an int16 on disk
+    EXPECT_EQ(r.load(Load_group::Q2, Load_kind::moment).count, 1);
     EXPECT_EQ(r.dim(Record_dim::h_h)[2], 500.0f);
     EXPECT_EQ(r.section_type, "H       ");
     EXPECT_TRUE(Check_project_record(r).ok());
@@ -132,14 +132,20 @@ INSTANTIATE_TEST_SUITE_P(
         Problem_case{"span_count_0", [](Project_record& r) { r.nspans = 0; }, K::span_count, "nspans"},
         Problem_case{"span_count_6", [](Project_record& r) { r.nspans = 6; }, K::span_count, "nspans"},
         Problem_case{"span_count_minus_1", [](Project_record& r) { r.nspans = -1; }, K::span_count, "nspans"},
-        Problem_case{"uniform_rows_6", [](Project_record& r) { r.loads[0][0].count = 6; }, K::row_count, "antE_j"},
-        Problem_case{"trapezoid_rows_11", [](Project_record& r) { r.loads[0][1].count = 11; }, K::row_count, "antE_t"},
-        Problem_case{"q2_moment_rows_7", [](Project_record& r) { r.loads[2][3].count = 7; }, K::row_count, "antN_2_m"},
-        Problem_case{"negative_rows", [](Project_record& r) { r.loads[1][2].count = -1; }, K::row_count, "antN_p"},
+        Problem_case{"uniform_rows_6", [](Project_record& r) { r.load(Load_group::G, Load_kind::uniform).count = 6; },
+                     K::row_count, "antE_j"},
+        Problem_case{"trapezoid_rows_11",
+                     [](Project_record& r) { r.load(Load_group::G, Load_kind::trapezoid).count = 11; }, K::row_count,
+                     "antE_t"},
+        Problem_case{"q2_moment_rows_7", [](Project_record& r) { r.load(Load_group::Q2, Load_kind::moment).count = 7; },
+                     K::row_count, "antN_2_m"},
+        Problem_case{"negative_rows", [](Project_record& r) { r.load(Load_group::Q1, Load_kind::point).count = -1; },
+                     K::row_count, "antN_p"},
         Problem_case{"nan_span_length", [](Project_record& r) { r.ffl_s[2] = nan_value; }, K::not_finite, "ffl_s"},
         Problem_case{"infinite_span_length", [](Project_record& r) { r.ffl_s[1] = inf_value; }, K::not_finite, "ffl_s"},
-        Problem_case{"nan_load", [](Project_record& r) { r.loads[1][1].value[2][1] = nan_value; }, K::not_finite,
-                     "antN_t"},
+        Problem_case{"nan_load",
+                     [](Project_record& r) { r.load(Load_group::Q1, Load_kind::trapezoid).value[2][1] = nan_value; },
+                     K::not_finite, "antN_t"},
         Problem_case{"nan_dimension", [](Project_record& r) { r.dim(Record_dim::tf2_h)[2] = nan_value; }, K::not_finite,
                      "tf2_h"},
         Problem_case{"infinite_e", [](Project_record& r) { r.e_modulus = 1.0 / 0.0; }, K::not_finite, "e_modulus"},
@@ -154,8 +160,9 @@ INSTANTIATE_TEST_SUITE_P(
         // What the restore does not take is not looked at.
         Problem_case{"other_annex_class", [](Project_record& r) { r.class_swe = 0; }, K::none, nullptr},
         Problem_case{"nan_beyond_the_spans", [](Project_record& r) { r.ffl_s[3] = nan_value; }, K::none, nullptr},
-        Problem_case{"nan_beyond_the_rows", [](Project_record& r) { r.loads[0][0].value[0][3] = nan_value; }, K::none,
-                     nullptr},
+        Problem_case{"nan_beyond_the_rows",
+                     [](Project_record& r) { r.load(Load_group::G, Load_kind::uniform).value[0][3] = nan_value; },
+                     K::none, nullptr},
         Problem_case{"nan_density_without_self_weight",
                      [](Project_record& r) {
                          r.self_weight_on = 0;
@@ -165,7 +172,9 @@ INSTANTIATE_TEST_SUITE_P(
         Problem_case{"nan_in_another_section_type", [](Project_record& r) { r.dim(Record_dim::d_tube)[1] = nan_value; },
                      K::none, nullptr},
         // A row on a span outside the beam is the load readers' to refuse.
-        Problem_case{"row_on_span_9", [](Project_record& r) { r.loads[0][0].span[1] = 9.0f; }, K::none, nullptr}),
+        Problem_case{"row_on_span_9",
+                     [](Project_record& r) { r.load(Load_group::G, Load_kind::uniform).span[1] = 9.0f; }, K::none,
+                     nullptr}),
     test_cases::Case_name);
 
 TEST(Project_record, StoredSpanNumbersBecomeSixteenBitSpanNumbers) {

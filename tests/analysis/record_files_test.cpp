@@ -2,6 +2,7 @@
 // keep, and an analysis that goes on when the folder cannot be written.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -11,13 +12,16 @@
 #include <vector>
 
 #include "analysis/data_model.h"
+#include "analysis/driver.h"
 #include "analysis/load_cases.h"
 #include "analysis/load_factors.h"
 #include "analysis/record_files.h"
 #include "tests/support/core/beam_setup.h"
 #include "tests/support/core/fakes.h"
+#include "tests/support/core/file_faults.h"
 #include "tests/support/core/record_bytes.h"
 #include "tests/support/core/reset_model.h"
+#include "tests/support/core/worst_case_beam.h"
 
 namespace {
 
@@ -35,7 +39,10 @@ protected:
         reset_data_model();
         record_folder = folder.path;
     }
-    void TearDown() override { record_folder.clear(); }
+    void TearDown() override {
+        record_folder.clear();
+        Forget_record_file_failures();
+    }
 
     // Values that tell span, point and array apart.
     static void Distinct_results(int16_t spans, int16_t points, int16_t supports, float tag) {
@@ -211,6 +218,164 @@ TEST_F(Record_files, UnwritableFolderLeavesTheAnalysisRunning) {
         EXPECT_FALSE(Write_result_record(1));
         EXPECT_FALSE(Write_geometry_record());
     }
+}
+
+// ---- a failed write --------------------------------------------------------------------
+
+using file_faults::Failing_sink;
+using file_faults::Listing;
+using Bytes = std::vector<unsigned char>;
+
+// Old record files with bytes no analysis writes, in folder.
+void Old_record_files(const std::string& folder, Bytes& results, Bytes& geometry) {
+    results.assign(17u * 28040, 0x33);
+    geometry.assign(9398u + 10, 0x44);  // with a tail of its own
+    ASSERT_TRUE(file_faults::Write_all(folder + "/" + result_file_name, results));
+    ASSERT_TRUE(file_faults::Write_all(folder + "/" + geometry_file_name, geometry));
+}
+
+std::vector<float> Shown_results() {
+    return {env_m_max[1][2], env_m_min[1][20], env_reaction_v_max[2], env_defl_min[1][30], comb_reaction_v[3]};
+}
+
+// The start-up beam (one load case, mode 1) and the heaviest beam (17
+// arrangements in one write); the disk full after N bytes of one file or of
+// both. The file that fails keeps its old bytes, no temporary file is left,
+// the results are those of a run that could write, and one message names the
+// file and the reason after the drawing.
+TEST_F(Record_files, AFullDiskKeepsTheOldFilesAndIsSaidOnceAfterTheDrawing) {
+    struct Case {
+        const char* name;
+        bool worst;
+        const char* failing;  // part of the failing file's name; "" both
+        long room;
+    };
+    const Case cases[] = {
+        {"start-up beam, both files", false, "", 0},
+        {"start-up beam, results cut", false, result_file_name, 10000},
+        {"heaviest beam, geometry cut", true, geometry_file_name, 100},
+        {"heaviest beam, results one byte short", true, result_file_name, 17L * 28040 - 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto beam = [&] {
+            reset_data_model();
+            Forget_record_file_failures();
+            c.worst ? Worst_case_beam(false) : Start_up_beam();
+        };
+        Scoped_fakes fakes;
+        Temp_folder good_folder;
+        beam();
+        record_folder = good_folder.path;
+        Run_calculation();
+        const std::vector<float> good = Shown_results();
+        ASSERT_NE(good[0], 0.0f);
+        ASSERT_TRUE(fakes.services_fake.messages.empty());
+
+        Bytes old_results, old_geometry;
+        Old_record_files(folder.path, old_results, old_geometry);
+        beam();
+        record_folder = folder.path;
+        fakes.services_fake.clear();
+        {
+            Failing_sink disk(c.room, c.failing);
+            Run_calculation();
+        }
+        EXPECT_EQ(Shown_results(), good);
+        const std::string failing = c.failing;
+        const bool results_fail = failing.empty() || failing == result_file_name;
+        const bool geometry_fail = failing.empty() || failing == geometry_file_name;
+        const Bytes results_now = folder.Read(result_file_name), geometry_now = folder.Read(geometry_file_name);
+        if (results_fail) {
+            EXPECT_EQ(results_now, old_results);
+        }
+        if (geometry_fail) {
+            EXPECT_EQ(geometry_now, old_geometry);
+        }
+        EXPECT_NE(results_now == old_results && geometry_now == old_geometry, !failing.empty())
+            << "the file that could be written is new";
+        EXPECT_EQ(Listing(folder.path), (std::vector<std::string>{geometry_file_name, result_file_name}));
+
+        ASSERT_EQ(fakes.services_fake.messages.size(), 1u);
+        std::string expected = results_fail && geometry_fail
+                                   ? "The analysis is complete, but the files of its results could not be written."
+                                   : "The analysis is complete, but a file of its results could not be written.";
+        if (results_fail)
+            expected += "\nThe file " + folder.File(result_file_name) + " could not be written: the disk is full.";
+        if (geometry_fail)
+            expected += "\nThe file " + folder.File(geometry_file_name) + " could not be written: the disk is full.";
+        EXPECT_EQ(fakes.services_fake.messages[0].text, expected);
+        EXPECT_EQ(fakes.services_fake.messages[0].style, msgbox::ok_only + msgbox::exclamation);
+        const std::vector<std::string> names = fakes.services_fake.names();
+        const auto drawn = std::find(names.begin(), names.end(), "Plot_max_results");
+        const auto said = std::find(names.begin(), names.end(), "Message_box");
+        EXPECT_LT(drawn - names.begin(), said - names.begin()) << "the message comes after the drawing";
+    }
+}
+
+// The same failure at every keystroke is said once; it is said again after
+// a write of that file succeeded, or in another folder, and in Norwegian
+// when the program speaks Norwegian.
+TEST_F(Record_files, AFailureIsSaidAgainOnlyAfterASuccessOrInAnotherFolder) {
+    Scoped_fakes fakes;
+    Start_up_beam();
+    Forget_record_file_failures();
+    Temp_folder other;
+    struct Step {
+        const char* name;
+        const std::string* folder;
+        bool full;
+        size_t messages_after;
+    };
+    const Step steps[] = {
+        {"first failure", &folder.path, true, 1},     {"keystroke", &folder.path, true, 1},
+        {"keystroke again", &folder.path, true, 1},   {"another folder", &other.path, true, 2},
+        {"back to the first", &folder.path, true, 3}, {"a write succeeds", &folder.path, false, 3},
+        {"full again", &folder.path, true, 4},        {"and again", &folder.path, true, 4},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        record_folder = *step.folder;
+        if (step.full) {
+            Failing_sink disk(0, result_file_name);
+            Run_calculation();
+        } else {
+            Run_calculation();
+        }
+        EXPECT_EQ(fakes.services_fake.messages.size(), step.messages_after);
+    }
+    lang = "Nor";
+    record_folder = other.path;
+    {
+        Failing_sink disk(0);
+        Run_calculation();
+    }
+    ASSERT_EQ(fakes.services_fake.messages.size(), 5u);
+    EXPECT_EQ(fakes.services_fake.messages[4].text,
+              "Beregningen er fullført, men filene med resultatene kunne ikke skrives.\nFilen " +
+                  other.File(result_file_name) + " kunne ikke skrives: disken er full.\nFilen " +
+                  other.File(geometry_file_name) + " kunne ikke skrives: disken er full.");
+}
+
+// A real full disk where the machine allows one: the old files (about
+// 480 kB of results) stay, and the analysis shows its results.
+TEST_F(Record_files, ARealFullDiskKeepsTheOldFiles) {
+    file_faults::Small_disk disk(1024);
+    if (!disk.mounted()) GTEST_SKIP() << "a small tmpfs needs root";
+    Scoped_fakes fakes;
+    Bytes old_results, old_geometry;
+    Old_record_files(disk.path, old_results, old_geometry);
+    ASSERT_GT(disk.Fill(), 0);
+    Forget_record_file_failures();
+    Worst_case_beam(false);
+    record_folder = disk.path;
+    Run_calculation();
+    EXPECT_NE(env_m_max[1][2], 0.0f);
+    EXPECT_EQ(file_faults::Read_all(disk.path + "/" + result_file_name), old_results);
+    EXPECT_EQ(file_faults::Read_all(disk.path + "/" + geometry_file_name), old_geometry);
+    EXPECT_EQ(Listing(disk.path), (std::vector<std::string>{geometry_file_name, result_file_name, "filler"}));
+    ASSERT_EQ(fakes.services_fake.messages.size(), 1u);
+    EXPECT_NE(fakes.services_fake.messages[0].text.find("the disk is full"), std::string::npos);
 }
 
 }  // namespace

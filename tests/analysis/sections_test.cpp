@@ -550,4 +550,37 @@ TEST_F(Sections, TypeTableFindsEveryCodeAndOwnsEachDimensionOnce) {
     EXPECT_EQ(Current_section_type(), nullptr);
 }
 
+TEST_F(Sections, TypeTablePrintsEveryDimensionOnceUnderItsName) {
+    // The report's rows of each type, top to bottom, and the array each names.
+    struct Row {
+        const char* label;
+        const Section_array* values;
+    };
+    const std::vector<Row> rows[] = {
+        {{"b=", &b1_firk}, {"h=", &h_firk}},
+        {{"d=", &d_tube}, {"t=", &t_tube}},
+        {{"b=", &b1_te}, {"tf=", &tf_te}, {"h=", &h_te}, {"tw=", &tw_te}},
+        {{"b1=", &b1_h}, {"tf1=", &tf1_h}, {"b2=", &b2_h}, {"tf2=", &tf2_h}, {"h=", &h_h}, {"tw=", &tw_h}},
+        {{"b1=", &b1_box}, {"tf1=", &tf1_box}, {"b2=", &b2_box}, {"tf2=", &tf2_box}, {"h=", &h_box}, {"tw=", &tw_box}},
+        {{"Iyy=", &iyy_generell}, {"Wyy=", &wyy_generell}, {"Azz=", &azz_generell}, {"Ax=", &a_generell}},
+    };
+    for (int t = 0; t < section_type_count; ++t) {
+        const Section_type& type = Section_type_table()[static_cast<size_t>(t)];
+        SCOPED_TRACE(type.code);
+        const auto& expected = rows[t];
+        ASSERT_EQ(static_cast<size_t>(type.dimension_count), expected.size());
+        std::set<int16_t> printed;
+        for (size_t r = 0; r < expected.size(); ++r) {
+            const Printed_dimension& row = type.printed[r];
+            EXPECT_STREQ(row.label, expected[r].label);
+            ASSERT_GE(row.dimension, 0);
+            ASSERT_LT(row.dimension, type.dimension_count);
+            EXPECT_EQ(type.dimensions[static_cast<size_t>(row.dimension)], expected[r].values) << row.label;
+            printed.insert(row.dimension);
+        }
+        EXPECT_EQ(printed.size(), expected.size());
+        EXPECT_STREQ(type.printed_format, type.shape == Section_shape::general ? "0.00E+00" : "0.0");
+    }
+}
+
 }  // namespace

@@ -45,6 +45,7 @@
 #include "platform/dialogs.h"
 #include "platform/settings_store.h"
 #include "tests/support/core/case_name.h"
+#include "tests/support/core/file_faults.h"
 #include "tests/support/core/project_golden.h"
 #include "tests/support/core/record_bytes.h"
 
@@ -92,10 +93,11 @@ std::map<std::string, std::string> Model_snapshot(bool with_results) {
     }
     Project_record r;
     Fill_project_record(r);  // the tables as the record holds them
-    for (int g = 0; g < 3; ++g)
-        for (int k = 0; k < 4; ++k) {
-            const Record_load_table& t = r.loads[static_cast<size_t>(g)][static_cast<size_t>(k)];
-            const std::string name = "table" + std::to_string(g) + std::to_string(k);
+    for (const Load_group g : all_load_groups)
+        for (const Load_kind k : all_load_kinds) {
+            const Record_load_table& t = r.load(g, k);
+            const std::string name =
+                "table" + std::to_string(static_cast<int>(g)) + std::to_string(static_cast<int>(k));
             put(name + "count", t.count);
             for (int i = 1; i <= t.count; ++i) {
                 put(name + "span" + std::to_string(i), t.span[static_cast<size_t>(i)]);
@@ -690,6 +692,48 @@ TEST_F(Project_files, AfterAnOpenStabilityAndSpanLengthsAreDerivedAgain) {
     EXPECT_EQ(form_->Txtfelt[0]->Back_colour(), QColor(0, 255, 0));
 }
 
+// A longer beam opened over a shorter one: the current beam's right end
+// (fixed, then free) sits on a node that is interior in the file's beam and
+// must become a roller there like every other interior node.
+TEST_F(Project_files, OpeningALongerBeamPutsRollersOnEveryInteriorNode) {
+    Bytes bytes = golden::Record();
+    Put_i16(bytes, 123, 3);             // three spans
+    Put_f32(bytes, 125 + 4 * 3, 3.0f);  // span 3 of 3.0 m
+    bytes[174] = 'R';                   // on rollers at both ends
+    const size_t h_arrays[6] = {2753, 2797, 2841, 2885, 2929, 2973};
+    const float span3[6] = {300, 200, 500, 25, 15, 12};
+    for (int a = 0; a < 6; ++a) Put_f32(bytes, h_arrays[a] + 4 * 3, span3[a]);
+    const std::string path = Path("three_spans.vxc");
+    Write_file(path, bytes);
+
+    for (const char* right : {"I", "F"}) {
+        SCOPED_TRACE(std::string("the current right end ") + right);
+        New_project(*form_);
+        ASSERT_EQ(nspans, 2);
+        nsuphoyre_s = right;
+        sup_type[3] = right;
+        Run_calculation();
+        messages_.messages.clear();
+
+        Open(path);
+        EXPECT_TRUE(messages_.messages.empty()) << All_messages();
+        ASSERT_EQ(current_file, path);
+        ASSERT_EQ(nspans, 3);
+        EXPECT_EQ(sup_type[1], "R");
+        EXPECT_EQ(sup_type[2], "R");
+        EXPECT_EQ(sup_type[3], "R");
+        EXPECT_EQ(sup_type[4], "R");
+        EXPECT_FALSE(unstable);
+        // Rollers take no moment; the analysis of the opened beam ran.
+        EXPECT_GT(n_arrangements, 0);
+        for (int node = 1; node <= 4; ++node) {
+            EXPECT_EQ(env_reaction_m_max[node], 0.0f) << "node " << node;
+            EXPECT_EQ(env_reaction_m_min[node], 0.0f) << "node " << node;
+        }
+        EXPECT_GT(env_reaction_v_max[3] - env_reaction_v_min[3], 0.0f);
+    }
+}
+
 // ---- saving ------------------------------------------------------------------------------
 
 TEST_F(Project_files, ASaveThatCannotBeCompletedLeavesTheOldFileByteForByte) {
@@ -710,9 +754,55 @@ TEST_F(Project_files, ASaveThatCannotBeCompletedLeavesTheOldFileByteForByte) {
     std::signal(SIGXFSZ, old_handler);
 
     ASSERT_EQ(messages_.messages.size(), 1u) << All_messages();
-    EXPECT_EQ(messages_.messages[0].text, "Error encountered while trying to Savefile rutine.");
+    EXPECT_EQ(messages_.messages[0].text.toStdString(),
+              "Error encountered while trying to Savefile rutine.\nThe file " + path +
+                  " could not be written: the file is too large.");
     EXPECT_EQ(Read_file(path), old);
     EXPECT_EQ(Folder_listing(folder_), std::vector<std::string>{"kept.vxc"});
+}
+
+// The disk is full after N bytes of the 3993-byte record: the old file stays
+// byte for byte, no temporary file is left, and the message names the file
+// and the reason once, after the routine's own line.
+TEST_F(Project_files, ADiskFullAfterNBytesLeavesTheOldFileAndSaysWhy) {
+    struct Case {
+        const char* language;
+        bool save_as;
+        long room;
+        std::string expected;  // after the path
+    };
+    const Case cases[] = {
+        {"Eng", false, 0, " could not be written: the disk is full."},
+        {"Eng", false, 1000, " could not be written: the disk is full."},
+        {"Eng", true, 3992, " could not be written: the disk is full."},
+        {"Nor", true, 2000, " kunne ikke skrives: disken er full."},
+    };
+    const std::string path = Path("kept.vxc");
+    const Bytes old(5000, 0x5A);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + (c.save_as ? " save as " : " save ") + std::to_string(c.room));
+        Write_file(path, old);
+        lang = c.language;
+        current_file = c.save_as ? "New File" : path;
+        messages_.messages.clear();
+        {
+            file_faults::Failing_sink disk(c.room);
+            if (c.save_as)
+                Save_as(path);
+            else
+                Save();
+        }
+        ASSERT_EQ(messages_.messages.size(), 1u) << All_messages();
+        const std::string head = c.save_as ? "Error encountered while trying to saveasfile rutine"
+                                           : "Error encountered while trying to Savefile rutine.";
+        const std::string file = std::string(c.language) == "Eng" ? "\nThe file " : "\nFilen ";
+        EXPECT_EQ(messages_.messages[0].text.toStdString(), head + file + path + c.expected);
+        EXPECT_EQ(Read_file(path), old);
+        EXPECT_EQ(Folder_listing(folder_), std::vector<std::string>{"kept.vxc"});
+        EXPECT_EQ(current_file, c.save_as ? "New File" : path);
+        EXPECT_EQ(Recent_list()[0], "");
+    }
+    lang = "Eng";
 }
 
 TEST_F(Project_files, ASaveIntoAFolderThatIsNotWritableSaysSo) {
@@ -721,19 +811,19 @@ TEST_F(Project_files, ASaveIntoAFolderThatIsNotWritableSaysSo) {
     const std::string path = locked + "/old.vxc";
     const Bytes old = golden::Record();
     Write_file(path, old);
-    QFile::setPermissions(QString::fromStdString(locked), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    const bool writable = access(locked.c_str(), W_OK) == 0;
-    if (!writable) {
-        Save_as(path);
-        ASSERT_EQ(messages_.messages.size(), 1u) << All_messages();
-        EXPECT_EQ(messages_.messages[0].text, "Error encountered while trying to saveasfile rutine");
-        EXPECT_EQ(Read_file(path), old);
-        EXPECT_EQ(current_file, "New File");
-        EXPECT_EQ(Recent_list()[0], "");
-    }
-    QFile::setPermissions(QString::fromStdString(locked),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    if (writable) GTEST_SKIP() << "permissions do not bind this user";
+    // Root passes permissions by: the folder is made immutable instead.
+    if (!file_faults::Lock_folder(locked, true)) GTEST_SKIP() << "the folder cannot be made unwritable here";
+    Save_as(path);
+    const std::vector<std::string> listing = Folder_listing(locked);
+    file_faults::Lock_folder(locked, false);
+    ASSERT_EQ(messages_.messages.size(), 1u) << All_messages();
+    EXPECT_EQ(messages_.messages[0].text.toStdString(),
+              "Error encountered while trying to saveasfile rutine\nThe file " + path +
+                  " could not be written: writing there is not permitted.");
+    EXPECT_EQ(Read_file(path), old);
+    EXPECT_EQ(listing, std::vector<std::string>{"old.vxc"});
+    EXPECT_EQ(current_file, "New File");
+    EXPECT_EQ(Recent_list()[0], "");
 }
 
 TEST_F(Project_files, ASaveReplacesAnOldFileOnlyWithTheCompleteRecord) {

@@ -41,9 +41,9 @@ void Apply(const Project_record& r) {
     class_den = r.class_den;
     self_weight_on = r.self_weight_on == -1;
     if (self_weight_on) density = r.density;
-    for (int g = 0; g < 3; ++g) {
+    for (const Load_group g : all_load_groups) {
         Restore_record_factors(r, g);
-        for (int k = 0; k < 4; ++k) Restore_record_table(r, g, k);
+        for (const Load_kind k : all_load_kinds) Restore_record_table(r, g, k);
     }
     material_name = cp1252_to_utf8(r.material_name);
     emod = r.e_modulus;

@@ -57,20 +57,29 @@ TEST_F(Load_window_whole, ARefusedEntryLeftForOkGivesOneMessage) {
         SCOPED_TRACE(way.name);
         Load_window& w = frm_V_egenlast();
         Show_active(w);
+        // With a uniform load beside the point load, an analysis started now
+        // would run to its drawing.
+        Put_row(G::G, K::uniform, 0, {"1", "2.00"});
         Put_row(G::G, K::point, 0, {"1", "10.00", "2.00"});
         Text_box* x = B(G::G, K::point, load_col::x, 0);
         Focus(x);
         Retype(x, "abc");
         services_fake.shown.clear();
+        services_fake.cleared.clear();
+        services_fake.results_drawn = 0;
 
         way.leave(w);
 
-        ASSERT_EQ(services_fake.shown.size(), 1u);
+        EXPECT_EQ(services_fake.shown.size(), 1u);
+        ASSERT_FALSE(services_fake.shown.empty());
         EXPECT_EQ(services_fake.shown[0].text, "Input string mismatch ");
         EXPECT_TRUE(w.isVisible());
         EXPECT_TRUE(load_input_error);
         EXPECT_EQ(w.focusWidget(), x);
         EXPECT_EQ(services_fake.results_drawn, 0);
+        // No analysis was started at all, not even one that stops at the
+        // refusal flag: each clears the displacement picture first.
+        EXPECT_EQ(services_fake.Cleared("Picdisp"), 0);
         EXPECT_FALSE(w.Cmdok->isDown());
 
         // Corrected, OK takes the rows over.
@@ -78,6 +87,9 @@ TEST_F(Load_window_whole, ARefusedEntryLeftForOkGivesOneMessage) {
         Mouse_click(w.Cmdok);
         EXPECT_FALSE(w.isVisible());
         EXPECT_FALSE(load_input_error);
+        // The same rows once accepted are analysed and drawn (the first time
+        // also through the selection of mode 1 that the reading makes).
+        EXPECT_GE(services_fake.results_drawn, 1);
         Empty_windows();
     }
 }

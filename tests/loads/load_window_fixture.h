@@ -27,6 +27,8 @@
 #include "platform/controls.h"
 #include "platform/text_box_filter.h"
 #include "tests/loads/loads_fixture.h"
+#include "tests/support/core/reset_model.h"
+#include "tests/support/core/worst_case_beam.h"
 
 // Records what the load input asks of the neighbouring services.
 struct Load_window_test_services : Services {
@@ -111,6 +113,11 @@ protected:
         draw_load_picture = [this](Load_group group, const std::string& picture) {
             drawing.drawn.emplace_back(group, picture);
         };
+        // The whole data model as the start-up leaves it, so that nothing an
+        // earlier test of the process changed reaches this one; the load
+        // tables and the point sets then start empty on the beam of two 5 m spans.
+        reset_data_model();
+        Start_up_beam();
         Reset_load_input_state();
         Set_test_beam({5.0f, 5.0f});
         geometry_error = unstable = span_input_error = calc_blocked = section_error = false;

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
 #include <string>
@@ -14,6 +15,7 @@
 #include "platform/dialogs.h"
 #include "platform/open_document.h"
 #include "platform/style.h"
+#include "tests/support/ui/picture_checks.h"
 
 namespace {
 
@@ -152,18 +154,49 @@ TEST_F(About_box_test, LinksUnderlineUnderTheMouseUntilItReachesTheFreeArea) {
     EXPECT_FALSE(box.ab6->font().underline());
 }
 
+// The box at its design size of 6000 x 3360 twips (400 x 224 pixels): the
+// program's picture at (16, 16), 96 square, on white with the beam and its
+// supports in the about colour and the moment line in red; the title and
+// the two links in the about colour, the version and the description in
+// black; the rule across at y 128.
 TEST_F(About_box_test, Grab) {
+    using namespace test_pictures;
     lang = "Eng";
     annex = "Nor";
     program_title = "Vexo EC+NA/Norway";
     frmAbout box;
     box.show();
     QApplication::processEvents();
+    const QImage picture = box.grab().toImage();
     const QByteArray out = qgetenv("VEXO_TEST_OUTPUT");
     if (!out.isEmpty()) {
         QDir().mkpath(QString::fromLocal8Bit(out));
-        EXPECT_TRUE(box.grab().save(QString::fromLocal8Bit(out) + "/about_box.png"));
+        EXPECT_TRUE(picture.save(QString::fromLocal8Bit(out) + "/about_box.png"));
     }
+
+    ASSERT_EQ(picture.size(), QSize(400, 224));
+    const QColor about(0, 85, 152);
+    auto about_coloured = [&](const QColor& c) { return Near(c, about, 40); };
+    const QRect program_picture(16, 16, 96, 96);
+    EXPECT_EQ(picture.pixelColor(18, 18), QColor(Qt::white));
+    EXPECT_GT(Count(picture, program_picture, about_coloured), 150);
+    EXPECT_GT(Count(picture, program_picture, Reddish), 60);
+    EXPECT_EQ(Count(picture, QRect(112, 0, 288, 224), Reddish), 0);
+    EXPECT_EQ(Count(picture, QRect(0, 112, 112, 112), Reddish), 0);
+
+    const QRect title(128, 16, 256, 28), version(128, 52, 256, 19), description(128, 76, 256, 19);
+    const QRect web(16, 166, 368, 19), mail(16, 190, 368, 19);
+    EXPECT_EQ(Text_lines(picture, title, about_coloured), 1);
+    for (const QRect& black : {version, description}) {
+        EXPECT_EQ(Text_lines(picture, black, Dark), 1);
+        EXPECT_EQ(Count(picture, black, about_coloured), 0);
+    }
+    for (const QRect& link : {web, mail}) EXPECT_EQ(Text_lines(picture, link, about_coloured), 1);
+
+    const QColor background = picture.pixelColor(395, 219);
+    auto drawn = [&](const QColor& c) { return !Near(c, background, 12); };
+    EXPECT_GT(Count(picture, QRect(16, 127, 368, 4), drawn), 360);
+    EXPECT_EQ(Count(picture, QRect(16, 114, 368, 10), drawn), 0);  // nothing between picture and rule
 }
 
 }  // namespace

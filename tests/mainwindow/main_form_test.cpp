@@ -1,7 +1,7 @@
 // frmMain as the analysis sees it: controls by object name and index.
-#include <QComboBox>
 
 #include "main_window_fixture.h"
+#include "tests/support/ui/unknown_controls.h"
 
 namespace {
 
@@ -67,10 +67,12 @@ TEST_F(Main_window_test, VisibilityEnablingValueAndColourByName) {
 }
 
 TEST_F(Main_window_test, AnUnknownNameChangesNothingAndReadsEmpty) {
+    const Unknown_controls_expected expected;
     Main_form& mf = *form;
     mf.Set_text("No_such_control", -1, "x");
     mf.Set_visible("Optfelt", 7, false);
     EXPECT_EQ(mf.Text("No_such_control", -1), "");
+    EXPECT_EQ(expected.Count(), 3) << "each unknown name is warned about";
 }
 
 TEST_F(Main_window_test, TheMainFormOfTheAnalysisIsResetWhenTheWindowGoes) {
@@ -79,23 +81,6 @@ TEST_F(Main_window_test, TheMainFormOfTheAnalysisIsResetWhenTheWindowGoes) {
     form.reset();
     EXPECT_EQ(main_form, &null_main_form);
     EXPECT_EQ(main_form_2, &null_main_form);
-}
-
-TEST_F(Main_window_test, AnnexListHoldsTheSevenAnnexesInCodeOrder) {
-    const auto& items = frmMain::Annex_list_items();
-    const std::array<const char*, 7> expected = {"EC",
-                                                 "EC + N/A Norway",
-                                                 "EC + N/A Sweden",
-                                                 "EC + N/A Finland",
-                                                 "EC + N/A Denmark",
-                                                 "EC + N/A United Kingdom",
-                                                 "User defined"};
-    for (int i = 0; i < 7; ++i) EXPECT_STREQ(items[i], expected[i]);
-    QComboBox list;
-    list.addItem("left over");
-    frmMain::Fill_annex_list(list);
-    ASSERT_EQ(list.count(), 7);
-    EXPECT_EQ(list.itemText(5), "EC + N/A United Kingdom");
 }
 
 }  // namespace

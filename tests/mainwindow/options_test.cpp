@@ -10,8 +10,8 @@
 #include <string>
 
 #include "analysis/data_model.h"
-#include "mainwindow/command_controls.h"
 #include "mainwindow/options.h"
+#include "platform/command_controls.h"
 #include "tests/mainwindow/section_fixture.h"
 
 namespace {

@@ -8,6 +8,8 @@
 #include <array>
 #include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "analysis/defaults.h"
 #include "analysis/load_factors.h"
@@ -15,9 +17,10 @@
 #include "main_window_fixture.h"
 #include "mainwindow/annex_panels.h"
 #include "mainwindow/captions.h"
-#include "mainwindow/command_controls.h"
+#include "platform/command_controls.h"
 #include "platform/controls.h"
 #include "platform/picture_box.h"
+#include "tests/support/ui/picture_checks.h"
 
 namespace {
 
@@ -69,7 +72,7 @@ TEST_P(Window_pictures, AreWrittenAtTheNominalSize) {
     if (annex != "Use") Set_load_factors();
     Fill_with_typical_texts(*form);
     // As the recalculation captions the window.
-    if (lang == "Eng") {
+    if (Is_english()) {
         form->Set_text("Fra_language", -1, "Language");
         Set_main_captions_eng(*form);
         Set_section_captions_eng(*form);
@@ -112,6 +115,19 @@ TEST_F(Main_window_test, SectionPanelPicturesAreWrittenForEveryType) {
         {form->Pic_box, form->Pic_box_tot},
         {form->Pic_generell, form->Pic_generell_tot},
     }};
+    // Points of each sketch (rectangle, tube, T, I, box, general) that its
+    // outline fills, and points it leaves open.
+    struct Shape_points {
+        std::vector<std::pair<double, double>> filled, open;
+    };
+    const std::array<Shape_points, 6> shapes = {{
+        {{{0.5, 0.43}, {0.35, 0.2}}, {{0.15, 0.43}, {0.5, 0.8}}},
+        {{{0.5, 0.165}, {0.195, 0.47}}, {{0.5, 0.47}, {0.1, 0.1}}},
+        {{{0.3, 0.17}, {0.5, 0.6}}, {{0.3, 0.6}, {0.7, 0.6}}},
+        {{{0.3, 0.165}, {0.5, 0.5}, {0.4, 0.79}}, {{0.3, 0.5}, {0.75, 0.5}}},
+        {{{0.5, 0.165}, {0.315, 0.5}, {0.685, 0.5}}, {{0.5, 0.5}, {0.1, 0.5}}},
+        {{{0.5, 0.3}, {0.5, 0.65}}, {{0.05, 0.9}, {0.95, 0.9}}},
+    }};
     for (const auto& [sketch, boxes] : panels)
         for (QObject* child : boxes->children())
             if (auto* box = qobject_cast<Text_box*>(child)) box->Set_text("4.40E+08");
@@ -126,6 +142,26 @@ TEST_F(Main_window_test, SectionPanelPicturesAreWrittenForEveryType) {
         const QImage picture = form->Fratverr->grab().toImage();
         const QString path = QDir(Output_folder()).filePath(QStringLiteral("section_panel_%1.png").arg(type));
         EXPECT_TRUE(picture.save(path)) << path.toStdString();
+
+        // The frame whole, and in the type's sketch its section filled where
+        // the section has material and left open where it has none (a hole,
+        // beside a web, outside the outline), in the sketch's unit square.
+        SCOPED_TRACE(testing::Message() << "type " << type);
+        ASSERT_EQ(picture.size(), form->Fratverr->size());
+        Picture_box* sketch = panels[static_cast<size_t>(type)].first;
+        const QRect area = sketch->contentsRect();
+        const QPoint origin = sketch->mapTo(form->Fratverr, area.topLeft());
+        const bool general = type == 5;  // its outline leaves the top 0.18 for the caption
+        auto pixel = [&](double u, double v) {
+            const double y = general ? 0.18 + 0.82 * v : v;
+            return picture.pixelColor(origin +
+                                      QPoint(static_cast<int>(u * area.width()), static_cast<int>(y * area.height())));
+        };
+        const QColor fill(178, 190, 205);
+        for (const auto& [u, v] : shapes[static_cast<size_t>(type)].filled)
+            EXPECT_TRUE(test_pictures::Near(pixel(u, v), fill, 10)) << "filled at " << u << ", " << v;
+        for (const auto& [u, v] : shapes[static_cast<size_t>(type)].open)
+            EXPECT_FALSE(test_pictures::Near(pixel(u, v), fill, 30)) << "open at " << u << ", " << v;
     }
 }
 

@@ -10,7 +10,12 @@
 #include <vector>
 
 #include "analysis/data_model.h"
+#include "mainwindow/frm_main.h"
+#include "mainwindow/section_handlers.h"
+#include "platform/controls.h"
+#include "platform/picture_box.h"
 #include "report/data_tables.h"
+#include "report/report_form.h"
 #include "tests/report/report_fixture.h"
 
 namespace {
@@ -337,6 +342,86 @@ TEST_F(Data_tables, NorwegianStressTitles) {
                           "Maks negativt moment", "Maks posetivt moment", "Kraft", "Sigma", "Moment", "Tau"})
         EXPECT_FALSE(Texts(calls, QString::fromUtf8(t)).empty()) << t;
     EXPECT_TRUE(Texts(calls, "Force").empty());
+}
+
+TEST_F(Data_tables, FloatValuesRoundOnTheirSixDigitsAsTheScreenDoes) {
+    // As floats 4.685, 12.075 and 12.45 lie just below their halves
+    // (4.68499994, 12.0749998, 12.4499998): rounded on the six digits a
+    // float holds first, each rounds up, away from zero.
+    struct Case {
+        const char* name;
+        float* value;
+        float stored;
+        const char* printed;
+        const char* as_double;  // the digits of the value taken as a double
+        bool stress;            // else the section table
+    };
+    const Case cases[] = {
+        {"a bending stress", &sigma_min[1], 4.685f, "4.69", "4.68", true},
+        {"a negative moment", &mom_min[1], -12.075f, "-12.08", "-12.07", true},
+        {"a shear force", &shear[1], 12.075f, "12.08", "12.07", true},
+        {"a flange width with \"0.0\"", &b1_h[1], 12.45f, "12.5", "12.4", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const float kept = *c.value;
+        *c.value = c.stored;
+        const auto calls = c.stress ? Stresses() : Section();
+        EXPECT_FALSE(Texts(calls, c.printed).empty());
+        EXPECT_TRUE(Texts(calls, c.as_double).empty());
+        if (!c.stress) {
+            // The section box of the window shows the same digits.
+            Fill_section_boxes(*form, 3, 1);
+            EXPECT_EQ(form->Txt_b1_h->text().toStdString(), c.printed);
+        }
+        *c.value = kept;
+    }
+    Fill_section_boxes(*form, 3, 1);
+}
+
+TEST_F(Data_tables, TheSketchComesFromTheReportForm) {
+    struct Recording_form : Report_form {
+        mutable std::vector<Section_shape> asked;
+        QImage Section_sketch(const Section_type& type) const override {
+            asked.push_back(type.shape);
+            QImage image(7, 9, QImage::Format_ARGB32);
+            image.fill(Qt::red);
+            return image;
+        }
+    };
+    Recording_form recording;
+    Report_form* const kept = report_form;
+    report_form = &recording;
+    const char* const kept_type = "H       ";
+    struct Case {
+        const char* code;
+        bool asked;
+    };
+    for (const Case& c : {Case{"H       ", true}, Case{"Tube    ", true}, Case{"Generell", false}}) {
+        SCOPED_TRACE(c.code);
+        recording.asked.clear();
+        section_type = c.code;
+        const auto calls = Section();
+        const auto picture = std::find_if(calls.begin(), calls.end(),
+                                          [](const Draw_call& d) { return d.kind == Draw_call::Kind::picture; });
+        EXPECT_EQ(picture != calls.end(), c.asked);
+        EXPECT_EQ(recording.asked.size(), c.asked ? 1u : 0u);
+        if (picture != calls.end()) {
+            // Scaled into the 22 x 22 rectangle below and right of (13, 240).
+            EXPECT_NEAR(picture->p1.x(), 13, 1e-6);
+            EXPECT_NEAR(picture->p1.y(), 240, 1e-6);
+            EXPECT_NEAR(std::abs(picture->p2.x()), 22, 1e-6);
+            EXPECT_NEAR(std::abs(picture->p2.y()), 22, 1e-6);
+        }
+    }
+    section_type = kept_type;
+    report_form = kept;
+
+    // The main window hands in the picture of its sketch box.
+    ASSERT_FALSE(form->Pic_h->Picture().isNull());
+    EXPECT_EQ(report_form->Section_sketch(Section_type_table()[3]), form->Pic_h->Picture());
+    // Without a main window the stand-in draws the sketch itself.
+    EXPECT_FALSE(memory_report_form.Section_sketch(Section_type_table()[3]).isNull());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QString>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -144,6 +145,41 @@ TEST_F(Page_header, DrawsTheFrameWithPenSixAndTheTimeOfTheClock) {
     ASSERT_EQ(time.size(), 1u);
     EXPECT_NEAR(time[0].p1.y(), 273.0, 1e-3);
     EXPECT_GT(time[0].p1.x(), 163 + 2);
+}
+
+// The frame of 170 x 19 at (15, 285): its eleven lines in their order, each
+// from and to the corners worked out from the offsets of the title, project,
+// page, identification, date, time and file cells.
+TEST_F(Page_header, TheElevenFrameLinesRunBetweenTheCellCorners) {
+    struct Line {
+        const char* name;
+        double x1, y1, x2, y2;
+    };
+    const Line expected[] = {
+        {"top edge", 15, 285, 185, 285},
+        {"rule under the project and page cells", 77, 277, 185, 277},
+        {"rule above the file strip", 15, 270, 185, 270},
+        {"bottom edge", 15, 266, 185, 266},
+        {"rule between the date and time cells", 162, 273.5, 185, 273.5},
+        {"rule under the title", 15, 279.5, 77, 279.5},
+        {"left edge", 15, 266, 15, 285},
+        {"divider right of the title block", 77, 270, 77, 285},
+        {"divider left of the date and time cells", 162, 270, 162, 277},
+        {"divider left of the page cell", 173, 277, 173, 285},
+        {"right edge", 185, 266, 185, 285},
+    };
+    std::vector<Draw_call> lines;
+    for (const Draw_call& c : Header())
+        if (c.kind == Draw_call::Kind::line) lines.push_back(c);
+    ASSERT_EQ(lines.size(), std::size(expected));
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const Line& e = expected[i];
+        SCOPED_TRACE(e.name);
+        EXPECT_NEAR(lines[i].p1.x(), e.x1, 1e-4);
+        EXPECT_NEAR(lines[i].p1.y(), e.y1, 1e-4);
+        EXPECT_NEAR(lines[i].p2.x(), e.x2, 1e-4);
+        EXPECT_NEAR(lines[i].p2.y(), e.y2, 1e-4);
+    }
 }
 
 TEST_F(Page_header, LongTextsStayInsideTheirCells) {

@@ -11,9 +11,12 @@
 #include <cstdlib>
 
 #include "analysis/driver.h"
+#include "platform/controls.h"
 #include "platform/dialogs.h"
+#include "platform/text_box_filter.h"
 #include "report/print_menu.h"
 #include "tests/report/report_fixture.h"
+#include "tests/support/core/file_faults.h"
 
 namespace {
 
@@ -169,6 +172,203 @@ TEST_F(Print_menu, ResultsOfAStoppedAnalysisAreNotPrinted) {
     lang = "Eng";
     load_input_error = false;
     EXPECT_EQ(report_mode, "");
+}
+
+// ---- a PDF that is not whole ------------------------------------------------------------
+
+std::vector<std::string> Listing_of(const QTemporaryDir& dir) { return file_faults::Listing(dir.path().toStdString()); }
+
+// The finished temporary file is cut after N bytes before it is checked: at
+// its start, in its middle, inside its last line ("%%EOF"), and just before
+// its cross-reference table. The old PDF stays byte for byte, no temporary
+// file is left, and the message says so once.
+TEST_F(Print_menu, ACutPdfLeavesTheOldFileAndSaysSoOnce) {
+    const QString file = Pdf_path("report.pdf");
+    const std::vector<unsigned char> old = {'o', 'l', 'd', ' ', 'r', 'e', 'p', 'o', 'r', 't'};
+    for (const char* language : {"Eng", "Nor"})
+        for (long keep : {0L, 1000L, -3L, -200L}) {
+            SCOPED_TRACE(std::string(language) + " " + std::to_string(keep));
+            lang = language;
+            ASSERT_TRUE(file_faults::Write_all(file.toStdString(), old));
+            messages.messages.clear();
+            file_faults::Failing_sink disk(file_faults::Failing_sink::Cut{keep});
+            Print(mnumax1_Click, file);
+            EXPECT_EQ(disk.cut_files.size(), 1u);
+            ASSERT_EQ(messages.messages.size(), 1u);
+            const QString expected = lang == "Eng" ? "The report could not be printed on " + file + ".\nThe file " +
+                                                         file + " could not be written: the written file is incomplete."
+                                                   : "Rapporten kunne ikke skrives ut på " + file + ".\nFilen " + file +
+                                                         " kunne ikke skrives: den skrevne filen er ufullstendig.";
+            EXPECT_EQ(messages.messages[0].text, expected);
+            EXPECT_EQ(messages.messages[0].icon, Message_icon::critical);
+            EXPECT_EQ(file_faults::Read_all(file.toStdString()), old);
+            EXPECT_EQ(Listing_of(folder), std::vector<std::string>{"report.pdf"});
+        }
+    lang = "Eng";
+    // Uncut, the same print replaces the old file with a whole report.
+    messages.messages.clear();
+    Print(mnumax1_Click, file);
+    EXPECT_TRUE(messages.messages.empty());
+    EXPECT_EQ(Pdf_pages(file), 2);
+    EXPECT_EQ(Listing_of(folder), std::vector<std::string>{"report.pdf"});
+}
+
+// What the system refuses before a page is printed: a folder that takes no
+// new file, a folder in the file's place. The message names the reason.
+TEST_F(Print_menu, AFolderThatRefusesTheFileSaysWhyAndKeepsWhatWasThere) {
+    const QString locked = Pdf_path("locked");
+    ASSERT_TRUE(QDir().mkpath(locked));
+    const QString in_locked = locked + "/report.pdf";
+    ASSERT_TRUE(file_faults::Write_all(in_locked.toStdString(), {'o', 'l', 'd'}));
+    const QString folder_in_place = Pdf_path("a folder.pdf");
+    ASSERT_TRUE(QDir().mkpath(folder_in_place));
+
+    Print(mnumax2_Click, folder_in_place);
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].text, "The report could not be printed on " + folder_in_place + ".\nThe file " +
+                                             folder_in_place + " could not be written: a folder has the file's name.");
+    EXPECT_TRUE(QFileInfo(folder_in_place).isDir());
+    EXPECT_TRUE(QDir(folder_in_place).isEmpty());
+
+    messages.messages.clear();
+    if (!file_faults::Lock_folder(locked.toStdString(), true)) GTEST_SKIP() << "the folder cannot be locked here";
+    Print(mnumax2_Click, in_locked);
+    file_faults::Lock_folder(locked.toStdString(), false);
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].text, "The report could not be printed on " + in_locked + ".\nThe file " +
+                                             in_locked + " could not be written: writing there is not permitted.");
+    EXPECT_EQ(file_faults::Read_all(in_locked.toStdString()), (std::vector<unsigned char>{'o', 'l', 'd'}));
+    EXPECT_EQ(file_faults::Listing(locked.toStdString()), std::vector<std::string>{"report.pdf"});
+}
+
+// A read-only file system, where the machine can mount one.
+TEST_F(Print_menu, AReadOnlyDiskSaysWhyAndKeepsTheOldPdf) {
+    file_faults::Small_disk disk(64);
+    if (!disk.mounted()) GTEST_SKIP() << "a small tmpfs needs root";
+    const QString file = QString::fromStdString(disk.path + "/report.pdf");
+    ASSERT_TRUE(file_faults::Write_all(file.toStdString(), {'o', 'l', 'd'}));
+    ASSERT_TRUE(disk.Make_read_only());
+    Print(mnumax1_Click, file);
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].text, "The report could not be printed on " + file + ".\nThe file " + file +
+                                             " could not be written: the file system is read-only.");
+    EXPECT_EQ(file_faults::Read_all(file.toStdString()), (std::vector<unsigned char>{'o', 'l', 'd'}));
+    EXPECT_EQ(file_faults::Listing(disk.path), std::vector<std::string>{"report.pdf"});
+}
+
+// A real full disk where the machine allows one: Qt's PDF engine does not
+// report the failed writes, the check finds the file cut short.
+TEST_F(Print_menu, ARealFullDiskLeavesTheOldPdf) {
+    file_faults::Small_disk disk(64);
+    if (!disk.mounted()) GTEST_SKIP() << "a small tmpfs needs root";
+    const QString file = QString::fromStdString(disk.path + "/report.pdf");
+    const std::vector<unsigned char> old(5000, 'p');
+    ASSERT_TRUE(file_faults::Write_all(file.toStdString(), old));
+    ASSERT_GT(disk.Fill(), 0);
+    Print(mnumax2_Click, file);
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_TRUE(messages.messages[0].text.startsWith("The report could not be printed on " + file + ".\n"))
+        << messages.messages[0].text.toStdString();
+    EXPECT_EQ(file_faults::Read_all(file.toStdString()), old);
+    EXPECT_EQ(file_faults::Listing(disk.path), (std::vector<std::string>{"filler", "report.pdf"}));
+}
+
+// The print commands with the main window shown and active, a box being
+// typed into when the command is chosen.
+class Print_while_typing : public Print_menu {
+protected:
+    void SetUp() override {
+        Print_menu::SetUp();
+        form->show();
+        form->activateWindow();
+        for (int i = 0; i < 100 && QApplication::activeWindow() != form.get(); ++i) QApplication::processEvents();
+        ASSERT_EQ(QApplication::activeWindow(), form.get());
+        Settle();
+        messages.messages.clear();
+    }
+    static void Settle() {
+        Focus_events::Flush();
+        QApplication::processEvents();
+        Focus_events::Flush();
+    }
+    // Types over the box's text without leaving the box.
+    void Type(Text_box* box, const QString& text) {
+        box->setFocus(Qt::MouseFocusReason);
+        Settle();
+        box->selectAll();
+        box->insert(text);
+    }
+};
+
+TEST_F(Print_while_typing, TheTypedValueIsPrinted) {
+    // Span 1 of the start-up beam typed to 6.5 m: q = 6.9 kN/m on spans of
+    // 6.5 and 5 m over rollers gives the support moment
+    // q (L1^3 + L2^3) / (8 (L1 + L2)) = 6.9 * 399.625 / 92 = 29.97 kNm, where
+    // the two 5 m spans give qL^2/8 = 21.56 (and 5qL/8 = 21.56 kN of shear);
+    // the shear left of the support is q L1 - (q L1 / 2 - 29.97 / L1) = 27.04.
+    Type(form->Txtfelt[0], "6.5");
+    const QString file = Pdf_path("typed.pdf");
+    Print(mnumax1_Click, file);
+    EXPECT_TRUE(messages.messages.empty());
+    EXPECT_EQ(dialog_calls, 1);
+    EXPECT_FLOAT_EQ(ffl_s[1], 6.5f);
+    EXPECT_EQ(form->Txtfelt[0]->text(), "6.500");
+    EXPECT_EQ(QApplication::focusWidget(), form->Txtfelt[0]) << "the box keeps the focus";
+    const QString page1 = Pdf_text(file, 1, 1).simplified(), page2 = Pdf_text(file, 2, 2).simplified();
+    EXPECT_TRUE(page1.contains("6.500")) << page1.toStdString();
+    EXPECT_TRUE(page2.contains("29.97")) << page2.toStdString();
+    EXPECT_TRUE(page2.contains("-27.04")) << page2.toStdString();
+    EXPECT_FALSE(page2.contains("21.56")) << page2.toStdString();
+    if (const char* out = std::getenv("VEXO_TEST_OUTPUT")) {
+        QDir().mkpath(out);
+        QProcess::execute("pdftoppm", {"-r", "100", "-png", file, QDir(out).filePath("report_typed")});
+    }
+
+    // A project name typed without leaving its box heads the pages.
+    Type(form->txtprosjekt, "Bridge 9");
+    const QString named = Pdf_path("named.pdf");
+    Print(mnumax1_Click, named);
+    EXPECT_TRUE(messages.messages.empty());
+    EXPECT_TRUE(Pdf_text(named, 1, 1).contains("Bridge 9"));
+    EXPECT_TRUE(Pdf_text(named, 2, 2).contains("Bridge 9"));
+}
+
+TEST_F(Print_while_typing, ARefusedValueIsTheOnlyMessageAndNothingIsPrinted) {
+    struct Case {
+        const char* name;
+        Text_box* (*box)(frmMain&);
+        const char* typed;
+        const char* message;
+    };
+    auto span_1 = [](frmMain& f) { return f.Txtfelt[0]; };
+    auto flange = [](frmMain& f) { return f.Txt_b1_h; };
+    const Case cases[] = {
+        {"a span length that is no number", span_1, "abc", "Input string mismatch "},
+        {"an empty span length", span_1, "", "Length of span is missing"},
+        {"a flange width of 0", flange, "0", "b1 value is missing or 0 mm "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Text_box* box = c.box(*form);
+        Type(box, c.typed);
+        messages.messages.clear();
+        const QString file = Pdf_path("refused.pdf");
+        Print(mnumax2_Click, file);
+        EXPECT_EQ(dialog_calls, 0);
+        ASSERT_EQ(messages.messages.size(), 1u);
+        EXPECT_EQ(messages.messages[0].text.toStdString(), c.message);
+        EXPECT_FALSE(messages.messages[0].text.contains("no current results"));
+        EXPECT_FALSE(QFileInfo::exists(file));
+        EXPECT_FALSE(Results_are_printable());
+        // Corrected, the same command prints.
+        Type(box, box == form->Txt_b1_h ? "300" : "5");
+        messages.messages.clear();
+        Print(mnumax2_Click, file);
+        EXPECT_TRUE(messages.messages.empty()) << messages.messages[0].text.toStdString();
+        EXPECT_EQ(dialog_calls, 1);
+        EXPECT_TRUE(QFileInfo::exists(file));
+        QFile::remove(file);
+    }
 }
 
 }  // namespace

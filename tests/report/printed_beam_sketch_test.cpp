@@ -58,7 +58,8 @@ TEST(Printed_beam_sketch, OneSpanOnRollers) {
     EXPECT_TRUE(Text_at(calls, " 1 ", 97.7, 80.3, 1e-4));
     // Node numbers and the rollers: outline, 20 hatch lines, ground line.
     EXPECT_TRUE(Text_at(calls, " 1 ", 15, 79));
-    EXPECT_TRUE(Text_at(calls, " 2 ", 185, 79));
+    // The last inside the frame, ending at its node.
+    EXPECT_TRUE(Text_at(calls, " 2 ", 185 - Label_width(" 2 "), 79));
     for (double xk : {15.0, 185.0}) {
         EXPECT_EQ(Lines_of_width(calls, xk - 1.5, beam_y - 2.598, xk + 1.5, beam_y - 2.598, 3), 1);
         EXPECT_EQ(Lines_of_width(calls, xk - 3.5, beam_y - 2.598, xk + 4, beam_y - 2.598, 3), 1);

@@ -62,7 +62,7 @@ void Simple_beam() {
 TEST_F(Envelope_bands, SimpleBeamIsLabelledAtItsPeaksAndShearEnds) {
     Simple_beam();
     const auto calls = Print();
-    EXPECT_TRUE(Text_at(calls, "Moment and Shear", 15, top));
+    EXPECT_TRUE(Text_at(calls, "Moment and Shear", 15, top + 2));  // clear of a left-end label
     EXPECT_TRUE(Text_at(calls, "Deformations", 15, top - 43));
     for (float yb : {moment_line, shear_line, deflection_line}) {
         int axis = 0;
@@ -189,6 +189,112 @@ TEST_F(Envelope_bands, FreeEndDeflectionsCarryTheirRatio) {
         EXPECT_EQ(!Texts_equal(p.calls(), "160").empty(), c.labelled);
         EXPECT_EQ(Texts_equal(p.calls(), "= L /  ").size(), c.labelled ? 1u : 0u);
     }
+}
+
+// Every text of the bands inside the frame, x 15 to 185.
+void Expect_inside_the_frame(const std::vector<Draw_call>& calls) {
+    for (const Draw_call& t : Texts(calls)) {
+        const Text_box b = Box_of(t);
+        EXPECT_GE(b.left, 15 - 1e-6) << t.text.toStdString();
+        EXPECT_LE(b.right, 185 + 1e-6) << t.text.toStdString();
+    }
+}
+
+TEST_F(Envelope_bands, LabelsNearTheRightEndStayInsideTheFrameAndWhole) {
+    {
+        SCOPED_TRACE("a zero point 0.25 m before the right end");
+        // Two spans of 5 m; span 2 changes sign at 4.75 m (x 180.75).
+        Set_beam({5, 5}, "R", "R");
+        Prepare_report_points();
+        span_loaded[1] = span_loaded[2] = true;
+        load_mode = 2;
+        for (int p = 1; p <= nxtot_s[2]; ++p) {
+            const float x = xl_s[2][p];
+            env_m_min[2][p] = x > 4.8f ? -(x - 4.75f) : 0;
+            env_m_max[2][p] = x < 4.7f ? 4.75f - x : 0;
+        }
+        const auto calls = Print();
+        Expect_inside_the_frame(calls);
+        // "x =" and its position stay together, 4 (over) or 5 (under) apart.
+        const auto signs = Texts_equal(calls, "x =");
+        ASSERT_EQ(signs.size(), 2u);
+        for (const Draw_call& sign : signs) {
+            const bool over = Near(sign.p1.y(), moment_line + 4);
+            // The texts outlive the loop: position points into them.
+            const std::vector<Draw_call> texts = Texts(calls);
+            const Draw_call* position = nullptr;
+            for (const Draw_call& t : texts)
+                if (t.text.startsWith("4.") && Near(t.p1.y(), sign.p1.y())) position = &t;
+            ASSERT_NE(position, nullptr);
+            EXPECT_NEAR(position->p1.x() - sign.p1.x(), over ? 4 : 5, 1e-3);
+            // Moved left into the frame, and from there no further than the
+            // screen's limit (40 pixels at 96 dpi) past the end value.
+            EXPECT_LE(Box_of(*position).right, 185 + 1e-6);
+            EXPECT_GE(Box_of(*position).right, 185 - 40 * 25.4 / 96 - 1e-6);
+        }
+    }
+    {
+        SCOPED_TRACE("the ratio of a free right end");
+        // A cantilever of 2 m fixed at the left: the tip -12.5 mm, L / 160.
+        reset_data_model();
+        SetUp();
+        Set_beam({2}, "I", "F");
+        Prepare_report_points();
+        for (int p = 1; p <= nxtot_s[1]; ++p) env_defl_min[1][p] = -12.5f * xl_s[1][p] / 2;
+        const auto calls = Print();
+        Expect_inside_the_frame(calls);
+        const auto value = Texts_equal(calls, "-12.5"), sign = Texts_equal(calls, "= L /  "),
+                   ratio = Texts_equal(calls, "160");
+        ASSERT_EQ(value.size(), 1u);
+        ASSERT_EQ(sign.size(), 1u);
+        ASSERT_EQ(ratio.size(), 1u);
+        // One label: the value 12 before "= L /", the ratio 7 after it.
+        EXPECT_NEAR(sign[0].p1.x() - value[0].p1.x(), 12, 1e-3);
+        EXPECT_NEAR(ratio[0].p1.x() - sign[0].p1.x(), 7, 1e-3);
+        EXPECT_NEAR(Box_of(ratio[0]).right, 185, 1e-3);
+    }
+}
+
+TEST_F(Envelope_bands, TheFirstHeadingStandsClearOfALeftEndMomentLabel) {
+    // A fixed left end with its largest moment there: the label 10.5 over
+    // the moment line, under the heading with a visible gap.
+    Set_beam({4}, "I", "R");
+    Prepare_report_points();
+    span_loaded[1] = true;
+    for (int p = 1; p <= nxtot_s[1]; ++p) env_m_max[1][p] = 20 * (1 - xl_s[1][p] / 4);
+    const auto calls = Print();
+    const auto heading = Texts_equal(calls, "Moment and Shear"), label = Texts_equal(calls, "20.0");
+    ASSERT_EQ(heading.size(), 1u);
+    ASSERT_EQ(label.size(), 1u);
+    EXPECT_NEAR(label[0].p1.y(), moment_line + 10.5, 1e-3);
+    EXPECT_NEAR(label[0].p1.x(), 15, 1e-3);
+    EXPECT_GE(Box_of(heading[0]).bottom - Box_of(label[0]).top, 0.5);
+}
+
+TEST_F(Envelope_bands, WhereValuesCrowdTheLargestKeepsItsPlace) {
+    // Two spans of 8 m (10.625 per metre); in span 1 between 3.2 and 4.8 m a
+    // sag every 0.32 m (3.4 apart, half a value's width), -20 at 3.84 m amid
+    // -18.0 .. -19.0, their labels on one line.
+    Set_beam({8, 8}, "R", "R");
+    Prepare_report_points();
+    span_loaded[1] = true;
+    for (int p = 1; p <= nxtot_s[1]; ++p) {
+        const int k = static_cast<int>(std::lround(xl_s[1][p] / 0.16f));
+        const bool sag = k >= 20 && k <= 30 && k % 2 == 0;
+        env_m_min[1][p] = sag ? (k == 24 ? -20.0f : -(18.0f + 0.1f * (k - 20))) : -1.0f;
+    }
+    const auto calls = Print();
+    EXPECT_TRUE(Text_at(calls, "-20.0", 15 + 10.625 * 3.84, moment_line - 7.5, 1e-3));
+    // Some of the others give way, and no two values meet.
+    std::vector<Text_box> values;
+    for (const Draw_call& t : Texts(calls)) {
+        if (!t.text.startsWith("-")) continue;
+        const Text_box b = Box_of(t);
+        for (const Text_box& o : values) EXPECT_FALSE(Over_each_other(b, o)) << t.text.toStdString();
+        values.push_back(b);
+    }
+    EXPECT_LT(values.size(), 6u);
+    EXPECT_GE(values.size(), 2u);
 }
 
 }  // namespace

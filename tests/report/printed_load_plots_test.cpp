@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "analysis/data_model.h"
 #include "analysis/load_tables.h"
+#include "report/printed_beam_sketch.h"
 #include "report/printed_load_plots.h"
 #include "report/report_blocks.h"
 #include "tests/report/report_page.h"
@@ -80,7 +82,7 @@ TEST_F(Load_plots, TheSimpleBeamShowsTwoUniformBlocksOverItsSketch) {
         {"20.00", {100, 87}},
         {"4.000", {100, 78}},
         {" 1 ", {15, 79}},
-        {" 2 ", {185, 79}},
+        {" 2 ", {185 - Label_width(" 2 "), 79}},  // inside the frame
     };
     for (const auto& [text, at] : texts) EXPECT_TRUE(Text_at(calls, text, at.first, at.second, 1e-3)) << text;
     // Each block 3 high over its whole span, base and top thin, sides thick.
@@ -212,7 +214,9 @@ TEST_F(Load_plots, EveryKindOfLoadIsDrawnToTheBeamScale) {
     // Point loads: 4 long, down for P > 0 (tip at y - 3), up otherwise (tip at y + 1).
     EXPECT_EQ(Arrow_at(calls, 134, point - 3, 2), 1);
     EXPECT_EQ(Arrow_at(calls, 83, point + 1, 2), -1);
-    EXPECT_TRUE(Text_at(calls, "20.00", 131, point + 4, 1e-3));
+    // Wanted at 131, 0.5 after "12.50" of the moment a line higher: moved to
+    // stand 1.5 after it.
+    EXPECT_TRUE(Text_at(calls, "20.00", 123.5 + Label_width("12.50") + 1.5, point + 4, 1e-3));
     EXPECT_TRUE(Text_at(calls, "5.00", 80, point + 4, 1e-3));
 
     // Trapezoids: the largest |q| of the table 3 high; signed values, q2 with
@@ -239,6 +243,91 @@ TEST_F(Load_plots, EveryKindOfLoadIsDrawnToTheBeamScale) {
     EXPECT_TRUE(Text_at(calls, "4.00", 57.5, uniform, 1e-3));
     EXPECT_TRUE(Text_at(calls, "2.00", 142.5, uniform, 1e-3));
     EXPECT_EQ(Count_lines(calls, 15, uniform - 5, 100, uniform - 5), 1);  // the beam
+}
+
+// The screen's largest move of a label, 40 pixels at 96 dpi, in mm.
+constexpr double largest_move = 40 * 25.4 / 96;
+
+TEST_F(Load_plots, LabelsStayInsideTheFrameApartAndNearTheirLoads) {
+    struct Case {
+        const char* name;
+        std::vector<float> spans;
+        const char *left, *right;
+        std::vector<std::pair<float, float>> point_loads;  // (P, position) of Q1 in the last span
+        int left_out;                                      // point-load values that find no place
+    };
+    std::vector<std::pair<float, float>> ten;
+    for (int r = 0; r < 10; ++r) ten.push_back({6.0f + r, 1.5f + 0.45f * r});
+    const Case cases[] = {
+        // The tip load wanted 3 left of the tip, 185 - 3 + its width.
+        {"cantilever tip load", {3}, "I", "F", {{8, 3}}, 0},
+        // 3.2 mm apart, each value about 6 wide: every other one fits, one
+        // more beside the last.
+        {"ten loads 0.45 m apart", {8, 8, 8}, "R", "R", ten, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reset_data_model();
+        SetUp();
+        Set_beam(c.spans, c.left, c.right);
+        Prepare_report_points();
+        no_load_q1 = false;
+        antN_p = static_cast<int16_t>(c.point_loads.size());
+        for (int16_t r = 1; r <= antN_p; ++r) {
+            feltN_p[r] = static_cast<int16_t>(c.spans.size());
+            pN[r] = c.point_loads[r - 1].first;
+            cN[r] = c.point_loads[r - 1].second;
+        }
+        page.canvas.Cls();
+        const auto calls = Print();
+        const float point_row = 113 - 3 - 4;
+        const float span_start = Printed_node_x(15, nspans);
+        std::vector<Text_box> values;
+        int shown = 0;
+        for (const Draw_call& t : Texts(calls)) {
+            const Text_box b = Box_of(t);
+            EXPECT_GE(b.left, 15 - 1e-6) << t.text.toStdString();
+            EXPECT_LE(b.right, 185 + 1e-6) << t.text.toStdString();
+            if (!Near(t.p1.y(), point_row + 4)) continue;
+            // A value apart from the others and near its own load: wanted 3
+            // left of the arrow.
+            for (const Text_box& o : values) EXPECT_FALSE(Over_each_other(b, o)) << t.text.toStdString();
+            values.push_back(b);
+            ++shown;
+            const float P = t.text.toFloat();
+            const auto load = std::find_if(c.point_loads.begin(), c.point_loads.end(),
+                                           [&](const auto& l) { return std::fabs(l.first - P) < 1e-3f; });
+            ASSERT_NE(load, c.point_loads.end()) << t.text.toStdString();
+            const double wanted = span_start + pr_scale_x * load->second - 3;
+            EXPECT_LE(std::fabs(t.p1.x() - std::min(wanted, 185 - Label_width(t.text))), largest_move + 1e-6)
+                << t.text.toStdString();
+        }
+        EXPECT_EQ(shown, static_cast<int>(c.point_loads.size()) - c.left_out);
+        // Every load keeps its arrow.
+        for (const auto& [P, at] : c.point_loads)
+            EXPECT_EQ(Arrow_at(calls, span_start + pr_scale_x * at, point_row - 3, 2), 1) << P;
+    }
+}
+
+TEST_F(Load_plots, AShortTrapezoidPrintsItsTwoValuesSideBySide) {
+    // 0.3 m of a 10 m span: its ends 5.1 apart, less than "2.30" is wide.
+    Set_beam({10}, "R", "R");
+    Prepare_report_points();
+    no_load_g = false;
+    feltE_t[1] = 1;
+    q1E_t[1] = 2.3f;
+    q2E_t[1] = 1.2f;
+    aE_t[1] = 4;
+    bE_t[1] = 4.3f;
+    antE_t = 1;
+    const auto calls = Print();
+    const auto first = Texts_equal(calls, "2.30"), second = Texts_equal(calls, "1.2");
+    ASSERT_EQ(first.size(), 1u);
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_NEAR(first[0].p1.x(), 15 + 17 * 4, 1e-3);
+    // The second 1.5 after the first, in their order.
+    EXPECT_NEAR(second[0].p1.x(), first[0].p1.x() + Label_width("2.30") + 1.5, 1e-3);
+    EXPECT_NEAR(second[0].p1.y(), first[0].p1.y(), 1e-9);
 }
 
 TEST_F(Load_plots, FactorLinesTakeTheFactorsOfTheAnnexInUse) {

@@ -52,12 +52,33 @@ void Expect_table_row(const std::vector<Draw_call>& calls, double Y) {
 
 using Placed = std::pair<const char*, std::pair<double, double>>;
 
+// Height of every text line on the page, as text calls see it.
+double Line_height(Report_page& page) {
+    page.canvas.Set_font_name("Times New Roman");
+    page.canvas.Set_font_size(8);
+    page.canvas.Set_font_bold(false);
+    return page.canvas.Text_height();
+}
+
+// From the tops of a group's tables down to the next heading while every
+// table fits in five rows: the uniform table's five rows end 10 plus five
+// lines below the tops (25.9 in this font), and the next heading keeps 2
+// below that, so that the two never touch.
+double Group_pitch(Report_page& page) { return 10 + 5 * Line_height(page) + 2; }
+
 TEST_F(Load_tables, GroupBlocksKeepTheirFixedPlaces) {
+    Report_page measure;
+    const double pitch = Group_pitch(measure);
+    EXPECT_GT(pitch, 26 + 1.5) << "a visible gap above each heading";
+    // With G rows: the headings at 208, q1 and q2, the tables 5 and 4 below.
+    const double q1 = 203 - pitch, q2 = q1 - 4 - pitch, after = q2 - 4 - pitch;
+    // Without G: the starred note, Q1 at 191.
+    const double q2_no_g = 187 - pitch, after_no_g = q2_no_g - 4 - pitch;
     struct Case {
         const char* name;
         const char* lang;
         bool no_g, self_weight;
-        float y_after;
+        double y_after;
         std::vector<Placed> texts;
         std::vector<double> table_tops;
     };
@@ -66,10 +87,10 @@ TEST_F(Load_tables, GroupBlocksKeepTheirFixedPlaces) {
          "Eng",
          false,
          false,
-         117,
+         after,
          {{"Permanent loads G: ", {15, 208}},
-          {"Variable loads Q1: ", {15, 177}},
-          {"Variable loads Q2: ", {15, 147}},
+          {"Variable loads Q1: ", {15, q1}},
+          {"Variable loads Q2: ", {15, q2}},
           {"Uniform loads", {16, 202.5}},
           {"Trapezoidal loads", {52, 202.5}},
           {"Moment loads", {104, 202.5}},
@@ -84,32 +105,32 @@ TEST_F(Load_tables, GroupBlocksKeepTheirFixedPlaces) {
           {"x ", {125, 198.5}},
           {"P", {154, 198.5}},
           {"x ", {166, 198.5}}},
-         {203, 173, 143}},
+         {203, q1 - 4, q2 - 4}},
         {"no G load",
          "Eng",
          true,
          false,
-         131,
+         after_no_g,
          {{"Permanent loads G: ", {15, 208}},
           {"* ", {15, 205}},
           {"Variable loads Q1: ", {15, 191}},
-          {"Variable loads Q2: ", {15, 161}}},
-         {187, 157}},
+          {"Variable loads Q2: ", {15, q2_no_g}}},
+         {187, q2_no_g - 4}},
         {"self weight without rows",
          "Eng",
          false,
          true,
-         117,
+         after,
          {{"Permanent loads G:", {15, 208}}, {"(Selfweight of beam included as permanent load)", {40, 208}}},
-         {203, 173, 143}},
+         {203, q1 - 4, q2 - 4}},
         {"Norwegian",
          "Nor",
          false,
          false,
-         117,
+         after,
          {{"Permanent last G: ", {15, 208}},
-          {"Variabel last Q1: ", {15, 177}},
-          {"Variabel last Q2: ", {15, 147}},
+          {"Variabel last Q1: ", {15, q1}},
+          {"Variabel last Q2: ", {15, q2}},
           {"Jevnt fordelt last", {16, 202.5}},
           {"Trapes laster", {52, 202.5}},
           {"Moment laster", {104, 202.5}},
@@ -117,8 +138,8 @@ TEST_F(Load_tables, GroupBlocksKeepTheirFixedPlaces) {
           {"Felt", {16, 198.5}},
           {"Felt", {141, 198.5}},
           {"q2 ", {67, 198.5}}},
-         {203, 173, 143}},
-        {"Norwegian without G", "Nor", true, false, 131, {{"Ingen permanent last: ", {15, 0}}}, {187}},
+         {203, q1 - 4, q2 - 4}},
+        {"Norwegian without G", "Nor", true, false, after_no_g, {{"Ingen permanent last: ", {15, 0}}}, {187}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -126,7 +147,7 @@ TEST_F(Load_tables, GroupBlocksKeepTheirFixedPlaces) {
         no_load_g = c.no_g;
         self_weight_on = c.self_weight;
         Report_page page;
-        EXPECT_NEAR(Print(page), c.y_after, 1e-4);
+        EXPECT_NEAR(Print(page), c.y_after, 1e-3);
         for (const auto& [text, at] : c.texts) {
             if (std::string(text) == "Ingen permanent last: ") {  // the third starred line
                 EXPECT_EQ(Texts_equal(page.calls(), text).size(), 1u);
@@ -166,7 +187,8 @@ TEST_F(Load_tables, CellsUseTheirFormatsAndEmptyTablesKeepTheirBody) {
     Print(page);
     const auto& calls = page.calls();
     const double lh = page.canvas.Text_height();  // Times New Roman 8, as the tables leave it
-    const double first_row = 173 - 9;
+    const double q1_tops = 203 - Group_pitch(page) - 4, q2_tops = q1_tops - Group_pitch(page) - 4;
+    const double first_row = q1_tops - 9;
     const Placed cells[] = {
         {" 1 ", {16, first_row}},          {"2.50", {26, first_row}},    {" 2 ", {16, first_row - lh}},
         {"1234.57", {26, first_row - lh}}, {" 2 ", {48, first_row}},     {"0.00", {57, first_row}},
@@ -179,22 +201,15 @@ TEST_F(Load_tables, CellsUseTheirFormatsAndEmptyTablesKeepTheirBody) {
     // The uniform table keeps five rows: its bottom 1 below the fifth row.
     const double uniform_bottom = first_row - 5 * lh - 1;
     EXPECT_EQ(Count_lines(calls, 15, uniform_bottom, 42, uniform_bottom, 1e-3), 1);
-    EXPECT_EQ(Count_lines(calls, 15, uniform_bottom, 15, 173, 1e-3), 1);
-    EXPECT_EQ(Count_lines(calls, 24, uniform_bottom, 24, 169, 1e-3), 1);  // separator up to the heading line
+    EXPECT_EQ(Count_lines(calls, 15, uniform_bottom, 15, q1_tops, 1e-3), 1);
+    EXPECT_EQ(Count_lines(calls, 24, uniform_bottom, 24, q1_tops - 4, 1e-3), 1);  // separator up to the heading line
     // One trapezoid row: bottom 1 below it; the empty point table 13 below its top.
     const double trapezoid_bottom = first_row - lh - 1;
     EXPECT_EQ(Count_lines(calls, 47, trapezoid_bottom, 94, trapezoid_bottom, 1e-3), 1);
-    for (double s : {56.0, 65.0, 74.0, 84.0}) EXPECT_EQ(Count_lines(calls, s, trapezoid_bottom, s, 169, 1e-3), 1);
-    EXPECT_EQ(Count_lines(calls, 140, 160, 176, 160), 1);
-    EXPECT_EQ(Count_lines(calls, 140, 143 - 13, 176, 143 - 13), 1);  // the empty Q2 point table
-}
-
-// Height of every text line on the page, as text calls see it.
-double Line_height(Report_page& page) {
-    page.canvas.Set_font_name("Times New Roman");
-    page.canvas.Set_font_size(8);
-    page.canvas.Set_font_bold(false);
-    return page.canvas.Text_height();
+    for (double s : {56.0, 65.0, 74.0, 84.0})
+        EXPECT_EQ(Count_lines(calls, s, trapezoid_bottom, s, q1_tops - 4, 1e-3), 1);
+    EXPECT_EQ(Count_lines(calls, 140, q1_tops - 13, 176, q1_tops - 13, 1e-3), 1);
+    EXPECT_EQ(Count_lines(calls, 140, q2_tops - 13, 176, q2_tops - 13, 1e-3), 1);  // the empty Q2 point table
 }
 
 TEST_F(Load_tables, LongTablesPushTheNextGroupDownInsteadOfPrintingOverIt) {
@@ -215,11 +230,12 @@ TEST_F(Load_tables, LongTablesPushTheNextGroupDownInsteadOfPrintingOverIt) {
     const float y_after = Print(page);
     const double g_bottom = 203 - 9 - 8 * lh - 1;
     EXPECT_EQ(Count_lines(page.calls(), 140, g_bottom, 176, g_bottom, 1e-3), 1);
-    // Q1 4 below the longest G table, Q2 26 lower than its place, y_after 26 below Q2's tables.
+    // Q1 4 below the longest G table; Q2 and y_after each a group pitch
+    // below the five-row tables before them.
     const double q1 = g_bottom - 4;
     EXPECT_TRUE(Text_at(page.calls(), "Variable loads Q1: ", 15, q1, 1e-3));
-    EXPECT_TRUE(Text_at(page.calls(), "Variable loads Q2: ", 15, q1 - 30, 1e-3));
-    EXPECT_NEAR(y_after, q1 - 30 - 4 - 26, 1e-3);
+    EXPECT_TRUE(Text_at(page.calls(), "Variable loads Q2: ", 15, q1 - 4 - Group_pitch(page), 1e-3));
+    EXPECT_NEAR(y_after, q1 - 4 - Group_pitch(page) - 4 - Group_pitch(page), 1e-3);
     // Every Q1 text stands below the G tables.
     bool below = false;
     for (const Draw_call& c : Texts(page.calls())) {

@@ -32,9 +32,11 @@
 #include "report/page_breaks.h"
 #include "report/page_header.h"
 #include "report/print_menu.h"
+#include "report/print_report.h"
 #include "report/report_blocks.h"
 #include "tests/report/report_fixture.h"
 #include "tests/report/report_page.h"
+#include "tests/report/report_words.h"
 #include "tests/support/core/fakes.h"
 #include "tests/support/core/reset_model.h"
 #include "tests/support/core/worst_case_beam.h"
@@ -85,51 +87,12 @@ void Rasterise(const QString& pdf) {
     Run_tool("pdftoppm", {"-r", "100", "-png", pdf, stem});
 }
 
-struct Word {
-    int page;
-    double x_min, y_min, x_max, y_max;  // report units: x from the left, y up
-    QString text;
-};
-
-// The words of the PDF with their boxes, from pdftotext -bbox.
-std::vector<Word> Words(const QString& pdf) {
-    const QString html = Run_tool("pdftotext", {"-bbox", pdf, "-"});
-    std::vector<Word> words;
-    int page = 0;
-    const QRegularExpression word(QStringLiteral(
-        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
-    for (const QString& line : html.split('\n')) {
-        if (line.contains(QStringLiteral("<page "))) ++page;
-        const auto m = word.match(line);
-        if (!m.hasMatch()) continue;
-        // Points from the top-left of the sheet; the printable area starts
-        // 5 mm in and 3.5 mm down.
-        const auto mm = [&](int i) { return m.captured(i).toDouble() * 25.4 / 72; };
-        words.push_back({page, mm(1) - 5, 293.5 - mm(4), mm(3) - 5, 293.5 - mm(2), m.captured(5)});
-    }
-    return words;
-}
-
-// No word below the bottom margin on any page; on the pages of tables
-// (table_pages) no word over another.
-void Expect_nothing_below_the_margin_or_overlapping(const std::vector<Word>& words,
-                                                    const std::vector<int>& table_pages) {
+// No word below the bottom margin and no word over another on any page.
+void Expect_nothing_below_the_margin_or_overlapping(const std::vector<Word>& words) {
     for (const Word& w : words)
         EXPECT_GE(w.y_min, report_bottom_margin - 0.5) << w.text.toStdString() << " p" << w.page;
-    const auto table_page = [&](int page) {
-        return std::find(table_pages.begin(), table_pages.end(), page) != table_pages.end();
-    };
-    for (std::size_t i = 0; i < words.size(); ++i)
-        for (std::size_t j = i + 1; j < words.size(); ++j) {
-            const Word &a = words[i], &b = words[j];
-            if (a.page != b.page || !table_page(a.page)) continue;
-            const double dx = std::min(a.x_max, b.x_max) - std::max(a.x_min, b.x_min);
-            const double dy = std::min(a.y_max, b.y_max) - std::max(a.y_min, b.y_min);
-            // Words of neighbouring lines may touch; a text printed over
-            // another overlaps by more than a third of a line.
-            EXPECT_FALSE(dx > 0.3 && dy > 1.0)
-                << a.text.toStdString() << " and " << b.text.toStdString() << " on page " << a.page;
-        }
+    for (const auto& [a, b] : Overlapping_words(words))
+        ADD_FAILURE() << a.text.toStdString() << " and " << b.text.toStdString() << " on page " << a.page;
 }
 
 // The program as it starts: the start-up beam read from its load windows
@@ -141,7 +104,7 @@ TEST_F(Printed_start_up, DetailedReportCarriesTheHandWorkedResults) {
     Print_detailed_pdf(pdf);
     EXPECT_EQ(Page_count(pdf), 3);
     Rasterise(pdf);
-    Expect_nothing_below_the_margin_or_overlapping(Words(pdf), {1, 3});
+    Expect_nothing_below_the_margin_or_overlapping(Words(pdf));
 
     // Page 3 in reading order: the rows of span 1 at x = 0.00 ... 5.00, as
     // worked out by hand and as the result grid shows them.
@@ -200,6 +163,70 @@ TEST_F(Printed_start_up, DetailedReportCarriesTheHandWorkedResults) {
     EXPECT_EQ(reactions, QStringList({"1 12.94 0.00", "2 43.13 0.00", "3 12.94 0.00"}));
 }
 
+// Texts that stood almost on each other: the lines of the notes of the
+// section table, and each heading below a group of load tables, whose
+// uniform table has five rows whatever it holds.
+TEST_F(Printed_start_up, StackedLinesAndTheHeadingsBelowTheLoadTablesKeepAGap) {
+    for (const char* language : {"Eng", "Nor"}) {
+        SCOPED_TRACE(language);
+        lang = language;
+        const QString pdf = Output_folder() + "/report_gaps_" + language + ".pdf";
+        std::vector<Draw_call> calls;
+        {
+            report_test::Pdf_canvas printed(pdf);
+            Print_report(*printed.canvas);
+            calls = printed.Calls();
+        }
+        Rasterise(pdf);
+        const std::vector<Word> words = Words(pdf);
+
+        // The section table's box runs from y 245 down to 217; its second
+        // column (x 37 to 58) holds "Profile- / dimension" and the note.
+        std::vector<Word> column;
+        for (const Word& w : words)
+            if (w.page == 1 && w.x_min > 37.5 && w.x_min < 58 && w.y_max < 240 && w.y_min > 216) column.push_back(w);
+        std::sort(column.begin(), column.end(), [](const Word& a, const Word& b) { return a.y_max > b.y_max; });
+        std::vector<Word> lines;  // the first word of each line, top down
+        for (const Word& w : column)
+            if (lines.empty() || lines.back().y_max - w.y_max > 1.0) lines.push_back(w);
+        ASSERT_EQ(lines.size(), lang == "Eng" ? 4u : 5u);
+        for (std::size_t i = 1; i < lines.size(); ++i)
+            EXPECT_GE(lines[i - 1].y_min - lines[i].y_max, 0.4)
+                << lines[i - 1].text.toStdString() << " over " << lines[i].text.toStdString();
+        EXPECT_GE(lines.back().y_min, 217 + 0.3) << "inside the box";
+
+        // Each heading below the tables: a gap under the uniform table's
+        // bottom line (x 15 to 42) above it, on the calls and on the page.
+        const QString headings[] = {
+            lang == "Eng" ? "Variable loads Q1: " : "Variabel last Q1: ",
+            lang == "Eng" ? "Variable loads Q2: " : "Variabel last Q2: ",
+            lang == "Eng" ? "3.2  Plots of beam and loadings " : "3.2  Plot av bjelke og laster"};
+        for (const QString& heading : headings) {
+            SCOPED_TRACE(heading.toStdString());
+            const auto found = report_test::Texts(report_test::Page(calls, 1), heading);
+            ASSERT_EQ(found.size(), 1u);
+            const double top = found[0].p1.y();
+            double line = 1e9;
+            for (const Draw_call& c : report_test::Page(calls, 1))
+                if (c.kind == Draw_call::Kind::line && c.p1.y() == c.p2.y() && std::abs(c.p1.x() - 15) < 1e-3 &&
+                    std::abs(c.p2.x() - 42) < 1e-3 && c.p1.y() > top)
+                    line = std::min(line, c.p1.y());
+            ASSERT_LT(line, 1e9);
+            EXPECT_GE(line - top, 1.9);
+            const QString first = heading.split(' ', Qt::SkipEmptyParts)[0];
+            bool on_page = false;
+            for (const Word& w : words)
+                if (w.page == 1 && w.text == first && std::abs(w.x_min - 15) < 0.5 && w.y_max < line &&
+                    w.y_max > line - 5) {
+                    on_page = true;
+                    EXPECT_GE(line - w.y_max, 1.5);
+                }
+            EXPECT_TRUE(on_page);
+        }
+    }
+    lang = "Eng";
+}
+
 // The heaviest input the load windows allow, analysed with the analysis's
 // own fakes of the windows.
 class Printed_worst_case : public ::testing::Test {
@@ -233,9 +260,7 @@ void Expect_whole_tables(bool concentrated) {
     // Page count: the plots move to page 2, the diagrams to page 3; the
     // forces table fills the pages from 4 on, with its title on each.
     const int pages = Page_count(pdf);
-    std::vector<int> table_pages{1};
-    for (int p = 4; p <= pages; ++p) table_pages.push_back(p);
-    Expect_nothing_below_the_margin_or_overlapping(words, table_pages);
+    Expect_nothing_below_the_margin_or_overlapping(words);
     int forces_titles = 0, support_titles = 0;
     for (const Word& w : words) {
         // The letter-spaced titles come out letter by letter.

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QString>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -55,6 +56,33 @@ inline std::vector<Draw_call> Texts_equal(const std::vector<Draw_call>& calls, c
     for (const Draw_call& c : calls)
         if (c.kind == Draw_call::Kind::text && c.text == text) out.push_back(c);
     return out;
+}
+
+// The width of text in report units, in the font of the plots' labels.
+inline double Label_width(const QString& text, const QString& font = QStringLiteral("Arial"), double size = 7) {
+    Report_page page;
+    page.canvas.Set_font_name(font);
+    page.canvas.Set_font_size(size);
+    return page.canvas.Text_width(text);
+}
+
+// The box of a text call in report units: from its top-left corner one text
+// line down and its width right, measured in the call's font.
+struct Text_box {
+    double left, right, bottom, top;
+};
+inline Text_box Box_of(const Draw_call& text) {
+    Report_page page;
+    page.canvas.Set_font_name(text.font_name);
+    page.canvas.Set_font_size(text.font_size);
+    page.canvas.Set_font_bold(text.font_bold);
+    const double w = page.canvas.Text_width(text.text), h = page.canvas.Text_height();
+    return {text.p1.x(), text.p1.x() + w, text.p1.y() - h, text.p1.y()};
+}
+inline bool Over_each_other(const Text_box& a, const Text_box& b) {
+    constexpr double touch = 1e-6;
+    return std::min(a.right, b.right) - std::max(a.left, b.left) > touch &&
+           std::min(a.top, b.top) - std::max(a.bottom, b.bottom) > touch;
 }
 
 inline bool Near(double a, double b, double tolerance = 1e-3) { return std::fabs(a - b) <= tolerance; }

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <string>
@@ -15,6 +16,7 @@
 #include "analysis/data_model.h"
 #include "platform/style.h"
 #include "settings/combination_info_windows.h"
+#include "tests/support/ui/picture_checks.h"
 
 namespace {
 
@@ -83,7 +85,7 @@ TEST_F(Combination_info_test, EachAnnexWindowShowsItsExpressionsAndTextsInBothLa
         for (const char* language : {"Eng", "Nor"}) {
             SCOPED_TRACE(std::string(c.annex) + " " + language);
             lang = language;
-            const bool norwegian = c.caption_no && lang == "Nor";
+            const bool norwegian = c.caption_no && Is_norwegian();
             Combination_info_window w(Kind(c.annex), 15360);
             w.Form_Activate();
             EXPECT_EQ(w.objectName(), c.window);
@@ -198,20 +200,58 @@ TEST_F(Combination_info_test, OkUnloadsTheWindow) {
     EXPECT_EQ(w.result(), QDialog::Accepted);
 }
 
+// The Norwegian window at its design client area of 6504 x 5484 twips
+// (434 x 366 pixels) and the user window 0.39 of a main window 15360 twips
+// wide, 5016 high (399 x 334): blue only in the explanation lines (two,
+// above Frame1 at 1080 twips; in the user window three above the ULS frame
+// at 1440 and the box Label17 at 3720, 1560 within Frame3), the expressions
+// or factor rows in their frames and the OK button's caption at its place.
 TEST_F(Combination_info_test, GrabsOfTheNorwegianAndTheUserWindow) {
+    using namespace test_pictures;
+    struct Grab_case {
+        const char* code;
+        const char* file;
+        QSize size;
+        QRect blue_lines;  // the explanation lines, and all the blue above the frames
+        int blue_line_count;
+        QRect rows;  // two rows of dark text: the 6.10a and 6.10b expressions, or rows a and b
+        QRect ok;
+    };
+    // Frame3 at 0.019 of the window width: 123.6 twips in the Norwegian
+    // window, 113.8 in the user window.
+    const Grab_case cases[] = {
+        {"Nor", "combination_window_no.png", {434, 366}, {0, 0, 434, 72}, 2, {88, 100, 336, 64}, {168, 296, 57, 33}},
+        {"Use", "combination_window_user.png", {399, 334}, {0, 0, 399, 96}, 3, {88, 166, 150, 54}, {280, 224, 57, 33}},
+    };
     lang = "Nor";
-    for (const auto& [code, file] :
-         {std::pair{"Nor", "combination_window_no.png"}, std::pair{"Use", "combination_window_user.png"}}) {
-        Combination_info_window w(Kind(code), 15360);
+    for (const Grab_case& c : cases) {
+        SCOPED_TRACE(c.code);
+        Combination_info_window w(Kind(c.code), 15360);
         w.Form_Activate();
         w.show();
         QApplication::processEvents();
+        const QImage picture = w.grab().toImage();
         const QByteArray out = qgetenv("VEXO_TEST_OUTPUT");
         if (!out.isEmpty()) {
             QDir().mkpath(QString::fromLocal8Bit(out));
-            EXPECT_TRUE(w.grab().save(QString::fromLocal8Bit(out) + "/" + file));
+            EXPECT_TRUE(picture.save(QString::fromLocal8Bit(out) + "/" + c.file));
         }
         w.close();
+
+        ASSERT_EQ(picture.size(), c.size);
+        EXPECT_EQ(Text_lines(picture, c.blue_lines, Bluish), c.blue_line_count);
+        EXPECT_EQ(Text_lines(picture, c.rows, Dark), 2);
+        EXPECT_EQ(Count(picture, c.rows, Bluish), 0);
+        EXPECT_EQ(Text_lines(picture, c.ok, Dark), 1);
+        const int below = c.blue_lines.bottom() + 1;
+        if (std::string(c.code) == "Nor") {
+            EXPECT_EQ(Count(picture, QRect(0, below, 434, 366 - below), Bluish), 0);
+        } else {
+            // Label17, 1695 x 1215 twips at (113.8 + 3720, 1560): several
+            // lines of blue, and no blue left of it below the top lines.
+            EXPECT_GE(Text_lines(picture, QRect(256, 104, 113, 81), Bluish), 3);
+            EXPECT_EQ(Count(picture, QRect(0, below, 250, 334 - below), Bluish), 0);
+        }
     }
 }
 

@@ -13,19 +13,17 @@
 #include <string>
 #include <vector>
 
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include "analysis/data_model.h"
 #include "analysis/defaults.h"
 #include "analysis/record_files.h"
 #include "analysis/services.h"
 #include "settings/default_data.h"
+#include "tests/support/core/file_faults.h"
 
 namespace {
+
+using file_faults::Failing_sink;
+using file_faults::Lock_folder;
 
 const char* const read_warning = "Error occurred trying to Use open Vexo_defaultdata  , please retry.";
 const char* const write_warning = "Error occurred trying to Use write Vexo_defaultdata  , please retry.";
@@ -58,24 +56,6 @@ QByteArray Le32f(float v) {
     for (int i = 0; i < 4; ++i) b.append(static_cast<char>((u >> (8 * i)) & 0xFF));
     return b;
 }
-// Makes a folder refuse new entries (lock) or take them again: read-only
-// permissions for a user; for root, which passes them by, the immutable
-// attribute. false when neither can be set on this system.
-bool Lock_folder(const QString& folder, bool lock) {
-    const QByteArray path = folder.toLocal8Bit();
-    if (geteuid() != 0) return chmod(path.constData(), lock ? 0555 : 0755) == 0;
-    const int fd = open(path.constData(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return false;
-    int flags = 0;
-    bool ok = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-    if (ok) {
-        flags = lock ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-        ok = ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-    }
-    close(fd);
-    return ok;
-}
-
 uint32_t Bits(float v) {
     uint32_t u = 0;
     std::memcpy(&u, &v, 4);
@@ -227,7 +207,9 @@ TEST_F(Default_data_file, AFolderThatCannotBeMadeGivesTheWriteWarning) {
     data_folder = (temp_.path() + "/blocker/Vexo EC/").toStdString();
     EXPECT_FALSE(Save_default_data());
     ASSERT_EQ(messages_.shown.size(), 1u);
-    EXPECT_EQ(messages_.shown[0].text, write_warning);
+    EXPECT_EQ(messages_.shown[0].text,
+              std::string(write_warning) + "\nThe file " + Default_data_path() +
+                  " could not be written: a file stands where a folder of the path should be.");
     EXPECT_EQ(messages_.shown[0].style, msgbox::exclamation);
 }
 
@@ -359,16 +341,69 @@ TEST_F(Default_data_file, ASaveThatCannotWriteSaysSoAndLeavesTheOldFileWhole) {
     Write_file(old_bytes);
 
     const QString folder = QString::fromStdString(data_folder);
-    if (!Lock_folder(folder, true)) GTEST_SKIP() << "the folder cannot be made unwritable here";
+    if (!Lock_folder(data_folder, true)) GTEST_SKIP() << "the folder cannot be made unwritable here";
     annex = "Swe";
     const bool saved = Save_default_data();
-    Lock_folder(folder, false);
+    Lock_folder(data_folder, false);
 
     EXPECT_FALSE(saved);
     ASSERT_EQ(messages_.shown.size(), 1u);
-    EXPECT_EQ(messages_.shown[0].text, write_warning);
+    EXPECT_EQ(messages_.shown[0].text, std::string(write_warning) + "\nFilen " + Default_data_path() +
+                                           " kunne ikke skrives: det er ikke tillatt å skrive der.");
     EXPECT_EQ(Read_file(), old_bytes);
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 1) << "no temporary file is left";
+}
+
+// The disk is full after N bytes: before the record, inside it, at its end,
+// inside the tail, one byte short of the whole. The old record and its tail
+// stay byte for byte, and the warning names the file and the reason, once.
+TEST_F(Default_data_file, ADiskFullAfterNBytesLeavesTheOldFileWithItsTail) {
+    Set_distinct_settings();
+    ASSERT_TRUE(Save_default_data());
+    const QByteArray old_bytes = Read_file() + QByteArray(5000, 't');
+    Write_file(old_bytes);
+    const std::string folder = data_folder;
+    annex = "Swe";
+    for (const char* language : {"Eng", "Nor"})
+        for (long n : {0L, 20L, 66L, 2000L, 5065L}) {
+            SCOPED_TRACE(std::string(language) + " " + std::to_string(n));
+            lang = language;
+            messages_.shown.clear();
+            bool saved = true;
+            {
+                Failing_sink disk(n);
+                saved = Save_default_data();
+            }
+            EXPECT_FALSE(saved);
+            ASSERT_EQ(messages_.shown.size(), 1u);
+            const std::string reason =
+                lang == "Eng" ? "\nThe file " + Default_data_path() + " could not be written: the disk is full."
+                              : "\nFilen " + Default_data_path() + " kunne ikke skrives: disken er full.";
+            EXPECT_EQ(messages_.shown[0].text, write_warning + reason);
+            EXPECT_EQ(messages_.shown[0].style, msgbox::exclamation);
+            EXPECT_EQ(Read_file(), old_bytes);
+            EXPECT_EQ(file_faults::Listing(folder), std::vector<std::string>{default_file_name});
+        }
+}
+
+// A real full disk where the machine allows one: an old file of 5066 bytes
+// (the record and a tail) on a small tmpfs filled to the last byte.
+TEST_F(Default_data_file, ARealFullDiskLeavesTheOldFileWithItsTail) {
+    file_faults::Small_disk disk(16);
+    if (!disk.mounted()) GTEST_SKIP() << "a small tmpfs needs root";
+    data_folder = disk.path + "/";
+    Set_distinct_settings();
+    ASSERT_TRUE(Save_default_data());
+    const QByteArray old_bytes = Read_file() + QByteArray(5000, 't');
+    Write_file(old_bytes);
+    ASSERT_GT(disk.Fill(), 0);
+    annex = "Swe";
+    EXPECT_FALSE(Save_default_data());
+    ASSERT_EQ(messages_.shown.size(), 1u);
+    EXPECT_EQ(messages_.shown[0].text,
+              write_warning + ("\nFilen " + Default_data_path() + " kunne ikke skrives: disken er full."));
+    EXPECT_EQ(Read_file(), old_bytes);
+    EXPECT_EQ(file_faults::Listing(disk.path), (std::vector<std::string>{default_file_name, "filler"}));
 }
 
 }  // namespace

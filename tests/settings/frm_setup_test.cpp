@@ -10,6 +10,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "platform/twips.h"
 #include "settings/default_data.h"
 #include "tests/settings/setup_fixture.h"
 
@@ -58,6 +59,28 @@ TEST_F(Setup_window_test, TheAnnexListHoldsTheSevenAnnexesAtStartUpAndAtEveryOpe
         if (opening == 0) {
             EXPECT_EQ(shown, loaded) << "the first opening shows the window the start-up loaded";
         }
+    }
+}
+
+TEST_F(Setup_window_test, FillingTheAnnexListReplacesWhatItHeldAndChoosesNone) {
+    QComboBox list;
+    list.addItem("left over");
+    list.setCurrentIndex(0);
+    Fill_annex_list(list);
+    Expect_annex_items(&list);
+    EXPECT_EQ(list.currentIndex(), -1);
+}
+
+// The window is 0.38 of the main window's width and 0.4 of its height, at
+// the start-up's loading (inside the main window's own making) as at an
+// opening; the main window has its nominal 15360 x 10800 twips.
+TEST_F(Setup_window_test, TheWindowIsSizedFromTheMainWindow) {
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening == 0 ? "start-up" : "opening");
+        frmSetup& w = opening == 0 ? *Loaded_setup_window() : Open_setup();
+        EXPECT_DOUBLE_EQ(w.Twips(&w).width, 0.38 * 15360);
+        EXPECT_DOUBLE_EQ(w.Twips(&w).height, 0.4 * 10800);
+        EXPECT_EQ(w.width(), Twips_to_pixels(0.38 * 15360));
     }
 }
 

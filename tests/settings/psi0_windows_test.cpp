@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -18,6 +19,7 @@
 #include "analysis/main_form.h"
 #include "platform/style.h"
 #include "settings/psi0_windows.h"
+#include "tests/support/ui/picture_checks.h"
 
 namespace {
 
@@ -139,7 +141,7 @@ TEST_F(Psi0_windows_test, EveryWindowShowsItsAnnexRowsInOrderWhateverTheSettings
             Psi0_window w(Kind(c.annex), 15360, 10800);
             w.Form_Activate();
             EXPECT_EQ(w.objectName(), c.window);
-            if (std::string(c.annex) == "Nor" && lang == "Nor") continue;  // its Norwegian set, below
+            if (std::string(c.annex) == "Nor" && Is_norwegian()) continue;  // its Norwegian set, below
             EXPECT_EQ(w.windowTitle().toStdString(), c.caption);
             EXPECT_EQ(w.Fra_build_cat->title().toStdString(), c.frame);
             ASSERT_EQ(w.rows.size(), c.rows.size());
@@ -327,17 +329,38 @@ TEST_F(Psi0_windows_test, UserFactorsAndUnknownCodesOpenNothing) {
     }
 }
 
+// The Danish window from a main window of 15360 x 10800 twips: 0.5 and 0.7
+// of it, 7680 x 7560 twips (512 x 504 pixels); the frame at 0.02, 0.03 of
+// the window, 0.92 x 0.78 of it (471 x 393 pixels at 10, 15); the white
+// picture box at 0.05, 0.05 of the frame, 0.9 x 0.92 of it (424 x 362 at
+// 34, 35); the twelve value labels at 0.7 of the frame's width inside it
+// (x 364, 57 wide); OK (735 x 495) at 0.4 of the frame's width, 100 twips
+// under the frame (188, 415); nothing under OK.
 TEST_F(Psi0_windows_test, GrabOfTheDanishWindow) {
+    using namespace test_pictures;
     Psi0_window w(Kind("Den"), 15360, 10800);
     w.Form_Activate();
     w.show();
     QApplication::processEvents();
+    const QImage picture = w.grab().toImage();
     const QByteArray out = qgetenv("VEXO_TEST_OUTPUT");
     if (!out.isEmpty()) {
         QDir().mkpath(QString::fromLocal8Bit(out));
-        EXPECT_TRUE(w.grab().save(QString::fromLocal8Bit(out) + "/psi0_window_den.png"));
+        EXPECT_TRUE(picture.save(QString::fromLocal8Bit(out) + "/psi0_window_den.png"));
     }
     w.close();
+
+    ASSERT_EQ(picture.size(), QSize(512, 504));
+    const QColor white(Qt::white);
+    for (const QPoint& corner : {QPoint(36, 37), QPoint(455, 37), QPoint(36, 394), QPoint(455, 394)})
+        EXPECT_EQ(picture.pixelColor(corner), white) << corner.x() << ", " << corner.y();
+    // Inside the frame but outside the picture box: the window's colour.
+    for (const QPoint& beside : {QPoint(22, 200), QPoint(470, 200)})
+        EXPECT_NE(picture.pixelColor(beside), white) << beside.x() << ", " << beside.y();
+    EXPECT_EQ(Text_lines(picture, QRect(364, 35, 57, 362), Dark), 12);
+    EXPECT_EQ(Text_lines(picture, QRect(188, 415, 49, 33), Dark), 1);
+    const QColor background = picture.pixelColor(500, 495);
+    EXPECT_EQ(Count(picture, QRect(0, 452, 512, 52), [&](const QColor& c) { return !Near(c, background, 12); }), 0);
 }
 
 }  // namespace

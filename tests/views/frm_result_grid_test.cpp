@@ -71,54 +71,62 @@ TEST_F(Result_grid_window_test, StartUpBeamShowsTheClosedFormResults) {
     ASSERT_EQ(load_mode, 1);
     EXPECT_FLOAT_EQ(lf.lf_g_610a, 1.35f);
     EXPECT_FLOAT_EQ(lf.lf_q1_610a, 1.05f);  // 1.5 x psi0 0.7
-    const double L = 5.0;
-    const double q = 1.35 * 2.0 + 1.05 * 4.0;  // 6.9 kN/m
+    // L = 5 m, q = 1.35 x 2.0 + 1.05 x 4.0 = 6.9 kN/m.
     Open();
-    const auto f = [](double v) { return Format(v, "##0.0"); };
 
     ASSERT_EQ(window->grid->Rows(), 27);
     // Reactions in grey: node 1 row 4, node 2 the separating row 15, node 3 row 26.
-    EXPECT_EQ(Cell(4, 6), f(3 * q * L / 8));    // 12.9
-    EXPECT_EQ(Cell(15, 6), f(10 * q * L / 8));  // 43.1
-    EXPECT_EQ(Cell(26, 6), f(3 * q * L / 8));
+    EXPECT_EQ(Cell(4, 6), "12.9");   // 3qL/8 = 12.94
+    EXPECT_EQ(Cell(15, 6), "43.1");  // 10qL/8 = 43.125, just below in single precision
+    EXPECT_EQ(Cell(26, 6), "12.9");
     for (int r : {4, 15, 26}) {
         EXPECT_EQ(Cell(r, 7), "0.0") << r;
         EXPECT_EQ(Cell(r, 8), "0.0") << r;  // rollers carry no moment
         EXPECT_EQ(Cell(r, 9), "0.0") << r;
     }
     // The inner support moment at the end of span 1 and the start of span 2.
-    EXPECT_EQ(Cell(14, 4), f(q * L * L / 8));  // 21.6
-    EXPECT_EQ(Cell(16, 4), f(q * L * L / 8));
+    EXPECT_EQ(Cell(14, 4), "21.6");  // qL²/8 = 21.56
+    EXPECT_EQ(Cell(16, 4), "21.6");
     EXPECT_EQ(Cell(14, 5), "0.0");
     // Shear at the span ends.
-    EXPECT_EQ(Cell(4, 2), f(3 * q * L / 8));
-    EXPECT_EQ(Cell(14, 3), f(-5 * q * L / 8));  // -21.6
-    EXPECT_EQ(Cell(16, 2), f(5 * q * L / 8));
-    EXPECT_EQ(Cell(26, 3), f(-3 * q * L / 8));
-    // Span 1 at its tenths.
+    EXPECT_EQ(Cell(4, 2), "12.9");
+    EXPECT_EQ(Cell(14, 3), "-21.6");  // 5qL/8 = 21.56
+    EXPECT_EQ(Cell(16, 2), "21.6");
+    EXPECT_EQ(Cell(26, 3), "-12.9");
+    // Span 1 at its tenths: M(x) = 12.9375 x - 3.45 x² (sagging up to x = 3.75,
+    // shown negative), V(x) = 12.9375 - 6.9 x.
+    struct Tenth {
+        const char *x, *m_min, *v_max, *v_min;
+    };
+    const Tenth tenths[] = {
+        {"0.500", "-5.6", "9.5", ""},   {"1.000", "-9.5", "6.0", ""},    {"1.500", "-11.6", "2.6", ""},
+        {"2.000", "-12.1", "", "-0.9"}, {"2.500", "-10.8", "", "-4.3"},  {"3.000", "-7.8", "", "-7.8"},
+        {"3.500", "-3.0", "", "-11.2"}, {"4.000", nullptr, "", "-14.7"}, {"4.500", nullptr, "", "-18.1"},
+    };
     for (int k = 1; k <= 9; ++k) {
-        const double x = L * k / 10;
-        const double m = 3 * q * L * x / 8 - q * x * x / 2;  // sagging > 0 here
-        const double v = 3 * q * L / 8 - q * x;
+        const Tenth& e = tenths[k - 1];
         const int r = 4 + k;
-        EXPECT_EQ(Cell(r, 1), Format(x, "##0.000")) << x;
-        if (m > 0.05) {
-            EXPECT_EQ(Cell(r, 5), f(-m)) << x;
-            EXPECT_EQ(Cell(r, 4), "") << x;
+        SCOPED_TRACE(e.x);
+        EXPECT_EQ(Cell(r, 1), e.x);
+        if (e.m_min) {
+            EXPECT_EQ(Cell(r, 5), e.m_min);
+            EXPECT_EQ(Cell(r, 4), "");
         }
-        if (v > 0.05) {
-            EXPECT_EQ(Cell(r, 2), f(v)) << x;
+        if (*e.v_max) {
+            EXPECT_EQ(Cell(r, 2), e.v_max);
         }
-        if (v < -0.05) {
-            EXPECT_EQ(Cell(r, 3), f(v)) << x;
+        if (*e.v_min) {
+            EXPECT_EQ(Cell(r, 3), e.v_min);
         }
-        EXPECT_EQ(Cell(r, 10), "") << x;  // no upward deflection
+        EXPECT_EQ(Cell(r, 10), "");  // no upward deflection
     }
-    // Mid-span deflection, mm.
-    const double w = lf.lf_g_sls * 2.0 + lf.lf_q1_sls * 4.0;
-    const double ei = emod * 1000.0 * static_cast<double>(iyy_span[1]) / 1e12;  // kNm2
-    EXPECT_EQ(Cell(9, 11), f(-w * std::pow(L, 4) / (192 * ei) * 1000));
-    EXPECT_EQ(Cell(21, 11), f(-w * std::pow(L, 4) / (192 * ei) * 1000));
+    // Mid-span deflection, mm: w = 1.0 x 2.0 + 1.0 x 4.0 kN/m on the I-section
+    // 300 x 25 / 200 x 15 / 600 x 12 (I = 9.628e8 mm4 about its centroid at
+    // 372.3 mm), EI = 2.022e5 kNm2: 6 x 5^4 / (192 EI) = 0.097 mm.
+    EXPECT_FLOAT_EQ(lf.lf_g_sls, 1.0f);
+    EXPECT_FLOAT_EQ(lf.lf_q1_sls, 1.0f);
+    EXPECT_EQ(Cell(9, 11), "-0.1");
+    EXPECT_EQ(Cell(21, 11), "-0.1");
 
     const QString file = Output_folder() + "/result_grid_start_up.png";
     EXPECT_TRUE(window->grab().save(file, "PNG")) << file.toStdString();

@@ -25,13 +25,14 @@ TEST(Label_layout, AFreePlaceIsTheNearestOneBesideTheLabelsAlreadyThere) {
         {"across the right edge", {480, 10, 30, 10}, {}, true, 470, 10},
         {"across the bottom edge", {100, 95, 30, 10}, {}, true, 100, 90},
         {"over a label, moved right", {105, 10, 30, 10}, {{100, 10, 20, 10}}, true, 123, 10},
+        {"touching a label, moved to the gap", {120, 14, 30, 10}, {{100, 10, 20, 10}}, true, 123, 14},
         {"over a label, moved left", {95, 10, 30, 10}, {{110, 10, 40, 10}}, true, 77, 10},
         {"another line is free", {100, 21, 30, 10}, {{100, 10, 30, 10}}, true, 100, 21},
         {"no place near enough", {100, 10, 30, 10}, {{40, 10, 150, 10}}, false, 0, 0},
         {"between two, moved past both", {100, 10, 30, 10}, {{90, 10, 20, 10}, {111, 10, 20, 10}}, true, 134, 10},
     };
     for (const Case& c : cases) {
-        const auto place = Free_label_place(c.wanted, c.taken, 500, 100, 40);
+        const auto place = Free_label_place(c.wanted, c.taken, QRectF(0, 0, 500, 100), 40);
         ASSERT_EQ(place.has_value(), c.placed) << c.what;
         if (!place) continue;
         EXPECT_DOUBLE_EQ(place->left(), c.left) << c.what;
@@ -43,10 +44,12 @@ TEST(Label_layout, AFreePlaceIsTheNearestOneBesideTheLabelsAlreadyThere) {
 
 TEST(Label_layout, ALabelThatKeepsItsOrderOnlyMovesRight) {
     // Nearer to the left of the label there, but kept to its right.
-    const auto place = Free_label_place({95, 10, 30, 10}, {{110, 10, 40, 10}}, 500, 100, 60, Label_move::rightward);
+    const auto place =
+        Free_label_place({95, 10, 30, 10}, {{110, 10, 40, 10}}, QRectF(0, 0, 500, 100), 60, Label_move::rightward);
     ASSERT_TRUE(place.has_value());
     EXPECT_DOUBLE_EQ(place->left(), 153);
-    EXPECT_FALSE(Free_label_place({95, 10, 30, 10}, {{110, 10, 40, 10}}, 500, 100, 40, Label_move::rightward));
+    EXPECT_FALSE(
+        Free_label_place({95, 10, 30, 10}, {{110, 10, 40, 10}}, QRectF(0, 0, 500, 100), 40, Label_move::rightward));
 }
 
 TEST(Label_layout, LabelsOfOneDrawingAreNeverPrintedOverEachOther) {
@@ -100,6 +103,32 @@ TEST(Label_layout, APairThatWouldMeetIsPrintedSideBySideInsideThePicture) {
     const double w = c.Text_width(" 2.00 ");
     EXPECT_GE(c.Calls()[1].p1.x(), c.Calls()[0].p1.x() + w);
     EXPECT_LE(c.Calls()[1].p1.x() + c.Text_width(" 3.00 "), 100.0 + 1e-9);
+}
+
+TEST(Label_layout, ARoomKeepsLabelsInsideItsFrameAndLimitsTheMoveInItsUnits) {
+    // The picture is 100 units (500 pixels) wide; the room is x 15..85 with
+    // moves of at most 5 units (25 pixels) and labels 1 unit apart.
+    test_pictures::Image_canvas picture;
+    Canvas& c = picture.canvas;
+    c.Set_font_name("Arial");
+    c.Set_font_size(7);
+    const Label_room room{15, 0, 85, 100, 5, 1};
+    const double w = c.Text_width("8.00");
+    // Wanted across the right edge of the frame: moved inside it.
+    ASSERT_TRUE(Print_label_at(c, 84, 50, "8.00", room));
+    EXPECT_NEAR(c.Calls().back().p1.x(), 85 - w, 1e-6);
+    // Across the left edge.
+    ASSERT_TRUE(Print_label_at(c, 13, 50, "1.00", room));
+    EXPECT_NEAR(c.Calls().back().p1.x(), 15, 1e-6);
+    // Over a label: beside it, 1 unit apart.
+    ASSERT_TRUE(Print_label_at(c, 40, 50, "2.00", room));
+    ASSERT_TRUE(Print_label_at(c, 41, 50, "3.00", room));
+    EXPECT_NEAR(c.Calls().back().p1.x(), 40 + w + 1, 1e-6);
+    // No free place within 5 units: left out, nothing drawn.
+    const std::size_t drawn = c.Calls().size();
+    ASSERT_TRUE(Print_label_at(c, 60, 50, "4.00000000", room));
+    EXPECT_FALSE(Print_label_at(c, 61, 50, "5.00000000", room));
+    EXPECT_EQ(c.Calls().size(), drawn + 1);
 }
 
 }  // namespace

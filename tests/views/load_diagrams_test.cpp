@@ -30,12 +30,12 @@
 #include "platform/picture_box.h"
 #include "platform/style.h"
 #include "platform/twips.h"
-#include "report/load_factor_captions.h"
 #include "tests/support/core/beam_setup.h"
 #include "tests/support/core/case_name.h"
 #include "tests/support/ui/image_canvas.h"
 #include "views/beam_sketch.h"
 #include "views/load_diagrams.h"
+#include "views/load_factor_captions.h"
 #include "views/load_pictures.h"
 
 namespace {

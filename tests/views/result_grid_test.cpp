@@ -111,7 +111,9 @@ TEST_P(Grid_layout, RowsSpansSupportsAndGreyCells) {
         EXPECT_EQ(grid_last_row[s], r0 + 10) << s;
         EXPECT_EQ(Text(r0, 0), std::to_string(s));
         // x = 0, the tenths of the 4 m span, x = L.
-        for (int k = 0; k <= 10; ++k) EXPECT_EQ(Text(r0 + k, 1), Format(0.4 * k, "##0.000")) << s << " " << k;
+        const char* const x_texts[] = {"0.000", "0.400", "0.800", "1.200", "1.600", "2.000",
+                                       "2.400", "2.800", "3.200", "3.600", "4.000"};
+        for (int k = 0; k <= 10; ++k) EXPECT_EQ(Text(r0 + k, 1), x_texts[k]) << s << " " << k;
         for (int r = r0 + 1; r <= r0 + 10; ++r) EXPECT_EQ(Text(r, 0), "") << r;
     }
 
@@ -120,10 +122,12 @@ TEST_P(Grid_layout, RowsSpansSupportsAndGreyCells) {
     std::set<int> support_rows(c.support_rows.begin(), c.support_rows.end());
     for (size_t k = 1; k <= c.support_rows.size(); ++k) {
         const int r = c.support_rows[k - 1];
-        EXPECT_EQ(Text(r, 6), Format(100.0 * k + 1, "##0.0")) << c.name << " support " << k;
-        EXPECT_EQ(Text(r, 7), Format(-(100.0 * k + 2), "##0.0"));
-        EXPECT_EQ(Text(r, 8), Format(100.0 * k + 3, "##0.0"));
-        EXPECT_EQ(Text(r, 9), Format(-(100.0 * k + 4), "##0.0"));
+        // 101.0, -102.0, 103.0, -104.0 for support 1, 201.0, ... for support 2.
+        const std::string hundreds = std::to_string(k);
+        EXPECT_EQ(Text(r, 6), hundreds + "01.0") << c.name << " support " << k;
+        EXPECT_EQ(Text(r, 7), "-" + hundreds + "02.0");
+        EXPECT_EQ(Text(r, 8), hundreds + "03.0");
+        EXPECT_EQ(Text(r, 9), "-" + hundreds + "04.0");
     }
     for (int r = 4; r < c.rows; ++r)
         for (int col = 6; col <= 9; ++col) {
@@ -175,17 +179,27 @@ TEST_F(Grid_fixture, EndRowsShowZerosTenthRowsLeaveThemEmpty) {
     // Row 14 (x = L).
     EXPECT_EQ(Text(14, 3), "-4.4");
     for (int col : {2, 4, 5, 10, 11}) EXPECT_EQ(Text(14, col), "0.0") << col;
-    // Tenths: x = 0.4 .. 3.6.
+    // Tenths: x = 0.4 .. 3.6, with v = 5.4 (1 - x / 2.2) (4.418 at 0.4,
+    // 0.491 at 2.0, -0.491 at 2.4, -3.436 at 3.6), M = -1.35 x (4 - x)
+    // (-1.944 at 0.4, -5.184 at 1.6) and w = -x (4 - x) (-2.56 at 0.8).
+    struct Tenth {
+        const char *v_max, *v_min, *m_min, *defl_min;
+    };
+    const Tenth tenths[] = {
+        {"4.4", "", "-1.9", "-1.4"},  {"3.4", "", "-3.5", "-2.6"},  {"2.5", "", "-4.5", "-3.4"},
+        {"1.5", "", "-5.2", "-3.8"},  {"0.5", "", "-5.4", "-4.0"},  {"", "-0.5", "-5.2", "-3.8"},
+        {"", "-1.5", "-4.5", "-3.4"}, {"", "-2.5", "-3.5", "-2.6"}, {"", "-3.4", "-1.9", "-1.4"},
+    };
     for (int k = 1; k <= 9; ++k) {
         const int r = 4 + k;
-        const double x = 0.4 * k;
-        const double v = 5.4 * (1 - x / 2.2);
-        EXPECT_EQ(Text(r, 2), v > 0.0001 ? Format(v, "##0.0") : "") << x;
-        EXPECT_EQ(Text(r, 3), v < -0.0001 ? Format(v, "##0.0") : "") << x;
-        EXPECT_EQ(Text(r, 4), "") << x;
-        EXPECT_EQ(Text(r, 5), Format(-2.7 * x * (4 - x) / 2, "##0.0")) << x;
-        EXPECT_EQ(Text(r, 10), "") << x;
-        EXPECT_EQ(Text(r, 11), Format(-x * (4 - x), "##0.0")) << x;
+        const Tenth& e = tenths[k - 1];
+        SCOPED_TRACE(testing::Message() << "x = " << 0.4 * k);
+        EXPECT_EQ(Text(r, 2), e.v_max);
+        EXPECT_EQ(Text(r, 3), e.v_min);
+        EXPECT_EQ(Text(r, 4), "");
+        EXPECT_EQ(Text(r, 5), e.m_min);
+        EXPECT_EQ(Text(r, 10), "");
+        EXPECT_EQ(Text(r, 11), e.defl_min);
     }
     EXPECT_EQ(Text(9, 5), "-5.4");  // mid-span
 }

@@ -1,6 +1,7 @@
 #include "tests/support/core/reset_model.h"
 
 #include "analysis/data_model.h"
+#include "analysis/record_files.h"
 #include "analysis/span_loads.h"
 #include "analysis/stiffness.h"
 #include "common/number_text.h"
@@ -257,7 +258,9 @@ void reset_data_model() {
     reset(shared_support_moment);
     reset(no_loads);
     // State kept beside the data model (record_folder, a file location, is
-    // left to the tests that write records).
+    // left to the tests that write records); a record-file failure waiting
+    // to be said is forgotten.
+    Forget_record_file_failures();
     reset(stiffness_singular);
     reset(nodal_load);
     reset(decimal_comma);

@@ -1,12 +1,15 @@
 // Entry point of the window tests: one QApplication on the offscreen platform,
 // with the data and settings folders moved into a temporary folder so that no
-// test ever touches the real home folder.
+// test ever touches the real home folder, and a control name the main window
+// does not have failing the test.
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <clocale>
 #include <cstdlib>
+
+#include "tests/support/ui/unknown_controls.h"
 
 extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
 
@@ -20,6 +23,7 @@ int main(int argc, char** argv) {
     setenv("HOME", base.constData(), 1);
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
+    Fail_tests_on_unknown_controls();
     std::setlocale(LC_NUMERIC, "C");
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -1,9 +1,9 @@
 #pragma once
-// Controls of the main window beyond the platform's: buttons, options and
-// check boxes whose captions wrap onto a second line when they are wider
-// than the control, as the window's narrow buttons and long option captions
-// need (a Qt button draws its caption on one line), and the tab row of the
-// section types.
+// Controls beyond those of controls.h: buttons, options and check boxes
+// whose captions wrap onto a second line when they are wider than the
+// control, as narrow buttons and long option captions need (a Qt button
+// draws its caption on one line), and a tab row whose picture tabs share the
+// room the captioned tabs leave (the main window's section types).
 
 #include <QPushButton>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "mainwindow/command_controls.h"
+#include "platform/command_controls.h"
 
 #include <QPainter>
 #include <QStyleOptionButton>

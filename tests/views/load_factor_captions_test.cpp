@@ -9,9 +9,9 @@
 
 #include "analysis/data_model.h"
 #include "platform/canvas.h"
-#include "report/load_factor_captions.h"
 #include "tests/support/core/case_name.h"
 #include "tests/support/ui/image_canvas.h"
+#include "views/load_factor_captions.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "report/load_factor_captions.h"
+#include "views/load_factor_captions.h"
 
 #include <QColor>
 
@@ -26,7 +26,7 @@ void Write_label(Canvas& picture, float x, float y, const QString& label_nor, co
     picture.Set_font_size(9);
     picture.Set_current(x, y + 90.0f);
     picture.Set_font_bold(false);
-    picture.Print(lang == "Eng" ? label_eng : label_nor);
+    picture.Print(Is_english() ? label_eng : label_nor);
     picture.Set_font_size(7);
 }
 

@@ -1,0 +1,134 @@
+// Labels of the printed plots inside the page frame and apart: whole
+// reports of crowded beams printed to PDF and read back word by word (every
+// page is also rasterised into the build folder to be looked at).
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <cstdlib>
+#include <vector>
+
+#include "analysis/data_model.h"
+#include "analysis/driver.h"
+#include "analysis/load_tables.h"
+#include "analysis/record_files.h"
+#include "platform/dialogs.h"
+#include "report/page_header.h"
+#include "report/print_menu.h"
+#include "tests/report/report_words.h"
+#include "tests/support/core/beam_setup.h"
+#include "tests/support/core/fakes.h"
+#include "tests/support/core/reset_model.h"
+#include "tests/support/core/worst_case_beam.h"
+
+namespace {
+
+using namespace report_tests;
+
+QString Output_folder() {
+    const char* env_out = std::getenv("VEXO_TEST_OUTPUT");
+    const QString folder =
+        env_out ? QString::fromLocal8Bit(env_out) : QCoreApplication::applicationDirPath() + "/test-output";
+    QDir().mkpath(folder);
+    return folder;
+}
+
+// The detailed report, printed by the print command through the captured
+// printer dialog into file, and every page as a PNG at 100 dpi beside it.
+void Print_detailed_pdf(const QString& file) {
+    QFile::remove(file);
+    Message_capture messages;
+    Printer_capture dialog;
+    dialog.answers = {true};
+    dialog.output_file = file;
+    mnumax2_Click(nullptr);
+    EXPECT_EQ(dialog.calls, 1);
+    for (const Message_record& m : messages.messages) ADD_FAILURE() << m.text.toStdString();
+    ASSERT_TRUE(QFile::exists(file));
+    Tool_output("pdftoppm", {"-r", "100", "-png", file, file.left(file.size() - 4)});
+}
+
+// Three spans of 8 m under G 2 and Q1 4 kN/m, and ten Q1 point loads 0.45 m
+// apart in span 2 (3.2 mm on the page, less than a label is wide), all
+// arrangements.
+void Ten_point_loads() {
+    Start_up_beam();
+    Set_beam({8, 8, 8}, "R", "R");
+    load_mode = 2;
+    antE_j = antN_j = 3;
+    for (int16_t s = 1; s <= 3; ++s) {
+        feltE_j[s] = feltN_j[s] = s;
+        qE_j[s] = 2.0f;
+        qN_j[s] = 4.0f;
+    }
+    antN_p = 10;
+    for (int16_t r = 1; r <= 10; ++r) {
+        feltN_p[r] = 2;
+        cN[r] = 1.5f + 0.45f * (r - 1);
+        pN[r] = 5.0f + r;
+    }
+    no_load_q1 = false;
+}
+
+// A 3 m cantilever fixed at the left with G 2 kN/m and a tip load of G 8 kN.
+void Cantilever_with_tip_load() {
+    Start_up_beam();
+    Set_beam({3}, "I", "F", 210000.0, 1.0e8f);
+    antE_j = 1;
+    feltE_j[1] = 1;
+    antN_j = 0;
+    antE_p = 1;
+    feltE_p[1] = 1;
+    cE[1] = 3.0f;
+    pE[1] = 8.0f;
+    no_load_q1 = true;
+}
+
+class Printed_labels : public ::testing::Test {
+protected:
+    void SetUp() override {
+        reset_data_model();
+        record_folder.clear();
+        report_clock = [] { return QDateTime(QDate(2026, 12, 31), QTime(13, 5, 9)); };
+    }
+    void TearDown() override {
+        report_clock = nullptr;
+        report_mode.clear();
+    }
+    Scoped_fakes fakes;
+};
+
+TEST_F(Printed_labels, CrowdedReportsKeepEveryWordInsideTheFrameAndApart) {
+    struct Case {
+        const char* name;
+        void (*beam)();
+    };
+    const Case cases[] = {
+        {"five_spans", [] { Worst_case_beam(false); }},
+        {"five_spans_concentrated", [] { Worst_case_beam(true); }},
+        {"ten_point_loads", Ten_point_loads},
+        {"cantilever_tip_load", Cantilever_with_tip_load},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reset_data_model();
+        c.beam();
+        Build_calculation_points();
+        Run_calculation();
+        for (int s = 1; s <= nspans; ++s) span_loaded[s] = true;  // as the load reading leaves them
+        const QString pdf = Output_folder() + "/report_crowded_" + c.name + ".pdf";
+        Print_detailed_pdf(pdf);
+        const std::vector<Word> words = Words(pdf);
+        ASSERT_FALSE(words.empty());
+        for (const Word& w : Words_outside_the_frame(words))
+            ADD_FAILURE() << "outside: \"" << w.text.toStdString() << "\" p" << w.page << " x " << w.x_min << ".."
+                          << w.x_max << " y " << w.y_min;
+        for (const auto& [a, b] : Overlapping_words(words))
+            ADD_FAILURE() << "over each other: \"" << a.text.toStdString() << "\" and \"" << b.text.toStdString()
+                          << "\" p" << a.page << " at " << a.x_min << ", " << a.y_min;
+    }
+}
+
+}  // namespace

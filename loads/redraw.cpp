@@ -26,6 +26,7 @@ struct Held_picture {
 std::array<Held_picture, 3> held{};
 bool hold_next = false;  // the next reading marks its pictures
 bool holding = false;    // the reading under way marks its pictures
+int open_scopes = 0;
 
 Held_picture& Held(Load_group group) { return held[static_cast<size_t>(group)]; }
 
@@ -136,12 +137,14 @@ void Readplot_q1_loads() { Readplot_variable(Load_group::Q1, no_load_q1); }
 void Readplot_q2_loads() { Readplot_variable(Load_group::Q2, no_load_q2); }
 
 Load_pictures_drawn_once::Load_pictures_drawn_once() {
-    held = {};
+    ++open_scopes;
     hold_next = true;
 }
 
 Load_pictures_drawn_once::~Load_pictures_drawn_once() {
     hold_next = false;
+    // A scope within another leaves the marks to the outer one.
+    if (--open_scopes > 0) return;
     for (Load_group group : all_load_groups) {
         const Held_picture picture = Held(group);
         Held(group) = {};

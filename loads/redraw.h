@@ -27,7 +27,7 @@ void Redraw_load_pictures();
 // recalculation's) clears and draws them as ever, which settles the marks;
 // the end of the scope draws the pictures still marked, as that first
 // reading would have drawn them (a recalculation that stopped before its
-// drawing, or none).
+// drawing, or none). A scope within another leaves that to the outer one.
 class Load_pictures_drawn_once {
 public:
     Load_pictures_drawn_once();

@@ -101,6 +101,31 @@ TEST_F(Load_window_commands, WithoutARecalculationThatDrawsOkDrawsThePicturesOnc
     }
 }
 
+// The readings of a scope draw nothing; its end draws each picture once
+// after clearing it, and a scope within it leaves that to it.
+TEST_F(Load_window_commands, AReadingInAScopeIsDrawnAtTheEndOfTheOutermostScope) {
+    Put_row(G::G, K::uniform, 0, {"1", "3.00"});
+    Put_row(G::Q1, K::uniform, 0, {"2", "4.00"});
+    {
+        const Load_pictures_drawn_once outer;
+        Redraw_load_pictures();
+        {
+            const Load_pictures_drawn_once inner;
+            Redraw_load_pictures();
+        }
+        EXPECT_TRUE(drawing.drawn.empty());
+        EXPECT_EQ(services_fake.Cleared("Picegenlast"), 0);
+    }
+    EXPECT_EQ(drawing.Count(G::G), 1);
+    EXPECT_EQ(drawing.Count(G::Q1), 1);
+    EXPECT_EQ(drawing.Count(G::Q2), 0);
+    EXPECT_EQ(services_fake.Cleared("Picegenlast"), 1);
+    EXPECT_EQ(services_fake.Cleared("Picnyttelast_2"), 1);
+    // Outside a scope a reading draws at once.
+    Redraw_load_pictures();
+    EXPECT_EQ(drawing.Count(G::G), 2);
+}
+
 TEST_F(Load_window_commands, ARefusedRowKeepsItsWindowOpenAndBlocksTheAnalysis) {
     Load_window& w = frm_V_egenlast();
     Put_row(G::G, K::point, 0, {"1", "10.00", "6.00"});  // beyond the 5 m span

@@ -211,9 +211,14 @@ Canvas::Made_font& Canvas::Made() const {
         if (made.name == font_name_ && made.size == size && made.bold == font_bold_ && made.italic == font_italic_)
             return made;
     if (made_fonts_.size() >= fonts_kept) made_fonts_.erase(made_fonts_.begin());
-    made_fonts_.push_back(
-        Made_font{font_name_, size, font_bold_, font_italic_, Program_font(font_name_, size, font_bold_, font_italic_),
-                  0, {}, {}});
+    made_fonts_.push_back(Made_font{font_name_,
+                                    size,
+                                    font_bold_,
+                                    font_italic_,
+                                    Program_font(font_name_, size, font_bold_, font_italic_),
+                                    0,
+                                    {},
+                                    {}});
     return made_fonts_.back();
 }
 

@@ -32,8 +32,8 @@
 #include <QFont>
 #include <QGlyphRun>
 #include <QHash>
-#include <QList>
 #include <QImage>
+#include <QList>
 #include <QPoint>
 #include <QPointF>
 #include <QRectF>

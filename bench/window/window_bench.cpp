@@ -255,7 +255,8 @@ void BM_window_heaviest_beam_span_change(benchmark::State& state) {
         Repaint(form);
         benchmark::DoNotOptimize(env_m_max[1][2]);
     }
-    if (span_input_error || n_arrangements != 17) state.SkipWithError("the change was refused or nothing was calculated");
+    if (span_input_error || n_arrangements != 17)
+        state.SkipWithError("the change was refused or nothing was calculated");
 }
 
 double Percentile_95(const std::vector<double>& v) {

@@ -62,7 +62,7 @@ inline float plot_x0 = 0.0f;
 inline float plot_beam_y0 = 0.0f;
 
 // ---- Codes ----------------------------------------------------------------------
-inline Fixed_text<3> lang;      // "Eng" or "Nor"
+inline Fixed_text<3> lang;  // "Eng" or "Nor"
 // The language of the texts; a code that is neither is treated by each caller
 // as it always was, so both tests are kept.
 inline bool Is_english() { return lang == "Eng"; }

@@ -125,7 +125,11 @@ void Check_section_data() {
     // Data without a fault are reported too, so that the mark of an earlier
     // fault goes.
     const Section_fault fault = First_section_fault();
-    if (fault.kind != Section_fault_kind::none) section_error = true;
+    if (fault.kind != Section_fault_kind::none) {
+        section_error = true;
+        // Nothing of the section as it was stays behind the report.
+        Clear_all_results();
+    }
     services->Report_section_fault(fault);
 }
 
@@ -151,8 +155,10 @@ void Set_window_title() {
         program_title = title;
         window_title = program_title;
     }
-    main_form->Set_caption(window_title + " : " + current_file);
+    main_form->Set_caption(Main_window_caption());
 }
+
+std::string Main_window_caption() { return window_title + " : " + current_file; }
 
 void Clear_all_results() {
     Clear_load_case_results();
@@ -164,6 +170,11 @@ void Clear_all_results() {
     services->Clear_picture("Picresult");
     services->Clear_picture("Picdisp");
     Write_section_prop_labels(Services_section_prop_writer(), false);
+}
+
+void Refuse_input(bool& input_error_flag) {
+    input_error_flag = true;
+    Clear_all_results();
 }
 
 void Run_calculation() {

@@ -315,7 +315,8 @@ Record_problem Check_project_record(const Project_record& r) {
     for (const Load_group g : all_load_groups)
         for (const Load_kind k : all_load_kinds) {
             const int16_t n = r.load(g, k).count;
-            if (n < 0 || n > Record_row_capacity(k)) return {K::row_count, Count_name(g, k)};
+            if (n < 0) return {K::negative_row_count, Count_name(g, k)};
+            if (n > Record_row_capacity(k)) return {K::row_count, Count_name(g, k)};
         }
     if (!One_of(r.lang, {"Eng", "Nor"})) return {K::unknown_code, "lang"};
     for (const std::string* code : {&r.nsupvenstre_s, &r.nsuphoyre_s})

@@ -134,12 +134,13 @@ Unpack_status Unpack_project_record(const unsigned char* bytes, size_t size, Pro
 struct Record_problem {
     enum class Kind {
         none,
-        span_count,    // nspans outside 1..5
-        row_count,     // a row count outside 0..capacity
-        not_finite,    // a number that is NaN or infinite
-        unknown_code,  // language, support, annex, combination, equation, material or section type
-        psi0_index,    // a psi0 index outside 0..8
-        class_range,   // the class of the record's own annex outside its range
+        span_count,          // nspans outside 1..5
+        row_count,           // a row count above the table's capacity
+        negative_row_count,  // a row count below 0
+        not_finite,          // a number that is NaN or infinite
+        unknown_code,        // language, support, annex, combination, equation, material or section type
+        psi0_index,          // a psi0 index outside 0..8
+        class_range,         // the class of the record's own annex outside its range
     };
     Kind kind = Kind::none;
     std::string field;  // the record's name of the field ("ffl_s", "antE_t", ...)

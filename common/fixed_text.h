@@ -72,6 +72,13 @@ public:
         return text_.substr(first, last - first + 1);
     }
 
+    // Without the trailing blanks (and NULs): the text as a box shows it,
+    // so that typing goes on right after it.
+    std::string without_trailing_blanks() const {
+        const auto last = text_.find_last_not_of(std::string_view(" \0", 2));
+        return last == std::string::npos ? std::string() : text_.substr(0, last + 1);
+    }
+
     bool operator==(const Fixed_text&) const = default;
     bool operator==(std::string_view other) const { return text_ == other; }
     bool operator==(const char* other) const { return text_ == std::string_view(other); }

@@ -12,7 +12,7 @@ bool is_blank(char c) { return c == ' ' || c == '\t'; }
 // Turns a number written with '.' and an optional exponent, already checked
 // to hold only sign, digits, '.', 'e' and exponent digits, into a float.
 // Refuses what the float cannot hold; a value too small to matter is 0.
-std::optional<float> to_float(const std::string& number) {
+std::optional<float> to_float(const std::string& number, bool& too_large) {
     double value = 0.0;
     const char* first = number.data();
     const char* last = first + number.size();
@@ -55,6 +55,7 @@ std::optional<float> to_float(const std::string& number) {
             if (exponent_negative) exponent = -exponent;
         }
         if (position + exponent < 0) return 0.0f;
+        too_large = true;
         return std::nullopt;
     } else if (error != std::errc()) {
         return std::nullopt;
@@ -63,7 +64,10 @@ std::optional<float> to_float(const std::string& number) {
     // Everything below this rounds to the largest float; converting more
     // than that would be undefined.
     constexpr double limit = 0x1p128 - 0x1p103;
-    if (value >= limit) return std::nullopt;
+    if (value >= limit) {
+        too_large = true;
+        return std::nullopt;
+    }
     const float result = static_cast<float>(value);
     if (result == 0.0f) return 0.0f;  // no negative zero
     return negative ? -result : result;
@@ -71,7 +75,7 @@ std::optional<float> to_float(const std::string& number) {
 
 // Point mode: the leading number, blanks inside skipped. The text holds '.'
 // as its only separator here.
-std::optional<float> leading_number(const std::string& text) {
+std::optional<float> leading_number(const std::string& text, bool& too_large) {
     std::string number;
     std::size_t i = 0;
     const std::size_t n = text.size();
@@ -109,12 +113,12 @@ std::optional<float> leading_number(const std::string& text) {
         }
         if (exponent_digits) number += exponent;
     }
-    return to_float(number);
+    return to_float(number, too_large);
 }
 
 // Comma mode: the whole text is one number with ',' as its separator;
 // blanks may follow it.
-std::optional<float> whole_number(const std::string& text) {
+std::optional<float> whole_number(const std::string& text, bool& too_large) {
     std::size_t end = text.size();
     while (end > 0 && is_blank(text[end - 1])) --end;
     std::string number;
@@ -145,7 +149,7 @@ std::optional<float> whole_number(const std::string& text) {
         if (!exponent_digits) return std::nullopt;
     }
     if (i != end) return std::nullopt;
-    return to_float(number);
+    return to_float(number, too_large);
 }
 
 }  // namespace
@@ -155,17 +159,23 @@ bool Detect_decimal_comma(std::string_view formatted_1_1) {
     return decimal_comma;
 }
 
-std::optional<float> Text_to_number(std::string& text, bool comma_mode) {
+std::optional<float> Text_to_number(std::string& text, bool comma_mode, bool& too_large) {
+    too_large = false;
     if (text.empty()) return 0.0f;
     text.erase(0, text.find_first_not_of(' '));
     const char from = comma_mode ? '.' : ',';
     const char to = comma_mode ? ',' : '.';
     for (char& c : text)
         if (c == from) c = to;
-    if (comma_mode) return whole_number(text);
+    if (comma_mode) return whole_number(text, too_large);
     // Blanks only: nothing is left, as for the empty text.
     if (text.find_first_not_of(" \t") == std::string::npos) return 0.0f;
-    return leading_number(text);
+    return leading_number(text, too_large);
+}
+
+std::optional<float> Text_to_number(std::string& text, bool comma_mode) {
+    bool too_large = false;
+    return Text_to_number(text, comma_mode, too_large);
 }
 
 std::optional<float> Text_to_number(std::string& text) { return Text_to_number(text, decimal_comma); }

@@ -36,6 +36,10 @@ std::optional<float> Text_to_number(std::string& text, bool decimal_comma);
 // The same with the detected decimal_comma.
 std::optional<float> Text_to_number(std::string& text);
 
+// The same, telling a refused number beyond the 32-bit float range (too_large:
+// "1e39", a number of 63 digits) from a text that holds no number.
+std::optional<float> Text_to_number(std::string& text, bool decimal_comma, bool& too_large);
+
 // The warning for a text that is no number, by language code: "Eng" gives
 // "Input string mismatch ", any other code "Ikke akseptabel karakter ".
 std::string Input_error_text(std::string_view lang);

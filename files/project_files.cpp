@@ -95,6 +95,9 @@ std::string Reason(const Record_problem& p, int16_t nspans, Unpack_status status
     case K::row_count:
         return english ? "A load table holds more rows than it can take" + field
                        : "En lasttabell har flere rader enn den kan ta" + field;
+    case K::negative_row_count:
+        return english ? "A load table gives a negative number of rows" + field
+                       : "En lasttabell oppgir et negativt antall rader" + field;
     case K::not_finite:
         return english ? "A value in the file is no number" + field : "En verdi i filen er ikke et tall" + field;
     case K::unknown_code:
@@ -113,14 +116,15 @@ std::string Reason(const Record_problem& p, int16_t nspans, Unpack_status status
 // restore's own refusal.
 bool Beam_half_refused(Unpack_status status, const Record_problem& p) {
     using K = Record_problem::Kind;
-    return status == Unpack_status::ok && (p.kind == K::span_count || p.kind == K::row_count);
+    return status == Unpack_status::ok &&
+           (p.kind == K::span_count || p.kind == K::row_count || p.kind == K::negative_row_count);
 }
 
 std::string Incompatible_text() {
     return "Input file not compatible with Vexo " + std::string("Version   ") + version_text;
 }
 
-void Set_project_caption() { project_form->Set_caption(window_title + ": " + current_file); }
+void Set_project_caption() { project_form->Set_caption(Main_window_caption()); }
 
 // The dialog of Open and Save As.
 std::string Ask_for_file(File_request::Kind kind, const char* title) {
@@ -205,8 +209,10 @@ void Open_bjelk(const Project_record& r) {
     data_loading = true;
     project_name = cp1252_to_utf8(r.project_name);
     project_id = cp1252_to_utf8(r.project_id);
-    main_form->Set_text("txtprosjekt", -1, project_name.str());
-    main_form->Set_text("txtid", -1, project_id.str());
+    // The boxes without the padding, so that typing goes on after the text;
+    // the next save pads it to its 60 characters again.
+    main_form->Set_text("txtprosjekt", -1, project_name.without_trailing_blanks());
+    main_form->Set_text("txtid", -1, project_id.without_trailing_blanks());
     lang = cp1252_to_utf8(r.lang);
     if (Is_english())
         services->Set_main_captions_eng();
@@ -451,7 +457,7 @@ bool Save_project_file(const std::string& path, bool save_as) {
     if (!bytes) {
         Message(std::string(failed) + "\n" +
                     (Is_english() ? "The file " + path + " could not be written: the record is longer than 4003 bytes."
-                               : "Filen " + path + " kunne ikke skrives: posten er lengre enn 4003 byte."),
+                                  : "Filen " + path + " kunne ikke skrives: posten er lengre enn 4003 byte."),
                 "", msgbox::ok_only);
         return false;
     }

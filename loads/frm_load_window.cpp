@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <algorithm>
 #include <initializer_list>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "analysis/services.h"
 #include "loads/clearing.h"
 #include "loads/load_sketches.h"
+#include "loads/messages.h"
 #include "loads/redraw.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
@@ -31,6 +33,16 @@
 namespace {
 
 std::array<QPointer<Load_window>, 3> windows;
+
+// The window whose OK runs the reading now.
+QPointer<Load_window> window_taking_rows;
+
+// The groups are read G, Q1, Q2.
+bool Read_before(Load_group a, Load_group b) { return static_cast<int>(a) < static_cast<int>(b); }
+
+// The windows open one title bar apart, down and to the right in the order
+// G, Q1, Q2, so that none hides another whole.
+constexpr int cascade_step_twips = 450;
 
 // --- geometry in twips ---------------------------------------------------------
 struct Rect {
@@ -89,9 +101,28 @@ struct Window_load_boxes : Load_boxes {
         if (Text_box* box = Load_window_of(group).Box(kind, column, row)) box->Set_back_colour(QColor::fromRgb(rgb));
     }
     void Set_focus(Load_group group, Load_kind kind, int column, int row) override {
-        if (Text_box* box = Load_window_of(group).Box(kind, column, row)) box->setFocus(Qt::OtherFocusReason);
+        Text_box* box = Load_window_of(group).Box(kind, column, row);
+        if (!box) return;
+        box->setFocus(Qt::OtherFocusReason);
+        // As on any focus: a window not active yet raises no focus event for
+        // it, and the correction typed must replace the refused text.
+        box->selectAll();
     }
-    void Show_window(Load_group group) override { Load_window_of(group).Show_for_correction(); }
+    void Show_window(Load_group group) override {
+        // The OK of a window whose rows this reading has taken (its group is
+        // read before the refused one) closes it, so that it does not cover
+        // the window that holds the refused row.
+        if (Load_window* taking = window_taking_rows.data();
+            taking && taking->Group() != group && Read_before(taking->Group(), group)) {
+            const Focus_events::Quiet quiet;
+            taking->hide();
+        }
+        Load_window_of(group).Show_for_correction();
+    }
+    void Show_message_over(Load_group group, int16_t number) override {
+        const Message_owner owner(&Load_window_of(group));
+        Show_message(number);
+    }
 };
 Window_load_boxes window_load_boxes;
 
@@ -350,7 +381,12 @@ void Load_window::Cmdok_Click() {
     double_uniform = false;
     load_input_error = false;
     const Load_pictures_drawn_once drawn_once;
-    Redraw_load_pictures();
+    {
+        const QPointer<Load_window> outer = window_taking_rows;
+        window_taking_rows = this;
+        Redraw_load_pictures();
+        window_taking_rows = outer;
+    }
 
     // A refused row keeps the window open for its correction.
     if (load_input_error) return;
@@ -385,20 +421,43 @@ void Load_window::Form_Activate() {
     Set_scale(*Picpunkt, 0, 100, 100, 0);
 }
 
+void Load_window::Place_at_first_show() {
+    if (placed_) return;
+    placed_ = true;
+    QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect();
+    const QRect over = owner && owner->isVisible() ? owner->frameGeometry() : area;
+    const int step = Twips_to_pixels(cascade_step_twips) * static_cast<int>(group_);
+    QPoint at = over.center() - QPoint(width() / 2, height() / 2) + QPoint(step, step);
+    if (area.isValid()) {
+        at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() - width())));
+        at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() - height())));
+    }
+    move(at);
+}
+
 void Load_window::Show_modal() {
     if (isVisible()) hide();
+    Place_at_first_show();
     setWindowModality(Qt::ApplicationModal);
     exec();
     setWindowModality(Qt::NonModal);
 }
 
 void Load_window::Show_for_correction() {
-    if (isVisible()) return;
-    // Under a modal load window a window shown without blocking would take
-    // no input: it comes on top of it, modal itself.
-    QWidget* modal = QApplication::activeModalWidget();
-    setWindowModality(modal && modal != this ? Qt::ApplicationModal : Qt::NonModal);
-    show();
+    if (!isVisible()) {
+        // Under a modal load window a window shown without blocking would
+        // take no input: it comes on top of it, modal itself.
+        QWidget* modal = QApplication::activeModalWidget();
+        setWindowModality(modal && modal != this ? Qt::ApplicationModal : Qt::NonModal);
+        Place_at_first_show();
+        show();
+        // Its captions and sketches as the activation sets them: the message
+        // of the refused row comes up before the window is activated.
+        Form_Activate();
+    }
+    // Open already, maybe behind another window: it comes to the front.
     raise();
     activateWindow();
 }

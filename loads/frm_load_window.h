@@ -83,6 +83,7 @@ public:
     void Show_modal();
     // Makes the window visible for the correction of a refused row, without
     // blocking the main window; stacked above a load window shown modally.
+    // A window open already comes to the front.
     void Show_for_correction();
 
 protected:
@@ -98,6 +99,11 @@ protected:
 private:
     void Build();
     void Form_Load();
+    // The first showing places the window centred over the main window,
+    // the Q1 window one step and the Q2 window two steps down and to the
+    // right of that (the three would stand exactly over each other); the
+    // window stays where it is from then on.
+    void Place_at_first_show();
     void Bind_span_boxes(Load_kind kind);
     void Bind_value_boxes(Load_kind kind);
 
@@ -116,6 +122,7 @@ private:
     Text_box* Next_frame_first(Load_kind kind) const;
 
     Load_group group_;
+    bool placed_ = false;
     // [kind][column][row]
     std::array<std::array<std::array<Text_box*, 10>, 5>, 4> boxes_{};
     // Whether the user edited a box since it was last taken over, and the

@@ -7,7 +7,9 @@
 
 #include <QPushButton>
 #include "analysis/data_model.h"
+#include "analysis/driver.h"
 #include "analysis/helpers.h"
+#include "analysis/input_limits.h"
 #include "common/format.h"
 #include "common/number_text.h"
 #include "loads/frm_load_window.h"
@@ -134,7 +136,7 @@ void Load_window::Span_lost_focus(Load_kind kind, int16_t index) {
 
     auto refuse = [&](int error) {
         box->Set_back_colour(box_green);
-        load_input_error = true;
+        Refuse_input(load_input_error);
         Input_error_message(error);
         Mark_refused(kind, load_col::span, index, true);
         box->setFocus(Qt::OtherFocusReason);
@@ -154,7 +156,7 @@ void Load_window::Span_lost_focus(Load_kind kind, int16_t index) {
         Mark_refused(kind, load_col::span, index, false);
         return;
     }
-    load_input_error = true;
+    Refuse_input(load_input_error);
     Mark_refused(kind, load_col::span, index, true);
     box->setFocus(Qt::OtherFocusReason);
     box->Set_back_colour(box_green);
@@ -201,11 +203,13 @@ void Load_window::Value_lost_focus(Load_kind kind, int column, int16_t index) {
     }
 
     std::string number_text = text.toStdString();
-    const std::optional<float> value = Text_to_number(number_text);
+    const Limited_quantity quantity = Load_value_quantity(kind, column);
+    const Typed_value read = Read_typed_value(number_text, quantity);
+    const std::optional<float> value = read.value;
     if (!value) {
         box->Set_back_colour(box_green);
-        load_input_error = true;
-        Input_error_message(type_mismatch_error);
+        Refuse_input(load_input_error);
+        Typed_refusal_message(read.refusal, quantity);
         Mark_refused(kind, column, index, true);
         box->setFocus(Qt::OtherFocusReason);
         return;

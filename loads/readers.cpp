@@ -7,6 +7,7 @@
 #include <string>
 
 #include "analysis/data_model.h"
+#include "analysis/driver.h"
 #include "analysis/points.h"
 #include "common/number_text.h"
 #include "loads/messages.h"
@@ -41,16 +42,17 @@ struct Mark {
     bool focus;
 };
 
-// A refused row: the flag, the window, the marked boxes (focus after the
-// window is visible), then the message in the current language.
+// A refused row: the flag and every result cleared, the window, the marked
+// boxes (focus after the window is visible), then the message in the
+// current language over that window.
 void Refuse(Load_group g, Load_kind k, int16_t message, std::initializer_list<Mark> marks) {
-    load_input_error = true;
+    Refuse_input(load_input_error);
     load_boxes->Show_window(g);
     for (const Mark& m : marks)
         if (m.colour) load_boxes->Set_back_colour(g, k, m.column, m.row, load_box_error_colour);
     for (const Mark& m : marks)
         if (m.focus) load_boxes->Set_focus(g, k, m.column, m.row);
-    Show_message(message);
+    load_boxes->Show_message_over(g, message);
 }
 
 void Whiten(Load_group g, Load_kind k, int column, int row) {

@@ -5,7 +5,6 @@
 #include <array>
 
 #include "analysis/data_model.h"
-#include "analysis/driver.h"
 #include "analysis/load_tables.h"
 #include "analysis/main_form.h"
 #include "analysis/services.h"
@@ -71,12 +70,9 @@ void Hide_window(Load_group group) {
     if (Load_window* window = Existing_load_window(group)) window->hide();
 }
 
-// A refused row of any group: no result of the loads as they were may stay
-// on screen (diagrams, stress table, grid) while the rows are corrected.
-void Refused(Load_group group) {
-    Clear_all_results();
-    load_boxes->Show_window(group);
-}
+// A refused row of any group: its reader has cleared every result (diagrams,
+// stress table, grid) before its message, and shown the window.
+void Refused(Load_group group) { load_boxes->Show_window(group); }
 
 // The Q1 and Q2 entries: read, sort, hide the window, offer the modes,
 // decide emptiness and draw.

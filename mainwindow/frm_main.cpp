@@ -12,6 +12,8 @@
 
 #include "platform/command_controls.h"
 #include "platform/controls.h"
+#include "platform/main_window_size.h"
+#include "platform/number_fit.h"
 #include "platform/picture_box.h"
 #include "platform/twips.h"
 
@@ -71,7 +73,10 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     Layout_section_panel();
     Draw_pictures();
     // The client area holds the whole layout; the window opens at the
-    // nominal 1024 x 720 and is not laid out again when resized.
+    // nominal 1024 x 720 and is not laid out again when resized. Smaller,
+    // the client area keeps the layout's size and scrolls.
+    const QRect layout = client->childrenRect();
+    client->setMinimumSize(layout.right() + 1 + layout.left(), layout.bottom() + 1 + layout.left());
     resize(Twips_to_pixels(form_width_), Twips_to_pixels(form_height_));
     Connect_handlers();
 }
@@ -144,7 +149,26 @@ void frmMain::Place(QWidget* control, double left, double top, double width, dou
 
 void frmMain::Set_caption_of(QObject* control, const QString& text) {
     if (auto* label = qobject_cast<QLabel*>(control)) {
-        label->setText(text);
+        // A number wider than the label's place is written "0.00E+00"
+        // rather than widened over its neighbour.
+        const QVariant layout = label->property("layout_rect");
+        if (layout.isValid() && !label->wordWrap()) {
+            const QMargins m = label->contentsMargins();
+            const int room = layout.toRect().width() - m.left() - m.right() - 3;
+            // Back to the window's font, then smaller only while even the
+            // exponent form is wider than the place.
+            label->setFont(QFont());
+            const QString fitted = Fitting_number_text(text, label->fontMetrics(), room);
+            label->setText(fitted);
+            if (fitted != text) {
+                QFont smaller = label->font();
+                while (QFontMetrics(smaller).horizontalAdvance(fitted) > room && smaller.pointSizeF() > 5.5)
+                    smaller.setPointSizeF(smaller.pointSizeF() - 0.5);
+                label->setFont(smaller);
+            }
+        } else {
+            label->setText(text);
+        }
         Fit_to_caption(label);
     } else if (auto* box = qobject_cast<Text_box*>(control)) {
         box->Set_text(text);
@@ -265,5 +289,13 @@ void frmMain::Set_caption(const std::string& text) { setWindowTitle(QString::fro
 
 // The window's client area stands for its outer size (it opens at the
 // nominal outer size), so a resize by the user is followed.
-double frmMain::Outer_width() const { return Pixels_to_twips(width()); }
-double frmMain::Outer_height() const { return Pixels_to_twips(height()); }
+double frmMain::Outer_width() const {
+    double w = 0, h = 0;
+    Outer_size_twips(*this, w, h);
+    return w;
+}
+double frmMain::Outer_height() const {
+    double w = 0, h = 0;
+    Outer_size_twips(*this, w, h);
+    return h;
+}

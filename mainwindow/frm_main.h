@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
+#include <QScrollArea>
 #include <QString>
 #include <array>
 #include <map>
@@ -100,9 +101,10 @@ public:
     QAction* mnuabout = nullptr;
 
     // --- the window itself ----------------------------------------------------
-    QWidget* client = nullptr;        // the client area under the menu bar
-    QLabel* test = nullptr;           // hidden behind frabjelk; for the decimal separator
-    Picture_box* Picture1 = nullptr;  // hidden behind frabjelk
+    QWidget* client = nullptr;           // the client area under the menu bar
+    QScrollArea* scroll_area = nullptr;  // holds the client area
+    QLabel* test = nullptr;              // hidden behind frabjelk; for the decimal separator
+    Picture_box* Picture1 = nullptr;     // hidden behind frabjelk
     List_box* lst_opplegg_start = nullptr;
     QGroupBox* frabjelk = nullptr;
     QGroupBox* frageolast = nullptr;

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QScrollArea>
 #include <limits>
 
 #include "mainwindow/frm_main.h"
@@ -86,9 +87,16 @@ void frmMain::Create_menus() {
 // --- controls ----------------------------------------------------------------
 
 void frmMain::Create_controls() {
-    client = new QWidget(this);
+    // The client area scrolls when the window is made smaller than the
+    // layout, so that every control stays within reach.
+    scroll_area = new QScrollArea(this);
+    scroll_area->setObjectName("frmMain_scroll");
+    scroll_area->setFrameShape(QFrame::NoFrame);
+    scroll_area->setWidgetResizable(true);
+    client = new QWidget;
     client->setObjectName("frmMain_client");
-    setCentralWidget(client);
+    scroll_area->setWidget(client);
+    setCentralWidget(scroll_area);
     // Frames as the window was designed: opaque, with the caption on the
     // frame's top line.
     client->setStyleSheet(

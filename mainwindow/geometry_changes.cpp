@@ -77,9 +77,9 @@ void Compact(Load_group group) {
     }
 }
 
-// Loads of one group at or beyond the end of their span. Returns true when a
-// row was cleared.
-bool Clear_group_outside_spans(Load_group group) {
+// Loads of one group at or beyond the end of their span, counted into
+// removed and cut. Returns true when a row was cleared.
+bool Clear_group_outside_spans(Load_group group, int& removed, int& cut) {
     bool cleared = false;
     const char separator = System_decimal_separator();
 
@@ -89,6 +89,7 @@ bool Clear_group_outside_spans(Load_group group) {
         if (!span || !x) continue;
         if (*x >= ffl_s[static_cast<size_t>(*span)]) {
             Clear_row(group, Load_kind::point, row);
+            ++removed;
             cleared = true;
         }
     }
@@ -101,8 +102,10 @@ bool Clear_group_outside_spans(Load_group group) {
         const float length = ffl_s[static_cast<size_t>(*span)];
         if (*a >= length) {
             Clear_row(group, Load_kind::trapezoid, row);
+            ++removed;
             cleared = true;
         } else if (*b > length) {
+            ++cut;
             // Cut back to the span end, keeping the load's slope: the end
             // intensity becomes the intensity the load had at the span end.
             const std::optional<float> q1 = Box_number(group, Load_kind::trapezoid, load_col::q1, row);
@@ -122,6 +125,7 @@ bool Clear_group_outside_spans(Load_group group) {
         if (!span || !x) continue;
         if (*x >= ffl_s[static_cast<size_t>(*span)]) {
             Clear_row(group, Load_kind::moment, row);
+            ++removed;
             cleared = true;
         }
     }
@@ -188,7 +192,7 @@ void Enable(QWidget* control, bool enabled) {
 
 }  // namespace
 
-void Change_number_of_spans(frmMain& form, int16_t previous_spans) {
+Loads_taken Change_number_of_spans(frmMain& form, int16_t previous_spans) {
     for (const char* picture : {"Picfelt", "Picegenlast", "Picnyttelast", "Picresult", "Picdisp"})
         services->Clear_picture(picture);
     nnodes = static_cast<int16_t>(nspans + 1);
@@ -204,25 +208,33 @@ void Change_number_of_spans(frmMain& form, int16_t previous_spans) {
     float width = static_cast<float>(form.Twips(form.Frafelt).width);
     Position_support_lists(form, width);
     Reset_supports_to_roller();
-    if (nspans < previous_spans) Clear_loads_on_removed_spans();
+    Loads_taken taken;
+    if (nspans < previous_spans) taken = Clear_loads_on_removed_spans();
     load_input_error = false;
     overlap_found = false;
     Keep_section_span_in_range(form);
     Redraw_beam_sketch();
+    return taken;
 }
 
-void Refresh_after_span_lengths(frmMain& form) {
+Loads_taken Refresh_after_span_lengths(frmMain& form) {
     (void)form;
-    Clear_loads_outside_spans();
+    const Loads_taken taken = Clear_loads_outside_spans();
     Redraw_beam_sketch();
+    return taken;
 }
 
-void Clear_loads_outside_spans() {
-    for (Load_group group : all_groups)
-        if (Clear_group_outside_spans(group)) Compact(group);
+Loads_taken Clear_loads_outside_spans() {
+    Loads_taken taken;
+    for (Load_group group : all_groups) {
+        const auto g = static_cast<size_t>(group);
+        if (Clear_group_outside_spans(group, taken.removed[g], taken.cut[g])) Compact(group);
+    }
+    return taken;
 }
 
-void Clear_loads_on_removed_spans() {
+Loads_taken Clear_loads_on_removed_spans() {
+    Loads_taken taken;
     for (Load_group group : all_groups) {
         bool cleared = false;
         for (Load_kind kind : {Load_kind::uniform, Load_kind::point, Load_kind::trapezoid, Load_kind::moment}) {
@@ -232,12 +244,65 @@ void Clear_loads_on_removed_spans() {
                 const std::optional<int16_t> span = Row_span(group, kind, row);
                 if (span && *span > nspans && *span <= max_spans) {
                     Clear_row(group, kind, row);
+                    ++taken.removed[static_cast<size_t>(group)];
                     cleared = true;
                 }
             }
         }
         if (cleared) Compact(group);
     }
+    return taken;
+}
+
+// ---- telling what went ---------------------------------------------------------
+
+bool Loads_taken::Any() const {
+    for (Load_group group : all_load_groups) {
+        const auto g = static_cast<size_t>(group);
+        if (removed[g] > 0 || cut[g] > 0) return true;
+    }
+    return false;
+}
+
+namespace {
+
+struct Loads_taken_words {
+    const char* title;
+    const char* head;
+    const char* removed;
+    const char* cut;
+};
+constexpr Loads_taken_words loads_taken_eng{
+    "Loads", "Loads that no longer lie on the beam were removed or cut back: ", "removed", "cut"};
+constexpr Loads_taken_words loads_taken_nor{
+    "Laster", "Laster som ikke lenger ligger på bjelken er fjernet eller kortet av: ", "fjernet", "kortet av"};
+constexpr std::array<const char*, 3> group_names = {"G", "Q1", "Q2"};
+
+}  // namespace
+
+std::string Loads_taken_text(const Loads_taken& taken, bool english) {
+    if (!taken.Any()) return {};
+    const Loads_taken_words& words = english ? loads_taken_eng : loads_taken_nor;
+    std::string text = words.head;
+    bool first_group = true;
+    for (Load_group group : all_load_groups) {
+        const auto g = static_cast<size_t>(group);
+        if (taken.removed[g] == 0 && taken.cut[g] == 0) continue;
+        if (!first_group) text += "; ";
+        first_group = false;
+        text += std::string(group_names[g]) + ": ";
+        if (taken.removed[g] > 0) text += std::to_string(taken.removed[g]) + " " + words.removed;
+        if (taken.removed[g] > 0 && taken.cut[g] > 0) text += ", ";
+        if (taken.cut[g] > 0) text += std::to_string(taken.cut[g]) + " " + words.cut;
+    }
+    return text;
+}
+
+void Report_loads_taken(const Loads_taken& taken) {
+    if (!taken.Any()) return;
+    const bool english = Is_english();
+    services->Message_box(Loads_taken_text(taken, english), english ? loads_taken_eng.title : loads_taken_nor.title,
+                          msgbox::information);
 }
 
 void Clear_end_moments(Load_group group) { Clear_at_ends(group, Load_kind::moment, Is_fixed); }

@@ -13,29 +13,47 @@
 // (the load readers refuse them with their own message). G, Q1 and Q2 are
 // treated alike.
 
+#include <array>
 #include <cstdint>
+#include <string>
 
 #include "loads/load_boxes.h"
 
 class frmMain;
 
+// What a change of the span count or of a span length took from the load
+// rows, by group (G, Q1, Q2): the rows removed and the trapezoidal loads cut
+// back at a span end.
+struct Loads_taken {
+    std::array<int, 3> removed{};
+    std::array<int, 3> cut{};
+    bool Any() const;
+};
+
+// The message that lists what went, group by group ("G: 2 removed, 1 cut";
+// a count of 0 is left out; groups apart by "; "); empty when nothing went.
+std::string Loads_taken_text(const Loads_taken& taken, bool english);
+// Shows that message (after the analysis has drawn the new results), when
+// anything went.
+void Report_loads_taken(const Loads_taken& taken);
+
 // After nspans holds the new count; previous_spans is the count held just
-// before the change.
-void Change_number_of_spans(frmMain& form, int16_t previous_spans);
+// before the change. Returns what the change took from the load rows.
+Loads_taken Change_number_of_spans(frmMain& form, int16_t previous_spans);
 
 // After the span lengths were read without error: loads beyond the span
-// ends cleared or cut, the beam sketch redrawn.
-void Refresh_after_span_lengths(frmMain& form);
+// ends cleared or cut, the beam sketch redrawn. Returns what went.
+Loads_taken Refresh_after_span_lengths(frmMain& form);
 
 // Point loads and moments at or beyond their span's length are cleared; a
 // trapezoidal load that starts at or beyond it is cleared, one that only
 // ends beyond it is cut to end at the span end, with its end intensity
 // interpolated there. The windows are compacted when a row was cleared.
-void Clear_loads_outside_spans();
+Loads_taken Clear_loads_outside_spans();
 
 // Rows on spans beyond nspans are cleared, in all three windows, and the
 // windows compacted.
-void Clear_loads_on_removed_spans();
+Loads_taken Clear_loads_on_removed_spans();
 
 // A moment within 0.01 m of a fixed end, and a point load within 0.01 m of
 // an end with a roller or fixed support, are cleared; both ends are tested,

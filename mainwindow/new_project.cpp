@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "analysis/data_model.h"
+#include "analysis/driver.h"
 #include "analysis/load_tables.h"
 #include "analysis/points.h"
 #include "analysis/services.h"
@@ -79,7 +80,7 @@ void New_project(frmMain& form) {
         Set_main_captions_eng(form);
     else if (Is_norwegian())
         Set_main_captions_nor(form);
-    form.Set_caption(window_title + ": " + current_file);
+    form.Set_caption(Main_window_caption());
 
     // 4.-6. Two spans of 5 m.
     nspans = 2;

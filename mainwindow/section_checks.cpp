@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "analysis/data_model.h"
+#include "analysis/driver.h"
 #include "analysis/helpers.h"
+#include "analysis/input_limits.h"
 #include "analysis/sections.h"
 #include "analysis/services.h"
 #include "common/format.h"
@@ -47,9 +49,11 @@ struct Checking {
 // The span the boxes edit, within the bounds of the section arrays.
 int Edited_span() { return std::clamp<int>(cur_span, 1, max_spans); }
 
+// The refusal stands, and nothing computed from the value as it was stays on
+// screen: called before the refusal's message.
 void Refuse(Text_box* box) {
     refused_box = box;
-    section_input_error = true;
+    Refuse_input(section_input_error);
 }
 
 void Accept(Text_box* box) {
@@ -62,19 +66,20 @@ void Focus_back(Text_box* box) { box->setFocus(Qt::OtherFocusReason); }
 
 // The number the box stands for: the typed text when the user changed it
 // since the program wrote it, otherwise nothing (the stored value holds).
-// A text that is no number is reported and refused.
+// A text that is no number or a value above its limit is reported and
+// refused.
 enum class Reading { typed, unchanged, refused };
-Reading Read_box(Text_box* box, float& value) {
+Reading Read_box(Text_box* box, float& value, Limited_quantity quantity) {
     if (!box->isModified()) return Reading::unchanged;
     std::string text = box->text().toStdString();
-    const std::optional<float> number = Text_to_number(text);
-    if (!number) {
-        Input_error_message(type_mismatch_error);
-        Focus_back(box);
+    const Typed_value read = Read_typed_value(text, quantity);
+    if (!read.value) {
         Refuse(box);
+        Typed_refusal_message(read.refusal, quantity);
+        Focus_back(box);
         return Reading::refused;
     }
-    value = *number;
+    value = *read.value;
     return Reading::typed;
 }
 
@@ -179,7 +184,9 @@ Check_outcome Check_dimension(frmMain& form, int row) {
     const Checking guard;
 
     float typed = 0.0f;
-    switch (Read_box(box, typed)) {
+    const Limited_quantity quantity =
+        r.tab == 5 ? Limited_quantity::section_value : Limited_quantity::section_dimension;
+    switch (Read_box(box, typed, quantity)) {
     case Reading::refused: return Check_outcome::refused;
     case Reading::typed:
         values[s] = typed;
@@ -191,16 +198,16 @@ Check_outcome Check_dimension(frmMain& form, int row) {
 
     const auto show = [&] { Show_accepted(box, Format(values[s], r.pattern, Decimal_separator())); };
     if (static_cast<double>(values[s]) < 1e-9) {
+        Refuse(box);
         Warn(Is_english() ? r.eng : r.nor);
         Focus_back(box);
-        Refuse(box);
         if (r.rewrite_refused) show();
         return Check_outcome::refused;
     }
     if (&values == &t_tube && static_cast<double>(t_tube[s]) > static_cast<double>(d_tube[s]) / 2.0) {
+        Refuse(box);
         Warn(Is_english() ? "Thickness t > d /2 " : "Tykkelse t > d /2");
         Focus_back(box);
-        Refuse(box);
         return Check_outcome::refused;
     }
     show();
@@ -237,7 +244,7 @@ Check_outcome Check_density(frmMain& form) {
     Text_box* box = form.Txt_dens;
     const Checking guard;
     float typed = 0.0f;
-    switch (Read_box(box, typed)) {
+    switch (Read_box(box, typed, Limited_quantity::density)) {
     case Reading::refused: return Check_outcome::refused;
     case Reading::typed: density = typed; break;
     case Reading::unchanged: break;
@@ -245,9 +252,9 @@ Check_outcome Check_density(frmMain& form) {
     box->Set_text(QString::fromStdString(Format(density, "0", Decimal_separator())));
     box->setModified(false);
     if (!(density > 100.0f)) {
+        Refuse(box);
         Warn(" Densitet =< 100.0 ");
         Focus_back(box);
-        Refuse(box);
         return Check_outcome::refused;
     }
     box->Set_back_colour(white);
@@ -259,16 +266,16 @@ Check_outcome Check_emod(frmMain& form) {
     Text_box* box = form.Txt_emod;
     const Checking guard;
     float typed = 0.0f;
-    switch (Read_box(box, typed)) {
+    switch (Read_box(box, typed, Limited_quantity::e_modulus)) {
     case Reading::refused: return Check_outcome::refused;
     case Reading::typed: emod = static_cast<double>(typed); break;
     case Reading::unchanged: break;
     }
     const bool refused = !(emod > 1000.0);
     if (refused) {
+        Refuse(box);
         Warn("  E-modulus <=1000");
         Focus_back(box);
-        Refuse(box);
     }
     box->Set_back_colour(white);
     if (refused) return Check_outcome::refused;
@@ -283,9 +290,9 @@ Check_outcome Check_section_box(frmMain& form, Text_box& box) {
         const int row = Dimension_box_index(form, &box);
         return row >= 0 ? Check_dimension(form, row) : Check_outcome::accepted;
     } catch (const std::exception& error) {
+        Refuse(&box);
         Message_box(QString::fromUtf8(error.what()), QString(), msgbox::critical);
         Focus_back(&box);
-        Refuse(&box);
         return Check_outcome::refused;
     }
 }

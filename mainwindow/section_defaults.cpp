@@ -7,6 +7,7 @@
 #include "common/format.h"
 #include "mainwindow/captions.h"
 #include "mainwindow/frm_main.h"
+#include "mainwindow/startup.h"
 #include "platform/controls.h"
 #include "platform/picture_box.h"
 #include "platform/system_number_format.h"
@@ -25,9 +26,10 @@ void Show(QWidget* control, bool visible) {
 }  // namespace
 
 void Init_section_defaults(frmMain& form) {
-    // 1. Program folder, also the first folder of the project-file dialogs.
+    // 1. Program folder. The project-file dialogs start in the documents
+    // folder: the program's folder is no place for projects.
     app_path = QCoreApplication::applicationDirPath().toStdString();
-    last_dir = app_path;
+    last_dir = Documents_folder();
 
     // 2. Captions of the section, material and stress panels.
     if (Is_norwegian())

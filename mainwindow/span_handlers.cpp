@@ -8,6 +8,7 @@
 #include "analysis/data_model.h"
 #include "analysis/driver.h"
 #include "analysis/helpers.h"
+#include "analysis/input_limits.h"
 #include "analysis/load_cases.h"
 #include "analysis/points.h"
 #include "analysis/sections.h"
@@ -82,12 +83,16 @@ void Optfelt_Click(frmMain& form, int16_t index) {
     // Every comparison of the counts (new span lengths, rows on removed
     // spans, sections of new spans) is with the count the beam had just now.
     nspans_prev = previous;
-    Change_number_of_spans(form, previous);
+    const Loads_taken taken = Change_number_of_spans(form, previous);
     Read_span_lengths(form);
     Update_span_sections();
-    const Load_pictures_drawn_once drawn_once;
-    services->Redraw_load_pictures();
-    Run_calculation();
+    {
+        const Load_pictures_drawn_once drawn_once;
+        services->Redraw_load_pictures();
+        Run_calculation();
+    }
+    // Told once the new results stand: the loads that did not fit the beam.
+    Report_loads_taken(taken);
 }
 
 void Cmd_start_Click(frmMain& form) {
@@ -128,12 +133,13 @@ void Span_length_lost_focus(frmMain& form, int16_t& index) {
     const std::string text = box->Text().toStdString();
     if (text != Length_text(ffl_s[span])) {
         std::string typed = text;
-        const std::optional<float> length = Text_to_number(typed);
+        const Typed_value read = Read_typed_value(typed, Limited_quantity::span_length);
+        const std::optional<float> length = read.value;
         if (!length) {
             // The box keeps its text and the span its old length.
             span_input_error = true;
             Clear_all_results();
-            Input_error_message();
+            Typed_refusal_message(read.refusal, Limited_quantity::span_length);
             box->Set_back_colour(green);
             box->setFocus(Qt::OtherFocusReason);
             return;
@@ -150,10 +156,16 @@ void Span_length_lost_focus(frmMain& form, int16_t& index) {
 void Span_lengths_changed(frmMain& form) {
     Read_span_lengths(form);
     if (span_input_error) return;
-    Refresh_after_span_lengths(form);
-    const Load_pictures_drawn_once drawn_once;
-    services->Redraw_load_pictures();
-    if (!data_loading) Run_calculation();
+    const Loads_taken taken = Refresh_after_span_lengths(form);
+    const bool loading = data_loading;
+    {
+        const Load_pictures_drawn_once drawn_once;
+        services->Redraw_load_pictures();
+        if (!loading) Run_calculation();
+    }
+    if (loading) return;
+    // Told once the new results stand: the loads that no longer fit.
+    Report_loads_taken(taken);
 }
 
 void Read_span_lengths(frmMain& form) {

@@ -3,17 +3,23 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QFont>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QStringList>
+#include <algorithm>
 #include <utility>
 #include <vector>
 
 namespace {
 
 Message_capture* message_capture = nullptr;
+QWidget* message_owner = nullptr;
 int message_boxes_shown = 0;
 File_capture* file_capture = nullptr;
 Printer_capture* printer_capture = nullptr;
@@ -85,24 +91,45 @@ Message_icon Message_style_icon(int style) {
 
 int Message_boxes_shown() { return message_boxes_shown; }
 
+int Message_title_width(const QString& title) {
+    QFont font = QApplication::font();
+    font.setBold(true);
+    font.setPointSizeF(std::max(11.0, font.pointSizeF() * 1.4));
+    // The icon at the left and three buttons at the right, each about a
+    // title bar high, and the borders.
+    constexpr int icon_and_buttons = 4 * 32 + 24;
+    return QFontMetrics(font).horizontalAdvance(title) + icon_and_buttons;
+}
+
+Message_owner::Message_owner(QWidget* window) : outer_(message_owner) { message_owner = window; }
+Message_owner::~Message_owner() { message_owner = outer_; }
+
 int Message_box(const QString& text, const QString& title, int style) {
     ++message_boxes_shown;
     const Button_set set = Buttons_of(style);
     const Message_icon icon = Message_style_icon(style);
+    QWidget* owner = message_owner ? message_owner : QApplication::activeWindow();
     if (message_capture) {
-        Message_record record{text, title, style, icon, set.buttons.front().second};
+        Message_record record{text, title, style, icon, set.buttons.front().second, owner};
         if (!message_capture->answers.empty()) {
             record.answer = message_capture->answers.front();
             message_capture->answers.pop_front();
         }
         message_capture->messages.push_back(record);
+        if (message_capture->on_message) message_capture->on_message(message_capture->messages.back());
         return record.answer;
     }
 
     const QString shown_title = title.isEmpty() ? QGuiApplication::applicationDisplayName() : title;
-    QMessageBox box(Qt_icon(icon), shown_title, text, QMessageBox::NoButton, QApplication::activeWindow());
+    QMessageBox box(Qt_icon(icon), shown_title, text, QMessageBox::NoButton, owner);
     std::vector<std::pair<QPushButton*, int>> answers;
     for (const auto& [button, answer] : set.buttons) answers.emplace_back(box.addButton(button), answer);
+    // The box sizes itself to its text, and to its title only as far as a
+    // title fits in the program's own font: a short text left titles such
+    // as "Jevnt fordelte laster" cut in the desktop's title bar.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(Message_title_width(shown_title), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
     const std::size_t default_index = static_cast<std::size_t>((style >> 8) & 3);
     if (default_index < answers.size()) box.setDefaultButton(answers[default_index].first);
     box.exec();

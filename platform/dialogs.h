@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,8 @@ struct Message_record {
     QString title;  // as shown: an empty title becomes the program's name
     int style = 0;  // the style number as given (buttons + icon)
     Message_icon icon = Message_icon::none;
-    int answer = 0;  // the button that was handed back (msgbox::answer_*)
+    int answer = 0;            // the button that was handed back (msgbox::answer_*)
+    QWidget* owner = nullptr;  // the window the box stands over (nullptr: none)
 };
 
 // Shows a message box. style is the sum of a button set (msgbox::ok_only,
@@ -34,6 +36,25 @@ struct Message_record {
 // when the box has no Cancel.
 int Message_box(const QString& text, const QString& title = {}, int style = msgbox::ok_only);
 int Message_box(const std::string& text, const std::string& title = {}, int style = msgbox::ok_only);
+
+// The width a message box needs to show its whole title in a title bar: the
+// title in the desktop's title font (larger and bold beside the program's
+// 8 points) and room for the window's icon and its buttons.
+int Message_title_width(const QString& title);
+
+// While a Message_owner lives, message boxes stand over its window (centred
+// on it) rather than over the active window: a window just brought to the
+// front for a correction is not active yet when its message is shown.
+class Message_owner {
+public:
+    explicit Message_owner(QWidget* window);
+    ~Message_owner();
+    Message_owner(const Message_owner&) = delete;
+    Message_owner& operator=(const Message_owner&) = delete;
+
+private:
+    QWidget* outer_;
+};
 
 // How many message boxes have been shown (or captured) since the program
 // started: a handler that ran one can be told from one that did not.
@@ -54,6 +75,9 @@ public:
 
     std::vector<Message_record> messages;
     std::deque<int> answers;
+    // Runs as each message is recorded, while everything that led to it
+    // stands as the user would see it behind the box.
+    std::function<void(const Message_record&)> on_message;
 
 private:
     Message_capture* outer_;

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "platform/number_fit.h"
 #include "platform/run_guarded.h"
 #include "platform/twips.h"
 
@@ -144,7 +145,11 @@ QString Grid::Text(int row, int col) const {
 void Grid::Set_text(int row, int col, const QString& text) {
     QTableWidgetItem* item = Item(row, col, !text.isEmpty());
     if (!item) return;
-    item->setText(text);
+    // A number wider than its column is written "0.00E+00", never cut.
+    const int margin = body_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, body_) + 1;
+    item->setText(Reads_as_number(text)
+                      ? Fitting_number_text(text, body_->fontMetrics(), Col_width_pixels(col) - 2 * margin)
+                      : text);
     const Qt::Alignment side = Reads_as_number(text) ? Qt::AlignRight : Qt::AlignLeft;
     item->setTextAlignment(side | Qt::AlignVCenter);
 }

@@ -4,12 +4,14 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QWidget>
+#include <algorithm>
 
 #include "platform/twips.h"
 
 namespace {
 
 QPointer<QWidget> owner_window;
+std::optional<QSize> frame_extra_override;
 
 }  // namespace
 
@@ -22,14 +24,32 @@ QWidget* Owner_main_window() {
     return nullptr;
 }
 
+QSize Window_frame_extra() {
+    if (frame_extra_override) return *frame_extra_override;
+    const QWidget* main = Owner_main_window();
+    if (!main || !main->isVisible()) return {0, 0};
+    const QSize extra = main->frameGeometry().size() - main->size();
+    return {std::max(extra.width(), 0), std::max(extra.height(), 0)};
+}
+
+void Set_window_frame_extra(std::optional<QSize> extra) { frame_extra_override = extra; }
+
+void Outer_size_twips(const QWidget& window, double& width, double& height) {
+    const QSize outer = window.size() + Window_frame_extra();
+    width = Pixels_to_twips(outer.width());
+    height = Pixels_to_twips(outer.height());
+}
+
+void Resize_outer(QWidget& window, double width, double height) {
+    const QSize extra = Window_frame_extra();
+    window.resize(std::max(Twips_to_pixels(width) - extra.width(), 1),
+                  std::max(Twips_to_pixels(height) - extra.height(), 1));
+}
+
 void Main_window_size_twips(double& width, double& height) {
     width = nominal_main_width;
     height = nominal_main_height;
     if (QWidget* main = Owner_main_window()) {
-        const QSize size = main->frameGeometry().size();
-        if (size.width() > 0 && size.height() > 0) {
-            width = Pixels_to_twips(size.width());
-            height = Pixels_to_twips(size.height());
-        }
+        if (main->width() > 0 && main->height() > 0) Outer_size_twips(*main, width, height);
     }
 }

@@ -30,6 +30,13 @@ public:
 std::unordered_map<const QObject*, Key_focus_events*> watched_controls;
 std::deque<Queued_focus> queue;
 std::set<const QWidget*> skipped;  // GotFocus dropped, so its LostFocus is too
+// Per window, the widget that had its focus when it was last deactivated
+// (the window kept too: a window made later may take a gone one's address).
+struct Focus_left {
+    QPointer<QWidget> window;
+    QPointer<QWidget> focus;
+};
+std::unordered_map<const QWidget*, Focus_left> focus_at_deactivation;
 bool* loading_flag = nullptr;
 bool dispatching = false;
 bool scheduled = false;
@@ -165,11 +172,32 @@ bool Filter::eventFilter(QObject* object, QEvent* event) {
         if (key == 0) return true;
         break;
     }
+    case QEvent::WindowDeactivate: {
+        auto* window = static_cast<QWidget*>(object);
+        if (window->isWindow()) focus_at_deactivation[window] = {window, window->focusWidget()};
+        break;
+    }
     case QEvent::FocusIn:
     case QEvent::FocusOut: {
         if (quiet_depth > 0 || !Events_of(object)) break;
-        if (!Leaves_the_box(static_cast<QFocusEvent*>(event)->reason())) break;
         auto* widget = static_cast<QWidget*>(object);
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (event->type() == QEvent::FocusIn && reason == Qt::ActiveWindowFocusReason) {
+            // The window comes back with the focus in another widget than it
+            // had when it went: the program moved the focus meanwhile (a
+            // refused box after its message). That is a focus change as any.
+            const auto it = focus_at_deactivation.find(widget->window());
+            if (it == focus_at_deactivation.end()) break;
+            const Focus_left left = it->second;
+            focus_at_deactivation.erase(it);
+            if (left.window != widget->window() || left.focus == widget) break;
+            const QPointer<QWidget> before = left.focus;
+            if (before) queue.push_back({before, false, loading_flag && *loading_flag});
+            queue.push_back({widget, true, loading_flag && *loading_flag});
+            Schedule();
+            break;
+        }
+        if (!Leaves_the_box(reason)) break;
         queue.push_back({widget, event->type() == QEvent::FocusIn, loading_flag && *loading_flag});
         Schedule();
         break;

@@ -47,7 +47,7 @@ void Cancel_message() {
 
 void Failed_message(const QString& target, const QString& reason) {
     QString text = Is_norwegian() ? QStringLiteral("Rapporten kunne ikke skrives ut på %1.").arg(target)
-                                 : QStringLiteral("The report could not be printed on %1.").arg(target);
+                                  : QStringLiteral("The report could not be printed on %1.").arg(target);
     if (!reason.isEmpty()) text += QStringLiteral("\n") + reason;
     Message_box(text, QString(), msgbox::ok_only + msgbox::critical);
 }

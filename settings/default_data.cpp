@@ -199,8 +199,6 @@ void Load_default_data() {
 }
 
 bool Save_default_data() {
-    last_dir = record_folder;
-
     const Default_record_bytes bytes = Pack_default_record(Default_record_from_model());
     const QString folder = QString::fromStdString(data_folder);
     const QString path = QString::fromStdString(Default_data_path());

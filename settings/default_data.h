@@ -57,7 +57,7 @@ void Load_default_data();
 // file when missing and keeping any bytes of a longer file after the record.
 // The file is replaced whole (a temporary file renamed over it), so a save
 // that fails leaves the old file as it was.
-// last_dir becomes the current folder (record_folder). A failure shows the
-// warning of writing with a second line naming the file and the reason.
+// The folder of the file dialogs (last_dir) stays as it was. A failure shows
+// the warning of writing with a second line naming the file and the reason.
 // Returns whether the record was written.
 bool Save_default_data();

@@ -201,7 +201,7 @@ frmSetup::Twips_rect frmSetup::Twips(const QWidget* control) const {
 void frmSetup::Place(QWidget* control, double left, double top, double width, double height) {
     twips_[control] = {left, top, width, height};
     if (control == this) {
-        resize(Twips_to_pixels(width), Twips_to_pixels(height));
+        Resize_outer(*this, width, height);
         return;
     }
     control->setGeometry(Twips_to_pixels(left), Twips_to_pixels(top), Twips_to_pixels(width), Twips_to_pixels(height));
@@ -495,6 +495,12 @@ void frmSetup::Opt_class_Click(int16_t cls) {
 }
 
 // --- activation ----------------------------------------------------------------------
+
+void frmSetup::showEvent(QShowEvent* event) {
+    const Twips_rect outer = Twips(this);
+    Resize_outer(*this, outer.width, outer.height);
+    QDialog::showEvent(event);
+}
 
 void frmSetup::Form_Activate() {
     Set_setup_captions();

@@ -121,6 +121,9 @@ public:
 protected:
     // The close box and Escape close the window as OK does.
     void reject() override;
+    // Loaded at start-up before the main window has its frame: the outer
+    // size is given again once the frame is known.
+    void showEvent(QShowEvent* event) override;
 
 private:
     void Create_controls();

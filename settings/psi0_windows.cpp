@@ -11,6 +11,7 @@
 
 #include "analysis/data_model.h"
 #include "analysis/main_form.h"
+#include "platform/main_window_size.h"
 #include "platform/run_guarded.h"
 #include "platform/style.h"
 
@@ -200,6 +201,7 @@ void Psi0_window::Form_Load(double main_width, double main_height) {
     const double win_w = main_width * k.w;
     const double win_h = main_height * k.h;
     layout_.Place(this, 0, 0, win_w, win_h);
+    Resize_outer(*this, win_w, win_h);
     // 2. The frame.
     const double fra_w = 0.92 * win_w;
     const double fra_h = 0.78 * win_h;

@@ -8,6 +8,7 @@
 
 #include "analysis/driver.h"
 #include "analysis/helpers.h"
+#include "analysis/input_limits.h"
 #include "analysis/services.h"
 #include "common/format.h"
 #include "common/number_text.h"
@@ -109,13 +110,14 @@ bool Check_factor_text(float& value, Text_box& box) {
     float factor = value;
     if (box.isModified()) {
         std::string text = box.text().toStdString();
-        const std::optional<float> number = Text_to_number(text);
+        const Typed_value read = Read_typed_value(text, Limited_quantity::user_factor);
+        const std::optional<float> number = read.value;
         if (!number) {
             // Text_to_number leaves the text trimmed, with the system's separator.
             box.Set_text(QString::fromStdString(text));
             box.setModified(true);
-            load_input_error = true;
-            Input_error_message();
+            Refuse_input(load_input_error);
+            Typed_refusal_message(read.refusal, Limited_quantity::user_factor);
             box.setFocus(Qt::OtherFocusReason);
             return false;
         }
@@ -126,7 +128,7 @@ bool Check_factor_text(float& value, Text_box& box) {
     if (!(factor > 0.01f)) {
         // Still the user's entry: read again when the box is left again.
         box.setModified(true);
-        load_input_error = true;
+        Refuse_input(load_input_error);
         box.setFocus(Qt::OtherFocusReason);
         Show_factor_message();
         return false;

@@ -39,7 +39,7 @@ void Result_grid_window::Form_Load() {
     double mw = 0, mh = 0;
     Main_window_size_twips(mw, mh);
     const double w = 0.6 * mw, h = mh / 2.2;
-    resize(Twips_to_pixels(w), Twips_to_pixels(h));
+    Resize_outer(*this, w, h);
     const double fw = 0.98 * w, fh = 0.85 * h;
     Place(FraMaxMin, 0.01 * w, 0.02 * h, fw, fh);
     Place(grid, 0.01 * fw, 0.07 * fh, 0.98 * fw, 0.901 * fh);

@@ -67,7 +67,7 @@ void Section_props_window::Form_Load() {
     double mw = 0, mh = 0;
     Main_window_size_twips(mw, mh);
     const double w = 0.45 * mw, h = 0.25 * mh;
-    resize(Twips_to_pixels(w), Twips_to_pixels(h));
+    Resize_outer(*this, w, h);
     const double fw = 0.93 * w, fh = 0.6 * h;
     Place(Fra_Iyy_Wyy, 0.015 * w, 0.05 * h, fw, fh);
     const QSize button = Cmd_ok->sizeHint();

@@ -76,13 +76,26 @@ float Total_load_box_width(int spans) {
 }
 
 float Pattern_box_width(int spans) {
-    switch (spans) {
-    case 2: return 38.0f;
-    case 3: return 25.3f;
-    case 4: return 18.0f;
-    case 5: return 15.2f;
-    default: return spans > 0 ? 72.0f / static_cast<float>(spans) : 0.0f;
-    }
+    // The beam from x 28 to the right edge at 100, as four spans of 18 run;
+    // wider spans would run past the edge.
+    return spans > 0 ? 72.0f / static_cast<float>(spans) : 0.0f;
+}
+
+Pattern_rows Pattern_scheme_rows(int spans, double header_bottom, double label_height) {
+    Pattern_rows rows;
+    rows.width = Pattern_box_width(spans);
+    // The G label's top 1 unit under the header, at 87 where there is room.
+    rows.g_row = static_cast<float>(std::min(87.0, header_bottom - 1.0)) - rows.height;
+    // The lowest ink, the support lines' ends 2 under the beam, at 1 at least;
+    // the pitch of 5, or one label line where a label is taller (a low
+    // picture), closed up only when the rows would not fit.
+    const int rows_below_g = std::max<int>(Arrangement_count(static_cast<int16_t>(spans)), 1);
+    const float lowest_q2 = 1.0f + 2.0f + rows.beam_gap;
+    rows.pitch = std::min(std::max(5.0f, static_cast<float>(label_height)),
+                          (rows.g_row - lowest_q2) / static_cast<float>(rows_below_g));
+    rows.q2_row = rows.g_row - rows.pitch * static_cast<float>(rows_below_g);
+    rows.beam = rows.q2_row - rows.beam_gap;
+    return rows;
 }
 
 void Draw_load_boxes(Canvas& picture, float x, float y, int count, float w, float h) {
@@ -147,8 +160,6 @@ void Draw_load_pattern_scheme(Canvas& picture) {
     const int n = Span_count();
     if (n < 2) return;
     const bool nor = Is_norwegian();
-    const float w = Pattern_box_width(n);
-    const float h = 2.0f, x0 = 28.0f, y = 85.0f, pitch = 5.0f;
     const int arrangements = Arrangement_count(static_cast<int16_t>(n));
 
     picture.Set_fore_color(black);
@@ -157,6 +168,11 @@ void Draw_load_pattern_scheme(Canvas& picture) {
     picture.Set_font_size(8);
     picture.Set_current_x(1);
     Write_pattern_header(picture);
+    // Print leaves the current point one line under the second header line.
+    const double header_bottom = picture.Current_y();
+    picture.Set_font_size(7);
+    const Pattern_rows rows = Pattern_scheme_rows(n, header_bottom, picture.Text_height());
+    const float w = rows.width, h = rows.height, x0 = 28.0f, y = rows.g_row, pitch = rows.pitch;
 
     const char* g_label =
         n == 2 ? (nor ? "Permanent last, G" : "Permanent load, G") : (nor ? "Permanent last G" : "Permanent load G");
@@ -175,12 +191,11 @@ void Draw_load_pattern_scheme(Canvas& picture) {
                             w, h);
     }
 
-    const float q2 = y - pitch * static_cast<float>(arrangements);
-    Print_at(picture, q2 + h, 7, Utf8(nor ? "Variabel last Q2" : "Variable load Q2"));
+    Print_at(picture, rows.q2_row + h, 7, Utf8(nor ? "Variabel last Q2" : "Variable load Q2"));
     Fill_with(picture, grey);
-    Draw_load_boxes(picture, x0, q2, n, w, h);
+    Draw_load_boxes(picture, x0, rows.q2_row, n, w, h);
 
-    Draw_beam_sketch(picture, x0, q2 - 5.0f, n, w, 1.6f, 2.0f, y + h);
+    Draw_beam_sketch(picture, x0, rows.beam, n, w, 1.6f, 2.0f, y + h);
 }
 
 QString Pattern_window_caption() {
@@ -226,7 +241,7 @@ void Lay_out_scheme_window(QDialog& window, QWidget* frame, QWidget* picture, QP
     double mw = 0, mh = 0;
     Main_window_size_twips(mw, mh);
     const double w = 0.4 * mw, h = f.window_height * mh;
-    window.resize(Twips_to_pixels(w), Twips_to_pixels(h));
+    Resize_outer(window, w, h);
     const double fl = 0.02 * w, fw = f.frame_width * w, fh = f.frame_height * h;
     Place(frame, fl, f.frame_top * h, fw, fh);
     const double pt = f.picture_top * fh, ph = f.picture_height * fh;

@@ -22,10 +22,21 @@ class Picture_box;
 class QGroupBox;
 class QPushButton;
 
-// Box width (the drawn span width) of the two schemes for 2..5 spans; for
-// another count the beam's 70 (mode 1) or 72 (mode 2) units shared equally.
+// Box width (the drawn span width) of the two schemes: mode 1 for 2..5
+// spans as drawn, for another count its 70 units shared equally; mode 2 the
+// 72 units from x 28 to the right edge shared equally.
 float Total_load_box_width(int spans);
 float Pattern_box_width(int spans);
+
+// The rows of the pattern scheme in user units for spans and the y under
+// the header: the box width (the beam from x 28 to 100), the G row's lower
+// edge (85 unless the header reaches lower), the row pitch (5, or the
+// height of a label line where that is more, less only where the rows would
+// run under the picture), the Q2 row and the beam line 5 under it.
+struct Pattern_rows {
+    float width = 0, height = 2.0f, g_row = 85.0f, pitch = 5.0f, q2_row = 0, beam = 0, beam_gap = 5.0f;
+};
+Pattern_rows Pattern_scheme_rows(int spans, double header_bottom, double label_height);
 
 // count boxes side by side, the first with its lower-left corner at (x, y),
 // each w wide and h high, outlined black and filled with the picture's fill

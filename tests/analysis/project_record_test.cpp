@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
         Problem_case{"q2_moment_rows_7", [](Project_record& r) { r.load(Load_group::Q2, Load_kind::moment).count = 7; },
                      K::row_count, "antN_2_m"},
         Problem_case{"negative_rows", [](Project_record& r) { r.load(Load_group::Q1, Load_kind::point).count = -1; },
-                     K::row_count, "antN_p"},
+                     K::negative_row_count, "antN_p"},
         Problem_case{"nan_span_length", [](Project_record& r) { r.ffl_s[2] = nan_value; }, K::not_finite, "ffl_s"},
         Problem_case{"infinite_span_length", [](Project_record& r) { r.ffl_s[1] = inf_value; }, K::not_finite, "ffl_s"},
         Problem_case{"nan_load",

@@ -308,8 +308,10 @@ TEST_F(Project_files, TheReaderRestoresEveryFieldItOwns) {
     std::string name = golden::Name_utf8();
     name.resize(name.size() + 60 - 28, ' ');  // 28 characters, padded to 60
     EXPECT_EQ(project_name.str(), name);
-    EXPECT_EQ(form_->txtprosjekt->text().toStdString(), name);
-    EXPECT_EQ(form_->txtid->text().toStdString(), "Bjelke B2" + std::string(51, ' '));
+    EXPECT_EQ(project_id.str(), "Bjelke B2" + std::string(51, ' '));
+    // The boxes without the padding.
+    EXPECT_EQ(form_->txtprosjekt->text().toStdString(), golden::Name_utf8());
+    EXPECT_EQ(form_->txtid->text().toStdString(), "Bjelke B2");
     EXPECT_EQ(lang, "Eng");
     EXPECT_EQ(nspans, 2);
     EXPECT_TRUE(form_->Optfelt[1]->isChecked());
@@ -606,6 +608,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Bad_file{"span_count_minus_1", [](Bytes& b) { Put_i16(b, 123, -1); }, open_bjelk, "-1 spans"},
                       Bad_file{"uniform_row_count_6", [](Bytes& b) { Put_i16(b, 792, 6); }, open_bjelk, "antE_j"},
                       Bad_file{"trapezoid_row_count_11", [](Bytes& b) { Put_i16(b, 1014, 11); }, open_bjelk, "antE_t"},
+                      Bad_file{"uniform_row_count_minus_1", [](Bytes& b) { Put_i16(b, 792, -1); }, open_bjelk,
+                               "\nA load table gives a negative number of rows (antE_j)."},
                       Bad_file{"nan_span_length",
                                [](Bytes& b) { Put_f32(b, 129, std::numeric_limits<float>::quiet_NaN()); },
                                "incompatible", "no number (ffl_s)"},
@@ -616,6 +620,31 @@ INSTANTIATE_TEST_SUITE_P(
                                "incompatible", "unknown code (section_type)"},
                       Bad_file{"psi0_index_9", [](Bytes& b) { Put_i16(b, 558, 9); }, "incompatible", "psi0 index"}),
     test_cases::Case_name);
+
+// A row count below 0 is no table too long: its second line says so, in
+// either language.
+TEST(Open_refusal, ANegativeRowCountIsToldAsSuch) {
+    struct Case {
+        const char* language;
+        int16_t count;
+        const char* second_line;
+    };
+    const Case cases[] = {
+        {"Eng", -1, "A load table gives a negative number of rows (antN_p)."},
+        {"Nor", -1, "En lasttabell oppgir et negativt antall rader (antN_p)."},
+        {"Eng", -32768, "A load table gives a negative number of rows (antN_p)."},
+        {"Eng", 11, "A load table holds more rows than it can take (antN_p)."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.count));
+        Project_record record;
+        record.nspans = 2;
+        record.loads[1][2].count = c.count;
+        const Record_problem problem = Check_project_record(record);
+        const std::string message = Open_refusal_message(Unpack_status::ok, problem, record.nspans, c.language);
+        EXPECT_EQ(message, std::string(open_bjelk) + "\n" + c.second_line);
+    }
+}
 
 TEST_F(Project_files, BytesAfterTheRecordAreNeverLookedAt) {
     for (size_t size : {size_t{4003}, size_t{6000}}) {
@@ -900,10 +929,38 @@ TEST_F(Project_files, FileCommandsTakeOverTheValueBeingTyped) {
     EXPECT_EQ(r.project_name.substr(0, 15), "Typed, not left");
 }
 
+// A reopened project's texts stand in their boxes without the padding, so
+// that a word typed at the end follows the text and is saved with it; the
+// file keeps the 60 characters of each.
+TEST_F(Project_files, ProjectTextsReopenWithoutTheirBlanks) {
+    form_->txtprosjekt->Set_text(QStringLiteral("Bru"));
+    form_->txtid->Set_text(QStringLiteral("  B2"));
+    const std::string a = Path("a.vxc"), b = Path("b.vxc"), c = Path("c.vxc");
+    Save_as(a);
+    Save_as(b);
+    Open(a);
+    EXPECT_EQ(form_->txtprosjekt->text(), QStringLiteral("Bru"));
+    // Leading blanks are the user's own.
+    EXPECT_EQ(form_->txtid->text(), QStringLiteral("  B2"));
+    EXPECT_EQ(project_name.str(), "Bru" + std::string(57, ' '));
+
+    form_->txtprosjekt->end(false);
+    form_->txtprosjekt->insert(QStringLiteral(" over elva"));
+    Save_as(c);
+    Project_record r;
+    const Bytes bytes = Read_file(c);
+    ASSERT_EQ(Unpack_project_record(bytes.data(), bytes.size(), r), Unpack_status::ok);
+    EXPECT_EQ(r.project_name, "Bru over elva" + std::string(47, ' '));
+    EXPECT_EQ(r.project_id, "  B2" + std::string(56, ' '));
+}
+
 TEST_F(Project_files, EdgeCasesOfOpenAndSaveAs) {
     const std::string a = Path("a.vxc");
     Save_as(a);
-    EXPECT_EQ(form_->windowTitle().toStdString(), window_title + ": " + a);
+    // The caption of the analysis, "Title : path", from the save on.
+    EXPECT_EQ(form_->windowTitle().toStdString(), "Vexo EC : " + a);
+    Set_window_title();
+    EXPECT_EQ(form_->windowTitle().toStdString(), "Vexo EC : " + a);
     EXPECT_EQ(Recent_list()[0], a);
     EXPECT_EQ(form_->mnurecentfile[1]->text().toStdString(), "1. " + a);
     EXPECT_TRUE(form_->mnurecentfile[0]->isVisible());
@@ -928,7 +985,7 @@ TEST_F(Project_files, EdgeCasesOfOpenAndSaveAs) {
     Open(b);
     EXPECT_EQ(form_->txtprosjekt->text(), QString(60, u'x'));
     Open(c);
-    EXPECT_EQ(form_->txtprosjekt->text(), QStringLiteral("Kort") + QString(56, u' '));
+    EXPECT_EQ(form_->txtprosjekt->text(), QStringLiteral("Kort"));
     EXPECT_EQ(Recent_list(), (std::vector<std::string>{c, b, a, ""}));
 
     // Save As under a listed path promotes it instead of listing it twice.
@@ -953,7 +1010,7 @@ TEST_F(Project_files, RecentEntriesOpenTheirFileAndMoveToTheTop) {
     EXPECT_TRUE(messages_.messages.empty()) << All_messages();
     EXPECT_EQ(current_file, a);
     EXPECT_EQ(Recent_list(), (std::vector<std::string>{a, c, b, ""}));
-    EXPECT_EQ(form_->windowTitle().toStdString(), window_title + ": " + a);
+    EXPECT_EQ(form_->windowTitle().toStdString(), "Vexo EC : " + a);
     // The entry of the open project.
     form_->mnurecentfile[1]->trigger();
     ASSERT_EQ(messages_.messages.size(), 1u);
@@ -975,7 +1032,7 @@ TEST_F(Project_files, TheOpenedProjectShowsInTheWindow) {
     Open(path);
     QApplication::processEvents();
     EXPECT_TRUE(messages_.messages.empty()) << All_messages();
-    EXPECT_EQ(form_->windowTitle().toStdString(), "Vexo EC+NA/Norway: " + path);
+    EXPECT_EQ(form_->windowTitle().toStdString(), "Vexo EC+NA/Norway : " + path);
     // A grab for looking at the restored window and its load picture.
     const char* env_out = std::getenv("VEXO_TEST_OUTPUT");
     const QString folder =

@@ -78,8 +78,9 @@ TEST_F(Load_window_whole, ARefusedEntryLeftForOkGivesOneMessage) {
         EXPECT_EQ(w.focusWidget(), x);
         EXPECT_EQ(services_fake.results_drawn, 0);
         // No analysis was started at all, not even one that stops at the
-        // refusal flag: each clears the displacement picture first.
-        EXPECT_EQ(services_fake.Cleared("Picdisp"), 0);
+        // refusal flag: each clears the displacement picture first. The
+        // refusal clears it once itself, before its message.
+        EXPECT_EQ(services_fake.Cleared("Picdisp"), 1);
         EXPECT_FALSE(w.Cmdok->isDown());
 
         // Corrected, OK takes the rows over.

@@ -138,7 +138,47 @@ struct Value_case {
     const char* shown;
     bool refused;
     std::optional<float> stored;
+    const char* message = nullptr;  // of a refusal; nullptr: the input-error message
 };
+
+// Every intensity, force and moment column takes its limit in magnitude and
+// refuses more, as it refuses a text that is no number.
+TEST_F(Load_boxes_typed, MagnitudesAboveTheLimitAreRefused) {
+    struct Column {
+        K kind;
+        int column;
+        const char* at_limit;
+        const char* shown;
+        const char* above;
+        const char* message;
+    };
+    const Column columns[] = {
+        {K::uniform, load_col::q, "-100000", "-100000.00", "100000.01", "The value is too large: at most 100000."},
+        {K::trapezoid, load_col::q1, "-999", "-999.00", "999.01", "The value is too large: at most 999."},
+        {K::trapezoid, load_col::q2, "999", "999.00", "-1e3", "The value is too large: at most 999."},
+        {K::point, load_col::value, "-9999", "-9999.00", "10000", "The value is too large: at most 9999."},
+        {K::moment, load_col::value, "9999", "9999.00", "-9999.5", "The value is too large: at most 9999."},
+    };
+    for (const Column& c : columns) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.kind)) + " column " + std::to_string(c.column));
+        Text_box* box = B(G::G, c.kind, c.column, 0);
+        Text_box* next = B(G::G, c.kind, 0, 1);
+        services_fake.shown.clear();
+        load_input_error = false;
+        Enter_text(box, c.at_limit, next);
+        EXPECT_FALSE(load_input_error);
+        EXPECT_TRUE(services_fake.shown.empty());
+        EXPECT_EQ(box->text().toStdString(), c.shown);
+
+        Enter_text(box, c.above, next);
+        EXPECT_TRUE(load_input_error);
+        EXPECT_TRUE(Green(box));
+        ASSERT_EQ(services_fake.shown.size(), 1u);
+        EXPECT_EQ(services_fake.shown[0].text, c.message);
+        EXPECT_EQ(Focused(), box);
+        Enter_text(box, "", next);
+    }
+}
 
 TEST_F(Load_boxes_typed, ValueBoxOutcomes) {
     const Value_case cases[] = {
@@ -150,7 +190,13 @@ TEST_F(Load_boxes_typed, ValueBoxOutcomes) {
         {"12abc", false, "12.00", false, 12.0f},
         {"   ", false, "0.00", false, 0.0f},
         {"abc", false, "abc", true, std::nullopt},
-        {"1e39", false, "1e39", true, std::nullopt},  // beyond the float range
+        // A position above the longest span, beyond the float range included.
+        {"999", false, "999.00", false, 999.0f},
+        {"999.5", false, "999.5", true, std::nullopt, "The value is too large: at most 999."},
+        {"1e39", false, "1e39", true, std::nullopt, "The value is too large: at most 999."},
+        {"100000000000000000000000000000000000000000000000000000000000000", false,
+         "100000000000000000000000000000000000000000000000000000000000000", true, std::nullopt,
+         "The value is too large: at most 999."},
         {"2", true, "2,00", false, 2.0f},
         {"1.5", true, "1,50", false, 1.5f},
         {"1,5", true, "1,50", false, 1.5f},
@@ -176,7 +222,7 @@ TEST_F(Load_boxes_typed, ValueBoxOutcomes) {
         EXPECT_EQ(Focused(), c.refused ? static_cast<QWidget*>(x) : next);
         if (c.refused) {
             ASSERT_EQ(services_fake.shown.size(), 1u);
-            EXPECT_EQ(services_fake.shown[0].text, mismatch_eng);
+            EXPECT_EQ(services_fake.shown[0].text, c.message ? c.message : mismatch_eng);
         } else {
             EXPECT_TRUE(services_fake.shown.empty());
         }

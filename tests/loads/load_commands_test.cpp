@@ -4,10 +4,14 @@
 // offered, and a load typed into the G window reaching the analysis.
 #include <gtest/gtest.h>
 
+#include <QPoint>
+#include <QRect>
 #include <cmath>
+#include <functional>
 
 #include "analysis/points.h"
 #include "loads/clearing.h"
+#include "platform/dialogs.h"
 #include "tests/loads/load_window_fixture.h"
 
 namespace {
@@ -171,7 +175,7 @@ TEST_F(Load_window_commands, ARefusedRowOfAnotherGroupShowsThatWindowAndStopsThe
     Click(g.Cmdok);
 
     EXPECT_TRUE(load_input_error);
-    EXPECT_TRUE(g.isVisible());
+    EXPECT_FALSE(g.isVisible());  // its rows are taken: it makes way for Q1's
     EXPECT_TRUE(q1.isVisible());
     EXPECT_FALSE(q2.isVisible());
     EXPECT_EQ(drawing.Count(G::G), 1);  // G read and drawn
@@ -181,23 +185,119 @@ TEST_F(Load_window_commands, ARefusedRowOfAnotherGroupShowsThatWindowAndStopsThe
     EXPECT_EQ(services_fake.results_drawn, 0);
 }
 
+// The Q2 window's OK with a refused G row: Q2's rows are not read yet, so
+// the Q2 window stays open, and the G window comes over it.
 TEST_F(Load_window_commands, AWindowShownForCorrectionStacksAboveAModalLoadWindow) {
     Load_window& g = frm_V_egenlast();
     Load_window& q2 = frm_V_nyttelast_2();
-    Put_row(G::G, K::uniform, 0, {"1", "2.00"});
+    Put_row(G::G, K::trapezoid, 0, {"1", "2.00", "2.00", "3.00", "1.00"});  // x2 before x1
     Put_row(G::Q1, K::uniform, 0, {"1", "4.00"});
-    Put_row(G::Q2, K::trapezoid, 0, {"1", "2.00", "2.00", "3.00", "1.00"});  // x2 before x1
-    g.setWindowModality(Qt::ApplicationModal);                               // as the main window shows it
-    Show_active(g);
-    ASSERT_EQ(QApplication::activeModalWidget(), &g);
+    Put_row(G::Q2, K::uniform, 0, {"1", "1.00"});
+    q2.setWindowModality(Qt::ApplicationModal);  // as the main window shows it
+    Show_active(q2);
+    ASSERT_EQ(QApplication::activeModalWidget(), &q2);
 
-    Click(g.Cmdok);
+    Click(q2.Cmdok);
 
-    EXPECT_TRUE(q2.isVisible());
-    EXPECT_EQ(q2.windowModality(), Qt::ApplicationModal);
-    EXPECT_EQ(QApplication::activeModalWidget(), &q2);
     EXPECT_TRUE(g.isVisible());
+    EXPECT_EQ(g.windowModality(), Qt::ApplicationModal);
+    EXPECT_EQ(QApplication::activeModalWidget(), &g);
+    EXPECT_TRUE(q2.isVisible());
     EXPECT_EQ(services_fake.results_drawn, 0);
+}
+
+// The load services with the message boxes going through the program's
+// dialog function, which records the window each box stands over.
+struct Dialog_services : Load_window_test_services {
+    int Message_box(const std::string& text, const std::string& title, int style) override {
+        Load_window_test_services::Message_box(text, title, style);
+        return ::Message_box(text, title, style);
+    }
+};
+
+// A project whose G, Q1 and Q2 each hold a refused row. Each OK in a window
+// whose rows are now taken closes it and brings the next window with a
+// refused row to the front, its row marked and in view and its message
+// shown once, over that window.
+TEST_F(Load_window_commands, OkMakesWayForTheNextWindowThatHoldsARefusedRow) {
+    Dialog_services dialog_services;
+    services = &dialog_services;
+    Message_capture captured;
+    Load_window& g = frm_V_egenlast();
+    Load_window& q1 = frm_V_nyttelast();
+    Load_window& q2 = frm_V_nyttelast_2();
+    Put_row(G::G, K::uniform, 0, {"7", "2.00"});         // span 7 of a two-span beam
+    Put_row(G::Q1, K::uniform, 0, {"1", "0.00"});        // a span without load
+    Put_row(G::Q2, K::point, 0, {"1", "5.00", "9.00"});  // beyond the span
+
+    Redraw_load_pictures();  // as the opening of the project does
+    ASSERT_TRUE(g.isVisible());
+    ASSERT_EQ(captured.messages.size(), 1u);
+    EXPECT_EQ(captured.messages[0].owner, &g);
+
+    struct Step {
+        Load_window* ok;  // the window whose rows were corrected
+        std::function<void()> correct;
+        Load_window* next;  // the window that holds the next refused row
+        Text_box* marked;
+        const char* message;
+    };
+    const Step steps[] = {
+        {&g,
+         [] {
+             Put_row(G::G, K::uniform, 0, {"1", "2.00"});
+         },
+         &q1, B(G::Q1, K::uniform, load_col::q, 0), "Span number given without loads"},
+        {&q1,
+         [] {
+             Put_row(G::Q1, K::uniform, 0, {"1", "4.00"});
+         },
+         &q2, B(G::Q2, K::point, load_col::x, 0), "c > lenght of span"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.message);
+        Show_active(*step.ok);
+        step.correct();
+        captured.messages.clear();
+
+        Click(step.ok->Cmdok);
+        QApplication::processEvents();
+
+        EXPECT_FALSE(step.ok->isVisible());
+        ASSERT_TRUE(step.next->isVisible());
+        EXPECT_EQ(QApplication::activeWindow(), step.next);
+        ASSERT_EQ(captured.messages.size(), 1u);
+        EXPECT_EQ(captured.messages[0].text.toStdString(), step.message);
+        EXPECT_EQ(captured.messages[0].owner, step.next);
+        EXPECT_EQ(step.next->focusWidget(), step.marked);
+        EXPECT_TRUE(Green(step.marked));
+        EXPECT_EQ(step.marked->selectedText(), step.marked->text());
+        EXPECT_EQ(step.next->Cmd_last_clear->text(), "Remove all loads");
+        EXPECT_TRUE(step.marked->isVisible());
+        EXPECT_TRUE(
+            step.next->rect().contains(QRect(step.marked->mapTo(step.next, QPoint(0, 0)), step.marked->size())));
+    }
+    EXPECT_FALSE(g.isVisible());
+    EXPECT_FALSE(q1.isVisible());
+}
+
+// The three windows do not open at one place, where each would hide the one
+// under it whole: Q1 opens one step, Q2 two steps down and to the right of G.
+TEST_F(Load_window_commands, TheThreeWindowsOpenApart) {
+    Load_window& g = frm_V_egenlast();
+    Load_window& q1 = frm_V_nyttelast();
+    Load_window& q2 = frm_V_nyttelast_2();
+    for (Load_window* w : {&g, &q1, &q2}) w->Show_for_correction();
+    QApplication::processEvents();
+    const QPoint step = q1.pos() - g.pos();
+    EXPECT_GT(step.x(), 0);
+    EXPECT_GT(step.y(), 0);
+    EXPECT_EQ(q2.pos() - q1.pos(), step);
+    // Shown again, a window stays where it was.
+    const QPoint at = q1.pos();
+    q1.hide();
+    q1.Show_for_correction();
+    EXPECT_EQ(q1.pos(), at);
 }
 
 TEST_F(Load_window_commands, AllGroupsEmptyRaiseNoLoadsAndItsMessage) {

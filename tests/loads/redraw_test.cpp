@@ -1,24 +1,19 @@
 // A load row refused by the reading leaves nothing of the earlier results on
 // screen: whichever group holds the row, the diagrams, the deflection and
 // the table of maximum forces and stresses are all cleared together.
-#include <QImage>
+#include <QDir>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <cstdlib>
 
 #include "analysis/driver.h"
 #include "loads/frm_load_window.h"
+#include "loads/redraw.h"
 #include "tests/mainwindow/beam_input_fixture.h"
+#include "tests/support/ui/blank_picture.h"
 
 namespace {
-
-// Every pixel of the picture is the same colour: nothing drawn on it.
-bool Blank(Picture_box* picture) {
-    const QImage& image = picture->Image();
-    if (image.isNull()) return true;
-    const QRgb first = image.pixel(0, 0);
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) != first) return false;
-    return true;
-}
 
 class Refused_row_results : public Beam_input_test {};
 
@@ -74,6 +69,109 @@ TEST_F(Refused_row_results, ARowRefusedAfterAMainWindowChangeGivesOneMessage) {
     ASSERT_EQ(Message_texts().size(), 1u);
     EXPECT_TRUE(Blank(form->Picresult));
     Load_window_of(Load_group::G).hide();
+}
+
+}  // namespace
+
+// The refusal's message stands over a main window that shows nothing of the
+// loads as they were: the results are cleared before the message, not after
+// it is answered.
+TEST_F(Refused_row_results, TheResultsAreClearedBeforeTheMessageIsShown) {
+    for (Load_group group : {Load_group::G, Load_group::Q1}) {
+        SCOPED_TRACE(static_cast<int>(group));
+        Set_row(Load_group::G, Load_kind::uniform, 2, {"", ""});
+        Set_row(Load_group::Q1, Load_kind::uniform, 2, {"", ""});
+        load_input_error = false;
+        Run_calculation();
+        Settle();
+        ASSERT_FALSE(Blank(form->Picresult));
+        ASSERT_EQ(form->Lblmom_max[0]->text(), "21.6 ");
+        messages.messages.clear();
+        struct Seen {
+            bool result_blank = false, deflection_blank = false;
+            QString moment;
+            float envelope = -1.0f;
+        } seen;
+        messages.on_message = [&](const Message_record&) {
+            seen = {Blank(form->Picresult), Blank(form->Picdisp), form->Lblmom_max[0]->text(), env_m_max[1][2]};
+        };
+
+        Set_row(group, Load_kind::uniform, 2, {"7", "3.00"});
+        Load_window_of(group).Cmdok_Click();
+        Settle();
+        messages.on_message = nullptr;
+
+        ASSERT_EQ(messages.messages.size(), 1u);
+        EXPECT_TRUE(seen.result_blank);
+        EXPECT_TRUE(seen.deflection_blank);
+        EXPECT_EQ(seen.moment, "");
+        EXPECT_EQ(seen.envelope, 0.0f);
+        Load_window_of(group).hide();
+        Set_row(group, Load_kind::uniform, 2, {"", ""});
+    }
+}
+
+namespace {
+
+// Pictures of the three load windows of a project whose G, Q1 and Q2 each
+// hold a refused row, at the moment each message is shown (and of the main
+// window behind it): after the reading of the analysed start-up project,
+// and after OK in the corrected G window. The whole
+// screen where the platform has one (under a window manager), else the
+// windows one by one. Written to VEXO_TEST_OUTPUT (the temporary folder
+// without it).
+TEST_F(Refused_row_results, GrabsOfStackedLoadWindows) {
+    const char* out = std::getenv("VEXO_TEST_OUTPUT");
+    const QString folder = out ? QString::fromUtf8(out) : QDir::tempPath();
+    QDir().mkpath(folder);
+    using K = Load_kind;
+    Set_row(Load_group::G, K::uniform, 2, {"7", "2.00"});
+    Set_row(Load_group::Q1, K::uniform, 2, {"1", "0.00"});
+    Set_row(Load_group::Q2, K::point, 0, {"1", "5.00", "9.00"});
+    const bool real_boxes = QGuiApplication::platformName() == "xcb";
+    int shot = 0;
+    auto grab = [&](const char* when) {
+        QApplication::processEvents();
+        const QString name = folder + QStringLiteral("/load_windows_%1_%2").arg(++shot).arg(when);
+        if (real_boxes) {
+            EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0).save(name + ".png"));
+            return;
+        }
+        for (Load_group g : {Load_group::G, Load_group::Q1, Load_group::Q2}) {
+            Load_window& w = Load_window_of(g);
+            if (!w.isVisible()) continue;
+            const QString file =
+                name + QStringLiteral("_%1_at_%2_%3.png").arg(static_cast<int>(g)).arg(w.pos().x()).arg(w.pos().y());
+            EXPECT_TRUE(w.grab().save(file));
+        }
+    };
+    // The box as the message function would show it, over its owner.
+    messages.on_message = [&](const Message_record& m) {
+        QMessageBox box(QMessageBox::Warning, m.title, m.text, QMessageBox::Ok, m.owner);
+        if (real_boxes) {
+            box.show();
+            for (int i = 0; i < 20; ++i) QApplication::processEvents();
+        }
+        grab("message");
+        // The main window alone, as it stands behind the message.
+        EXPECT_TRUE(form->grab().save(folder + QStringLiteral("/main_window_at_message_%1.png").arg(shot)));
+    };
+
+    Redraw_load_pictures();  // as the opening of the project does
+    Settle();
+    Load_window& g = Load_window_of(Load_group::G);
+    ASSERT_TRUE(g.isVisible());
+    Set_row(Load_group::G, K::uniform, 2, {"", ""});
+    g.raise();
+    g.activateWindow();
+    Settle();
+    g.Cmdok->click();
+    Settle();
+    grab("after_ok_in_G");
+    messages.on_message = nullptr;
+    for (Load_group group : {Load_group::G, Load_group::Q1, Load_group::Q2}) Load_window_of(group).hide();
+    Set_row(Load_group::Q1, K::uniform, 2, {"", ""});
+    Set_row(Load_group::Q2, K::point, 0, {"", "", ""});
 }
 
 }  // namespace

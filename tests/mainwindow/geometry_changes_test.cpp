@@ -54,7 +54,8 @@ TEST_F(Geometry_changes, AShorterSpanClearsLoadsBeyondItsEndAndCutsATrapezoid) {
     Type(form->Txtfelt[0], "3");
     Leave();
     ASSERT_FLOAT_EQ(ffl_s[1], 3.0f);
-    EXPECT_TRUE(messages.messages.empty()) << Message_texts().front();
+    EXPECT_EQ(Message_texts(), std::vector<std::string>{"Loads that no longer lie on the beam were removed or cut "
+                                                        "back: G: 3 removed, 1 cut; Q1: 2 removed; Q2: 1 removed"});
     EXPECT_FALSE(load_input_error);
 
     // At 4 m and at 3 m gone, at 2.99 m kept; the rows moved up.
@@ -116,7 +117,8 @@ TEST_F(Geometry_changes, FewerSpansClearTheRowsOnRemovedSpansInAllThreeWindows) 
     EXPECT_EQ(Row(G::Q1, K::trapezoid, 0), empty_trapezoid);
     EXPECT_EQ(Row(G::Q2, K::moment, 0), empty_point);
     EXPECT_EQ(Row(G::Q2, K::uniform, 0), (Row_texts_list{"1", "1.00"}));
-    EXPECT_TRUE(messages.messages.empty()) << Message_texts().front();
+    EXPECT_EQ(Message_texts(), std::vector<std::string>{"Loads that no longer lie on the beam were removed or cut "
+                                                        "back: G: 1 removed; Q1: 2 removed; Q2: 1 removed"});
     EXPECT_EQ(nspans_prev, 2) << "the analysis ran";
 }
 
@@ -223,6 +225,9 @@ TEST_F(Geometry_changes, AFixedEndOfAOneSpanBeamClearsItsEndMomentsAndPointLoads
     using G = Load_group;
     using K = Load_kind;
     Choose_spans(1);
+    ASSERT_EQ(Message_texts(), std::vector<std::string>{"Loads that no longer lie on the beam were removed or cut "
+                                                        "back: G: 1 removed; Q1: 1 removed"});
+    messages.messages.clear();
     Clear_all_rows();
     Set_row(G::G, K::uniform, 0, {"1", "2.00"});
     Set_row(G::G, K::moment, 0, {"1", "1.00", "4.995"});
@@ -280,6 +285,97 @@ TEST_F(Geometry_changes, TheSupportButtonsStayInsideTheSketch) {
     const QString path = folder && *folder ? QString::fromLocal8Bit(folder) : QDir::current().filePath("test-output");
     QDir().mkpath(path);
     EXPECT_TRUE(form->grab().save(QDir(path).filePath("main_window_five_spans.png")));
+}
+
+// ---- what a geometry change took is told ----------------------------------------
+
+TEST(Loads_taken_message, ListsEachGroupWithAChangeInEitherLanguage) {
+    struct Case {
+        Loads_taken taken;
+        const char* english;
+        const char* norwegian;
+    };
+    const Case cases[] = {
+        {{{0, 0, 0}, {0, 0, 0}}, "", ""},
+        {{{2, 0, 0}, {1, 0, 0}},
+         "Loads that no longer lie on the beam were removed or cut back: G: 2 removed, 1 cut",
+         "Laster som ikke lenger ligger på bjelken er fjernet eller kortet av: G: 2 fjernet, 1 kortet av"},
+        {{{0, 1, 3}, {0, 0, 2}},
+         "Loads that no longer lie on the beam were removed or cut back: Q1: 1 removed; Q2: 3 removed, 2 cut",
+         "Laster som ikke lenger ligger på bjelken er fjernet eller kortet av: Q1: 1 fjernet; Q2: 3 fjernet, "
+         "2 kortet av"},
+        {{{0, 0, 0}, {0, 1, 0}},
+         "Loads that no longer lie on the beam were removed or cut back: Q1: 1 cut",
+         "Laster som ikke lenger ligger på bjelken er fjernet eller kortet av: Q1: 1 kortet av"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Loads_taken_text(c.taken, true), c.english);
+        EXPECT_EQ(Loads_taken_text(c.taken, false), c.norwegian);
+        EXPECT_EQ(c.taken.Any(), std::string(c.english) != "");
+    }
+}
+
+// A Q1 trapezoid at 3-4 m on span 1, the span typed as 2 m (a typo) and then
+// 5 m again: the load is gone, and the user is told so once, after the
+// analysis has drawn the results of the new beam; putting the length back
+// takes nothing and says nothing.
+TEST_F(Geometry_changes, LoadsTakenByASpanLengthAreToldOnceTheNewResultsStand) {
+    using G = Load_group;
+    using K = Load_kind;
+    Set_row(G::Q1, K::trapezoid, 0, {"1", "2.00", "4.00", "3.00", "4.00"});
+    Type(form->Txtfelt[0], "5.5");
+    Leave();
+    ASSERT_TRUE(messages.messages.empty()) << Message_texts().front();  // nothing went
+
+    struct Seen {
+        float length = 0.0f;
+        int16_t analysed_spans = 0;
+        bool results_drawn = false;
+    } seen;
+    messages.on_message = [&](const Message_record&) {
+        seen = {ffl_s[1], nspans_prev, !form->Lblmom_max[0]->text().isEmpty()};
+    };
+    for (const char* lang_code : {"Eng", "Nor"}) {
+        SCOPED_TRACE(lang_code);
+        lang = lang_code;
+        Set_row(G::Q1, K::trapezoid, 0, {"1", "2.00", "4.00", "3.00", "4.00"});
+        nspans_prev = 0;
+        messages.messages.clear();
+        Type(form->Txtfelt[0], "2");
+        Leave();
+        ASSERT_EQ(messages.messages.size(), 1u);
+        EXPECT_EQ(messages.messages[0].text.toStdString(),
+                  Is_english() ? "Loads that no longer lie on the beam were removed or cut back: Q1: 1 removed"
+                               : "Laster som ikke lenger ligger på bjelken er fjernet eller kortet av: Q1: 1 fjernet");
+        EXPECT_EQ(messages.messages[0].icon, Message_icon::information);
+        EXPECT_FLOAT_EQ(seen.length, 2.0f);
+        EXPECT_EQ(seen.analysed_spans, 2) << "the analysis of the new beam ran before the message";
+        EXPECT_TRUE(seen.results_drawn);
+        EXPECT_EQ(Row(G::Q1, K::trapezoid, 0), empty_trapezoid);
+
+        messages.messages.clear();
+        Type(form->Txtfelt[0], "5");
+        Leave();
+        EXPECT_TRUE(messages.messages.empty()) << Message_texts().front();
+    }
+    messages.on_message = nullptr;
+    lang = "Eng";
+}
+
+// One message for a change of the span count, with the cut trapezoids too.
+TEST_F(Geometry_changes, LoadsTakenByFewerSpansAreToldInOneMessage) {
+    using G = Load_group;
+    using K = Load_kind;
+    Choose_spans(3);
+    ASSERT_TRUE(messages.messages.empty()) << Message_texts().front();
+    Set_row(G::G, K::point, 0, {"3", "5.00", "1.00"});
+    Set_row(G::Q2, K::trapezoid, 0, {"3", "1.00", "1.00", "0.50", "1.50"});
+    Set_row(G::Q2, K::uniform, 0, {"3", "1.00"});
+
+    Choose_spans(2);
+
+    EXPECT_EQ(Message_texts(), std::vector<std::string>{"Loads that no longer lie on the beam were removed or cut "
+                                                        "back: G: 1 removed; Q2: 2 removed"});
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 // The layout at the nominal window size of 15360 x 10800 twips (1024 x 720
 // logical pixels): the rectangles of the worked example, the section panel's
 // rules, and that every control lies inside its container.
+#include <QDir>
 #include <QFontMetrics>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <cstdlib>
 
 #include "main_window_fixture.h"
 #include "mainwindow/annex_panels.h"
@@ -193,5 +197,41 @@ INSTANTIATE_TEST_SUITE_P(MainWindow, Controls_fit,
                                            Fit_case{false, &Show_annex_controls_nor},
                                            Fit_case{true, &Show_annex_controls_swe},
                                            Fit_case{true, &Show_annex_controls_user}));
+
+}  // namespace
+
+namespace {
+
+// Made smaller than its layout, the window scrolls its client area so that
+// every control can still be reached; at the nominal size nothing scrolls.
+TEST_F(Main_window_test, ASmallWindowScrollsToEveryControl) {
+    form->show();
+    QApplication::processEvents();
+    QScrollArea* scroll = form->scroll_area;
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0);
+
+    form->resize(600, 400);
+    QApplication::processEvents();
+    const QSize view = scroll->viewport()->size();
+    const QSize reach(scroll->horizontalScrollBar()->maximum() + view.width(),
+                      scroll->verticalScrollBar()->maximum() + view.height());
+    EXPECT_GT(scroll->horizontalScrollBar()->maximum(), 0);
+    EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0);
+    for (QWidget* w : form->client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w->isHidden()) continue;
+        const QRect r = w->geometry();
+        EXPECT_LE(r.right() + 1, reach.width()) << w->objectName().toStdString();
+        EXPECT_LE(r.bottom() + 1, reach.height()) << w->objectName().toStdString();
+    }
+    // The last controls in view once scrolled there.
+    scroll->ensureWidgetVisible(form->Cmd_grid_krefter);
+    QApplication::processEvents();
+    const QRect button(form->Cmd_grid_krefter->mapTo(scroll->viewport(), QPoint(0, 0)), form->Cmd_grid_krefter->size());
+    EXPECT_TRUE(scroll->viewport()->rect().contains(button));
+    const char* folder = std::getenv("VEXO_TEST_OUTPUT");
+    if (folder && *folder) form->grab().save(QDir(QString::fromLocal8Bit(folder)).filePath("main_window_600x400.png"));
+}
 
 }  // namespace

@@ -279,7 +279,9 @@ TEST_F(Load_buttons_test, ResultButtonsOpenTheirWindows) {
 
     Choose_spans(1);
     EXPECT_FALSE(form->Cmd_loadcomb2->isEnabled());
-    EXPECT_TRUE(messages.messages.empty());
+    // Only the message of the start-up rows that went with span 2.
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].text.toStdString().rfind("Loads that no longer lie on the beam", 0), 0u);
 }
 
 }  // namespace

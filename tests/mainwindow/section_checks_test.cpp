@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QLabel>
+#include <QTimer>
 #include <functional>
 #include <ostream>
 #include <stdexcept>
@@ -18,6 +19,7 @@
 #include "analysis/driver.h"
 #include "mainwindow/section_checks.h"
 #include "tests/mainwindow/section_fixture.h"
+#include "tests/support/ui/blank_picture.h"
 
 namespace {
 
@@ -79,8 +81,16 @@ const std::vector<Refusal_case>& Refusal_cases() {
          [] { Expect_h_stored(600.0f); }, nullptr, "550"},
         {"LettersCommaModeNor", 3, &F::Txt_h_h, "Nor", true, "abc", "Ikke akseptabel karakter ",
          [] { Expect_h_stored(600.0f); }, nullptr, "550"},
-        {"BeyondFloatRange", 3, &F::Txt_h_h, "Eng", false, "1e39", "Input string mismatch ",
+        // Above the limits, beyond the float range included: too large.
+        {"BeyondFloatRange", 3, &F::Txt_h_h, "Eng", false, "1e39", "The value is too large: at most 100000.",
          [] { Expect_h_stored(600.0f); }, nullptr, "550"},
+        {"SixtyThreeDigitsNor", 3, &F::Txt_h_h, "Nor", false,
+         "100000000000000000000000000000000000000000000000000000000000000", "Verdien er for stor: høyst 100000.",
+         [] { Expect_h_stored(600.0f); }, nullptr, "100000"},
+        {"DimensionAboveItsLimit", 3, &F::Txt_tw_h, "Eng", false, "100000.1", "The value is too large: at most 100000.",
+         [] { EXPECT_FLOAT_EQ(tw_h[1], 12.0f); }, nullptr, "20"},
+        {"GeneralValueAboveItsLimit", 5, &F::Txt_iyy_generell, "Eng", false, "2E+20",
+         "The value is too large: at most 1.0E+20.", [] { EXPECT_GT(iyy_generell[1], 0.0f); }, nullptr, "1E+20"},
     };
     return cases;
 }
@@ -251,6 +261,52 @@ TEST_F(Section_checks, ARefusedTextIsForgottenWhenItsBoxIsHiddenOrRewrittenByThe
     EXPECT_TRUE(Results_shown());
 }
 
+// E and the density above their limits are refused as a text that is no
+// number is: the message, the box marked and focused, nothing stored; the
+// recalculation then shows the stored value again.
+TEST_F(Section_checks, EAndDensityAboveTheirLimitsAreRefused) {
+    self_weight_on = true;
+    form->Txt_dens->setVisible(true);
+    struct Case {
+        Text_box* box;
+        const char* lang_code;
+        bool comma;
+        const char* typed;
+        const char* message;
+        const char* shown_after;
+    };
+    const Case cases[] = {
+        {form->Txt_emod, "Eng", false, "1.1E+07", "The value is too large: at most 1.0E+07.", "2.10E+05"},
+        {form->Txt_emod, "Nor", true,
+         "1"
+         "00000000000000000000000000000000000000000000000000000000000000",
+         "Verdien er for stor: høyst 1,0E+07.", "2,10E+05"},
+        {form->Txt_dens, "Nor", true, "100000", "Verdien er for stor: høyst 99999.", "7850"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        lang = c.lang_code;
+        decimal_comma = c.comma;
+        messages->messages.clear();
+        Type_and_leave(c.box, c.typed);
+        EXPECT_EQ(Texts(), std::vector<std::string>{c.message});
+        EXPECT_FALSE(Results_shown());
+        EXPECT_EQ(Focused(), c.box);
+        EXPECT_EQ(c.box->text().toStdString(), c.shown_after);
+        EXPECT_DOUBLE_EQ(emod, 210000.0);
+        EXPECT_FLOAT_EQ(density, 7850.0f);
+        Leave();
+        EXPECT_TRUE(Results_shown());
+    }
+    // At the limits both are taken.
+    decimal_comma = false;
+    Type_and_leave(form->Txt_emod, "1E+07");
+    EXPECT_DOUBLE_EQ(emod, 1.0e7);
+    Type_and_leave(form->Txt_dens, "99999");
+    EXPECT_FLOAT_EQ(density, 99999.0f);
+    EXPECT_TRUE(Results_shown());
+}
+
 TEST_F(Section_checks, AFailureInsideACheckIsReportedAndTheBoxKeepsTheFocus) {
     decimal_comma = true;
     bool failed = false;
@@ -379,6 +435,94 @@ TEST_F(Section_checks, AFaultOfAnotherBoxIsMarkedWithoutTakingTheFocus) {
     EXPECT_TRUE(Texts().empty()) << Texts().front();
     EXPECT_TRUE(Results_shown());
     EXPECT_EQ(form->Txt_emod->Back_colour(), check_white);
+}
+
+// The message of a refused or impossible section stands over a main window
+// that shows nothing computed from the section as it was: the results and
+// their displays are cleared before the message, not after it is answered.
+TEST_F(Section_checks, TheResultsAreClearedBeforeTheMessageIsShown) {
+    struct Case {
+        const char* name;
+        Text_box* frmMain::*box;
+        const char* typed;
+        const char* message;
+        const char* correction;
+    };
+    using F = frmMain;
+    const Case cases[] = {
+        {"E refused by its box", &F::Txt_emod, "-5", "  E-modulus <=1000", "210000"},
+        {"dimension refused by its box", &F::Txt_h_h, "0", "h value is missing or 0 mm ", "600"},
+        {"flanges that leave no web", &F::Txt_tf1_h, "590", "The flanges leave no web: tf1 + tf2 >= h ", "25"},
+    };
+    form->sstab_fratverrsnittstype->Set_tab(3);
+    Settle();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Run_calculation();
+        ASSERT_TRUE(Results_shown());
+        ASSERT_FALSE(Blank(form->Picresult));
+        messages->messages.clear();
+        bool shown_then = true, picture_blank_then = false;
+        messages->on_message = [&](const Message_record&) {
+            shown_then = Results_shown();
+            picture_blank_then = Blank(form->Picresult) && Blank(form->Picdisp);
+        };
+
+        Type_and_leave(form.get()->*(c.box), QString::fromUtf8(c.typed));
+        messages->on_message = nullptr;
+
+        ASSERT_EQ(Texts(), std::vector<std::string>{c.message});
+        EXPECT_FALSE(shown_then);
+        EXPECT_TRUE(picture_blank_then);
+        messages->messages.clear();
+        Type_and_leave(form.get()->*(c.box), QString::fromUtf8(c.correction));
+        ASSERT_TRUE(Texts().empty()) << Texts().front();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A refusal shown in a real message box: while it is up and until the
+// desktop activates the main window again, no widget of it has the focus,
+// and the check puts the focus back into the refused box meanwhile. When the
+// window comes back, the box has the focus as after any focus change: its
+// text is selected whole, so the correction typed replaces it.
+TEST_F(Section_checks, TheRefusedBoxHasItsTextSelectedWhenTheFocusComesBack) {
+    form->sstab_fratverrsnittstype->Set_tab(3);
+    Settle();
+    Text_box* box = form->Txt_tf1_h;
+    messages.reset();  // real message boxes from here
+    int boxes_closed = 0;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (QWidget* message = QApplication::activeModalWidget()) {
+            message->close();
+            ++boxes_closed;
+        }
+    });
+    closer.start(10);
+
+    Type_and_leave(box, "590");  // the flanges leave no web under h 600
+    closer.stop();
+    ASSERT_EQ(boxes_closed, 1);
+    // The desktop activates the main window again.
+    form->activateWindow();
+    for (int i = 0; i < 100 && QApplication::activeWindow() != form.get(); ++i) QApplication::processEvents();
+    Settle();
+
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    EXPECT_EQ(box->selectedText(), box->text());
+    EXPECT_FALSE(box->text().isEmpty());
+    for (const char* typed : {"2", "5"}) Key(box, Qt::Key_unknown, QString::fromUtf8(typed));
+    EXPECT_EQ(box->text(), "25");
+
+    messages = std::make_unique<Message_capture>();
+    Leave();
+    EXPECT_TRUE(Texts().empty()) << Texts().front();
+    EXPECT_FLOAT_EQ(tf1_h[1], 25.0f);
+    EXPECT_TRUE(Results_shown());
 }
 
 }  // namespace

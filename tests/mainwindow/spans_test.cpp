@@ -97,7 +97,13 @@ TEST_F(Spans, ChoosingTheSpanCountSetsUpBoxesButtonsListsAndRecalculates) {
         // The analysis ran to its end with the new count.
         EXPECT_EQ(nspans_prev, c.spans);
         EXPECT_GT(Sagging_moment_span_1(), 0.0f);
-        EXPECT_TRUE(messages.messages.empty()) << Message_texts().front();
+        // Only the step to one span takes loads: the start-up rows of span 2.
+        const std::vector<std::string> told =
+            c.spans == 1 ? std::vector<std::string>{"Loads that no longer lie on the beam were removed or cut back: "
+                                                    "G: 1 removed; Q1: 1 removed"}
+                         : std::vector<std::string>{};
+        EXPECT_EQ(Message_texts(), told);
+        messages.messages.clear();
     }
 }
 
@@ -113,7 +119,10 @@ TEST_F(Spans, OneSpanOfFourMetresOnRollersCarriesTheStartUpLoads) {
     const float expected = 6.9f * 4.0f * 4.0f / 8.0f;
     EXPECT_NEAR(Sagging_moment_span_1(), expected, 0.01f);
     EXPECT_EQ(form->Lblmom_min[0]->text().trimmed().toStdString(), "-13.8");
-    EXPECT_TRUE(messages.messages.empty());
+    // The span-2 rows of the start-up project went with span 2; the shorter
+    // span takes nothing from the uniform rows.
+    EXPECT_EQ(Message_texts(), std::vector<std::string>{"Loads that no longer lie on the beam were removed or cut "
+                                                        "back: G: 1 removed; Q1: 1 removed"});
 }
 
 TEST_F(Spans, ARefusedSpanLengthIsReportedFocusedAndBlocksTheAnalysis) {
@@ -134,7 +143,11 @@ TEST_F(Spans, ARefusedSpanLengthIsReportedFocusedAndBlocksTheAnalysis) {
         {"Eng", "-2", "-2.000", -2.0f, "Length of span is missing", "Lenght of span", eng_500},
         {"Nor", "", "0.000", 0.0f, "Feltlengde mangler", "Feltlengde", nor_500},
         {"Eng", "abc", "abc", 5.0f, "Input string mismatch ", "", eng_500},
-        {"Nor", "1e39", "1e39", 5.0f, "Ikke akseptabel karakter ", "", nor_500},
+        {"Nor", "1e39", "1e39", 5.0f, "Verdien er for stor: høyst 999.", "", nor_500},
+        {"Eng", "999.001", "999.001", 5.0f, "The value is too large: at most 999.", "", eng_500},
+        {"Nor", "100000000000000000000000000000000000000000000000000000000000000",
+         "100000000000000000000000000000000000000000000000000000000000000", 5.0f, "Verdien er for stor: høyst 999.", "",
+         nor_500},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.lang) + " '" + c.typed + "'");

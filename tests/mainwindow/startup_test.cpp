@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLocale>
 #include <QStandardPaths>
@@ -335,6 +336,22 @@ TEST_F(Program_start, PlacesTheSupportButtonsInTheSketch) {
     EXPECT_NEAR(form.Cmd_end->y(), end.y(), 1.0);
 }
 
+// The first Open or Save As starts in the documents folder, or in the home
+// folder when there is none; neither the program's folder nor its data
+// folder, and no folder is made for it.
+TEST_F(Program_start, FileDialogsStartInTheDocumentsFolderOrTheHomeFolder) {
+    const QString documents = QDir::home().filePath("Documents");
+    ASSERT_FALSE(QFileInfo::exists(documents));
+    Start();
+    EXPECT_EQ(last_dir, QDir::homePath().toStdString());
+    EXPECT_FALSE(QFileInfo::exists(documents));
+
+    ASSERT_TRUE(QDir().mkpath(documents));
+    Start();
+    EXPECT_EQ(last_dir, documents.toStdString());
+    QDir(documents).removeRecursively();
+}
+
 TEST_F(Program_start, KeepsItsFilesInTheUsersDataFolder) {
     Start();
     const std::string data =
@@ -345,7 +362,9 @@ TEST_F(Program_start, KeepsItsFilesInTheUsersDataFolder) {
     EXPECT_TRUE(QDir::homePath().startsWith(QDir::tempPath()));
     EXPECT_EQ(app_path, QCoreApplication::applicationDirPath().toStdString());
     EXPECT_EQ(help_path, app_path + "/Help/");
-    EXPECT_EQ(last_dir, app_path);
+    // The file dialogs start in the home folder: the test home has no
+    // documents folder.
+    EXPECT_EQ(last_dir, QDir::homePath().toStdString());
     // The first analysis wrote its record files there.
     EXPECT_TRUE(QFile::exists(QString::fromStdString(Record_file_path(result_file_name))));
 }

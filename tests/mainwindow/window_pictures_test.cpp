@@ -21,15 +21,9 @@
 #include "platform/controls.h"
 #include "platform/picture_box.h"
 #include "tests/support/ui/picture_checks.h"
+#include "tests/support/ui/test_output.h"
 
 namespace {
-
-QString Output_folder() {
-    const char* folder = std::getenv("VEXO_TEST_OUTPUT");
-    const QString path = folder && *folder ? QString::fromLocal8Bit(folder) : QDir::current().filePath("test-output");
-    QDir().mkpath(path);
-    return path;
-}
 
 // Texts as wide as the program writes them, so that the picture shows
 // whether they fit: span lengths, material, the I-section, stress rows.

@@ -3,8 +3,11 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QPrinter>
 #include <QStyle>
+#include <QTimer>
+#include <QWidget>
 
 #include "platform/dialogs.h"
 #include "platform/open_document.h"
@@ -146,6 +149,43 @@ TEST(Style, FusionWithAnEightPointLiberationSansAndTheFontTwins) {
     EXPECT_EQ(f.family(), "Liberation Sans");
     EXPECT_TRUE(f.bold());
     EXPECT_EQ(QFontInfo(QFont("Arial")).family(), "Liberation Sans");
+}
+
+}  // namespace
+
+namespace {
+
+// A message box is at least as wide as its title needs in a title bar,
+// however short its text; a long text still sets a wider box.
+TEST(Message_box, IsWideEnoughForItsWholeTitle) {
+    struct Case {
+        const char* title;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"Uniform varying loads  ", "a > b "},
+        {"Jevnt fordelte laster", "Bare en jevnt fordelt last pr. felt"},
+        {"Feltlengde", "Feltlengde mangler"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        const QString title = QString::fromUtf8(c.title);
+        int width = 0;
+        QString shown_title;
+        QTimer::singleShot(0, [&] {
+            if (QWidget* box = QApplication::activeModalWidget()) {
+                width = box->width();
+                shown_title = box->windowTitle();
+                box->close();
+            }
+        });
+        Message_box(QString::fromUtf8(c.text), title, msgbox::exclamation);
+        EXPECT_EQ(shown_title, title);
+        EXPECT_GE(width, Message_title_width(title));
+        // Wider than the title in the program's own font with Qt's margin:
+        // the desktop's title font and the title bar's buttons need more.
+        EXPECT_GT(Message_title_width(title), QFontMetrics(QApplication::font()).horizontalAdvance(title) + 100);
+    }
 }
 
 }  // namespace

@@ -217,6 +217,7 @@ TEST_F(Envelope_bands, LabelsNearTheRightEndStayInsideTheFrameAndWhole) {
         Expect_inside_the_frame(calls);
         // "x =" and its position stay together, 4 (over) or 5 (under) apart.
         const auto signs = Texts_equal(calls, "x =");
+        const auto texts = Texts(calls);
         ASSERT_EQ(signs.size(), 2u);
         for (const Draw_call& sign : signs) {
             const bool over = Near(sign.p1.y(), moment_line + 4);

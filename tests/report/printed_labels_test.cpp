@@ -22,33 +22,11 @@
 #include "tests/support/core/fakes.h"
 #include "tests/support/core/reset_model.h"
 #include "tests/support/core/worst_case_beam.h"
+#include "tests/support/ui/test_output.h"
 
 namespace {
 
 using namespace report_tests;
-
-QString Output_folder() {
-    const char* env_out = std::getenv("VEXO_TEST_OUTPUT");
-    const QString folder =
-        env_out ? QString::fromLocal8Bit(env_out) : QCoreApplication::applicationDirPath() + "/test-output";
-    QDir().mkpath(folder);
-    return folder;
-}
-
-// The detailed report, printed by the print command through the captured
-// printer dialog into file, and every page as a PNG at 100 dpi beside it.
-void Print_detailed_pdf(const QString& file) {
-    QFile::remove(file);
-    Message_capture messages;
-    Printer_capture dialog;
-    dialog.answers = {true};
-    dialog.output_file = file;
-    mnumax2_Click(nullptr);
-    EXPECT_EQ(dialog.calls, 1);
-    for (const Message_record& m : messages.messages) ADD_FAILURE() << m.text.toStdString();
-    ASSERT_TRUE(QFile::exists(file));
-    Tool_output("pdftoppm", {"-r", "100", "-png", file, file.left(file.size() - 4)});
-}
 
 // Three spans of 8 m under G 2 and Q1 4 kN/m, and ten Q1 point loads 0.45 m
 // apart in span 2 (3.2 mm on the page, less than a label is wide), all
@@ -119,7 +97,7 @@ TEST_F(Printed_labels, CrowdedReportsKeepEveryWordInsideTheFrameAndApart) {
         Run_calculation();
         for (int s = 1; s <= nspans; ++s) span_loaded[s] = true;  // as the load reading leaves them
         const QString pdf = Output_folder() + "/report_crowded_" + c.name + ".pdf";
-        Print_detailed_pdf(pdf);
+        Print_detailed_pdf(pdf, Pages::as_png_too);
         const std::vector<Word> words = Words(pdf);
         ASSERT_FALSE(words.empty());
         for (const Word& w : Words_outside_the_frame(words))

@@ -40,33 +40,12 @@
 #include "tests/support/core/fakes.h"
 #include "tests/support/core/reset_model.h"
 #include "tests/support/core/worst_case_beam.h"
+#include "tests/support/ui/test_output.h"
 #include "views/result_grid.h"
 
 namespace {
 
 using namespace report_tests;
-
-QString Output_folder() {
-    const char* env_out = std::getenv("VEXO_TEST_OUTPUT");
-    const QString folder =
-        env_out ? QString::fromLocal8Bit(env_out) : QCoreApplication::applicationDirPath() + "/test-output";
-    QDir().mkpath(folder);
-    return folder;
-}
-
-// The detailed report printed by the print command through the captured
-// printer dialog into file.
-void Print_detailed_pdf(const QString& file) {
-    QFile::remove(file);
-    Message_capture messages;
-    Printer_capture dialog;
-    dialog.answers = {true};
-    dialog.output_file = file;
-    mnumax2_Click(nullptr);
-    EXPECT_EQ(dialog.calls, 1);
-    for (const Message_record& m : messages.messages) ADD_FAILURE() << m.text.toStdString();
-    ASSERT_TRUE(QFile::exists(file));
-}
 
 QString Run_tool(const QString& program, const QStringList& args) {
     QProcess p;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QString>
@@ -12,7 +13,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/dialogs.h"
 #include "report/page_breaks.h"
+#include "report/print_menu.h"
 #include "report/printed_labels.h"
 
 namespace report_tests {
@@ -82,6 +85,24 @@ inline std::vector<Word> Words_outside_the_frame(const std::vector<Word>& words)
             w.y_min < report_bottom_margin - 0.5)
             outside.push_back(w);
     return outside;
+}
+
+enum class Pages { pdf_only, as_png_too };
+
+// The detailed report, printed by the print command through the captured
+// printer dialog into file; with as_png_too every page also as a PNG at
+// 100 dpi beside it, to be looked at.
+inline void Print_detailed_pdf(const QString& file, Pages pages = Pages::pdf_only) {
+    QFile::remove(file);
+    Message_capture messages;
+    Printer_capture dialog;
+    dialog.answers = {true};
+    dialog.output_file = file;
+    mnumax2_Click(nullptr);
+    EXPECT_EQ(dialog.calls, 1);
+    for (const Message_record& m : messages.messages) ADD_FAILURE() << m.text.toStdString();
+    ASSERT_TRUE(QFile::exists(file));
+    if (pages == Pages::as_png_too) Tool_output("pdftoppm", {"-r", "100", "-png", file, file.left(file.size() - 4)});
 }
 
 }  // namespace report_tests

@@ -193,10 +193,11 @@ TEST_F(Default_data_file, SavingCreatesTheFolderAndKeepsTheTailOfALongerFile) {
     EXPECT_EQ(after.mid(66), QByteArray("tail bytes"));
 }
 
-TEST_F(Default_data_file, SavingSetsTheLastFolderToTheCurrentFolder) {
-    last_dir = "elsewhere";
+// The file dialogs go on starting where the user last opened or saved.
+TEST_F(Default_data_file, SavingLeavesTheFolderOfTheFileDialogsAlone) {
+    last_dir = "/projects/beams";
     ASSERT_TRUE(Save_default_data());
-    EXPECT_EQ(last_dir, record_folder);
+    EXPECT_EQ(last_dir, "/projects/beams");
 }
 
 TEST_F(Default_data_file, AFolderThatCannotBeMadeGivesTheWriteWarning) {

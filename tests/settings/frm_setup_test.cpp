@@ -10,6 +10,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "platform/main_window_size.h"
 #include "platform/twips.h"
 #include "settings/default_data.h"
 #include "tests/settings/setup_fixture.h"
@@ -80,7 +81,12 @@ TEST_F(Setup_window_test, TheWindowIsSizedFromTheMainWindow) {
         frmSetup& w = opening == 0 ? *Loaded_setup_window() : Open_setup();
         EXPECT_DOUBLE_EQ(w.Twips(&w).width, 0.38 * 15360);
         EXPECT_DOUBLE_EQ(w.Twips(&w).height, 0.4 * 10800);
-        EXPECT_EQ(w.width(), Twips_to_pixels(0.38 * 15360));
+        // Shown, its outer size: the window and the frame the main window
+        // has (loaded at start-up, it had no frame to go by).
+        w.show();
+        EXPECT_EQ(w.width() + Window_frame_extra().width(), Twips_to_pixels(0.38 * 15360));
+        EXPECT_EQ(w.height() + Window_frame_extra().height(), Twips_to_pixels(0.4 * 10800));
+        w.hide();
     }
 }
 

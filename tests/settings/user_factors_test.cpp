@@ -6,8 +6,10 @@
 #include <QFile>
 #include <QStandardPaths>
 
+#include "analysis/driver.h"
 #include "settings/default_data.h"
 #include "tests/settings/setup_fixture.h"
+#include "tests/support/ui/blank_picture.h"
 
 namespace {
 
@@ -46,7 +48,10 @@ const Entry_case entry_cases[] = {
     {"", false, 1.35f, "0.00", "Number is  <= 0 "},
     // No number: the input-error message, the factor unchanged.
     {"abc", false, 1.35f, "abc", "Input string mismatch "},
-    {"1e40", false, 1.35f, "1e40", "Input string mismatch "},
+    // Above the limit, beyond the float range included.
+    {"99", true, 99.0f, "99.00", ""},
+    {"99.01", false, 1.35f, "99.01", "The value is too large: at most 99."},
+    {"1e40", false, 1.35f, "1e40", "The value is too large: at most 99."},
 };
 
 TEST_F(User_factor_test, AnEntryIsCheckedWhenItsBoxIsLeft) {
@@ -208,6 +213,39 @@ TEST_F(User_factor_test, ARefusedFactorBlocksTheAnalysisAndIsNeverSaved) {
     EXPECT_TRUE(w.Cmd_save_Click());
     EXPECT_TRUE(QFile::exists(file));
     QFile::remove(file);
+}
+
+// A refused factor blocks the analysis as a refused load row does: the
+// results of the factors as they were and their displays are cleared, and
+// cleared already when the message is shown.
+TEST_F(User_factor_test, ARefusedFactorClearsTheResultsBeforeItsMessage) {
+    for (const char* typed : {"0", "0.01", "abc"}) {
+        SCOPED_TRACE(typed);
+        user_lf.lfE_brudd_a = 1.35f;
+        load_input_error = false;
+        frmSetup& w = Open_setup();
+        Run_calculation();
+        Settle();
+        ASSERT_GT(mom_max[1], 0.0f);
+        ASSERT_FALSE(form->Lblmom_max[0]->text().isEmpty());
+        ASSERT_FALSE(Blank(form->Picresult));
+        messages.messages.clear();
+        bool cleared_then = false;
+        messages.on_message = [&](const Message_record&) {
+            cleared_then = mom_max[1] == 0.0f && env_m_max[1][2] == 0.0f && form->Lblmom_max[0]->text().isEmpty() &&
+                           Blank(form->Picresult) && Blank(form->Picdisp);
+        };
+
+        Enter_factor(w, w.Factor_box("TxtlfE_brudd_a"), typed);
+        messages.on_message = nullptr;
+
+        ASSERT_EQ(messages.messages.size(), 1u);
+        EXPECT_TRUE(load_input_error);
+        EXPECT_TRUE(cleared_then);
+        EXPECT_EQ(mom_max[1], 0.0f);
+        EXPECT_TRUE(form->Lblmom_max[0]->text().isEmpty());
+        EXPECT_TRUE(Blank(form->Picresult));
+    }
 }
 
 TEST_F(User_factor_test, ClickingOkWithARefusedEntryKeepsTheWindowOpen) {

@@ -22,19 +22,14 @@
 #include "analysis/driver.h"
 #include "common/format.h"
 #include "platform/grid.h"
+#include "platform/main_window_size.h"
 #include "tests/mainwindow/beam_input_fixture.h"
 #include "tests/support/core/case_name.h"
+#include "tests/support/ui/test_output.h"
 #include "views/frm_result_grid.h"
 #include "views/result_grid.h"
 
 namespace {
-
-QString Output_folder() {
-    const char* folder = std::getenv("VEXO_TEST_OUTPUT");
-    const QString path = folder && *folder ? QString::fromLocal8Bit(folder) : QDir::current().filePath("test-output");
-    QDir().mkpath(path);
-    return path;
-}
 
 class Result_grid_window_test : public Beam_input_test {
 protected:
@@ -189,9 +184,10 @@ TEST_F(Result_grid_window_test, CaptionsFollowTheLanguageAtActivation) {
 TEST_F(Result_grid_window_test, IsSizedFromTheMainWindow) {
     Open();
     const QSize main = form->frameGeometry().size();
-    EXPECT_NEAR(window->width(), 0.6 * main.width(), 1.0);
-    EXPECT_NEAR(window->height(), main.height() / 2.2, 1.0);
-    EXPECT_NEAR(window->FraMaxMin->width(), 0.98 * window->width(), 1.0);
+    // The outer size: the window and the frame that the main window has.
+    EXPECT_NEAR(window->width() + Window_frame_extra().width(), 0.6 * main.width(), 1.0);
+    EXPECT_NEAR(window->height() + Window_frame_extra().height(), main.height() / 2.2, 1.0);
+    EXPECT_NEAR(window->FraMaxMin->width(), 0.98 * (window->width() + Window_frame_extra().width()), 1.0);
     EXPECT_NEAR(window->grid->width(), 0.98 * window->FraMaxMin->width(), 1.0);
 }
 

@@ -17,17 +17,12 @@
 #include "analysis/driver.h"
 #include "analysis/sections.h"
 #include "common/format.h"
+#include "platform/main_window_size.h"
 #include "tests/mainwindow/beam_input_fixture.h"
+#include "tests/support/ui/test_output.h"
 #include "views/frm_section_props.h"
 
 namespace {
-
-QString Output_folder() {
-    const char* folder = std::getenv("VEXO_TEST_OUTPUT");
-    const QString path = folder && *folder ? QString::fromLocal8Bit(folder) : QDir::current().filePath("test-output");
-    QDir().mkpath(path);
-    return path;
-}
 
 class Section_props_test : public Beam_input_test {
 protected:
@@ -138,8 +133,9 @@ TEST_F(Section_props_test, CaptionByLanguageAtActivation) {
 TEST_F(Section_props_test, CellsShareTheirBorders) {
     Section_props_window& w = Window();
     const QSize main = form->frameGeometry().size();
-    EXPECT_NEAR(w.width(), 0.45 * main.width(), 1);
-    EXPECT_NEAR(w.height(), 0.25 * main.height(), 1);
+    // The outer size: the window and the frame that the main window has.
+    EXPECT_NEAR(w.width() + Window_frame_extra().width(), 0.45 * main.width(), 1);
+    EXPECT_NEAR(w.height() + Window_frame_extra().height(), 0.25 * main.height(), 1);
     const QRect corner = w.Lblfeltprop->geometry();
     EXPECT_EQ(corner.width(), 69);
     EXPECT_EQ(corner.height(), 21);

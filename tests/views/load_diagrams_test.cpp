@@ -33,6 +33,7 @@
 #include "tests/support/core/beam_setup.h"
 #include "tests/support/core/case_name.h"
 #include "tests/support/ui/image_canvas.h"
+#include "tests/support/ui/test_output.h"
 #include "views/beam_sketch.h"
 #include "views/load_diagrams.h"
 #include "views/load_factor_captions.h"
@@ -604,11 +605,6 @@ TEST(Start_up_pictures, GQ1Q2AndTheBeamSketch) {
 }
 
 // ---- grabs of the pictures at the main window's nominal sizes ---------------------
-
-QString Output_folder() {
-    const char* env_out = std::getenv("VEXO_TEST_OUTPUT");
-    return env_out ? QString::fromLocal8Bit(env_out) : QCoreApplication::applicationDirPath() + "/test-output";
-}
 
 // The load frame and the beam-sketch frame of a 1024 x 720 window (15360 x
 // 10800 twips) with the pictures placed as the main window places them.

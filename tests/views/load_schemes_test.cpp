@@ -22,19 +22,13 @@
 #include "tests/support/core/case_name.h"
 #include "tests/support/core/reset_model.h"
 #include "tests/support/ui/image_canvas.h"
+#include "tests/support/ui/test_output.h"
 #include "views/load_schemes.h"
 
 namespace {
 
 const QColor blue(0, 0, 255), green(0, 255, 0), grey(192, 192, 192), white(255, 255, 255), black(0, 0, 0);
 constexpr double eps = 1e-4;
-
-QString Output_folder() {
-    const char* folder = std::getenv("VEXO_TEST_OUTPUT");
-    const QString path = folder && *folder ? QString::fromLocal8Bit(folder) : QDir::current().filePath("test-output");
-    QDir().mkpath(path);
-    return path;
-}
 
 void Set_spans(int n) {
     reset_data_model();
@@ -181,6 +175,7 @@ struct Pattern_case {
     int spans;
     double w;
     int arrangements;
+    double pitch;
     double q2_row;
     double beam;
     // Q1 case k (from 1): the spans that carry Q1.
@@ -188,21 +183,24 @@ struct Pattern_case {
 };
 
 const Pattern_case pattern_cases[] = {
-    {"two spans", 2, 38, 4, 65, 60, {{1, 2}, {1}, {2}}},
-    {"three spans", 3, 25.3, 8, 45, 40, {{1, 2, 3}, {1}, {2}, {3}, {1, 3}, {1, 2}, {2, 3}}},
+    {"two spans", 2, 36, 4, 5, 65, 60, {{1, 2}, {1}, {2}}},
+    {"three spans", 3, 24, 8, 5, 45, 40, {{1, 2, 3}, {1}, {2}, {3}, {1, 3}, {1, 2}, {2, 3}}},
     {"four spans",
      4,
      18,
      13,
+     5,
      20,
      15,
      {{1, 2, 3, 4}, {1}, {2}, {3}, {4}, {1, 3}, {2, 4}, {1, 2}, {2, 3}, {3, 4}, {1, 2, 4}, {1, 3, 4}}},
     {"five spans",
      5,
-     15.2,
+     14.4,
      17,
-     0,
-     -5,
+     // Closed up so that the beam's support lines end 1 over the bottom.
+     77.0 / 17,
+     8,
+     3,
      {{1, 2, 3, 4, 5},
       {1},
       {2},
@@ -236,11 +234,11 @@ TEST_P(Load_pattern_scheme, OneRowPerQ1CaseBetweenGAndQ2) {
     EXPECT_TRUE(Has_text(k, c.spans == 2 ? "Permanent load, G" : "Permanent load G", 1, 87, 7));
     for (size_t i = 0; i < c.cases.size(); ++i) {
         const int case_no = static_cast<int>(i) + 1;
-        const double y = 85 - 5.0 * case_no;
+        const double y = 85 - c.pitch * case_no;
         EXPECT_EQ(Spans_of(Boxes(k, green, y), 28, c.w, 2), c.cases[i]) << "case " << case_no;
         EXPECT_TRUE(Has_text(k, "Variable load Q1 no." + std::to_string(case_no), 1, y + 2, 7)) << case_no;
     }
-    EXPECT_NEAR(85 - 5.0 * c.arrangements, c.q2_row, 1e-9);
+    EXPECT_NEAR(85 - c.pitch * c.arrangements, c.q2_row, 1e-4);
     EXPECT_EQ(Spans_of(Boxes(k, grey, c.q2_row), 28, c.w, 2), All_spans(c.spans));
     EXPECT_TRUE(Has_text(k, "Variable load Q2", 1, c.q2_row + 2, 7));
     Expect_beam(k, c.spans, 28, c.w, c.beam, 1.6, 2, 87);
@@ -326,6 +324,60 @@ TEST(Load_scheme_windows, PatternWindowGrowsWithTheSpanCount) {
             const QString file = Output_folder() + "/load_scheme_patterns_four_spans.png";
             EXPECT_TRUE(window.grab().save(file, "PNG")) << file.toStdString();
         }
+    }
+    reset_data_model();
+}
+
+}  // namespace
+
+namespace {
+
+// Both schemes in their windows at the main window's nominal size, 1 to 5
+// spans: every line, box and circle inside the picture, no text past its
+// right edge or under its bottom, and the first row under the header.
+void Expect_inside_picture(const Canvas& c, const std::string& what) {
+    for (const Draw_call& call : c.Calls()) {
+        if (call.kind == Draw_call::Kind::text) {
+            EXPECT_GE(call.p1.y(), 0) << what << " " << call.text.toStdString();
+            EXPECT_LE(call.p1.x() + c.Text_width(call.text), 100.0 + eps) << what << " " << call.text.toStdString();
+            continue;
+        }
+        const double r = call.kind == Draw_call::Kind::circle ? call.radius : 0;
+        std::vector<QPointF> points{call.p1};
+        if (call.kind != Draw_call::Kind::circle) points.push_back(call.p2);
+        for (const QPointF& p : points) {
+            EXPECT_GE(p.x() - r, -eps) << what;
+            EXPECT_LE(p.x() + r, 100 + eps) << what;
+            EXPECT_GE(p.y() - r, -eps) << what;
+            EXPECT_LE(p.y() + r, 100 + eps) << what;
+        }
+    }
+    // The second header line ends above the first row label's top.
+    const std::vector<Draw_call> texts = Of_kind(c, Draw_call::Kind::text);
+    ASSERT_GE(texts.size(), 3u) << what;
+    Canvas& fonts = const_cast<Canvas&>(c);
+    fonts.Set_font_name("Arial");
+    fonts.Set_font_size(8);
+    EXPECT_LE(texts[2].p1.y(), texts[1].p1.y() - c.Text_height() + eps) << what;
+}
+
+TEST(Load_scheme_windows, BothSchemesFitTheirPicturesForOneToFiveSpans) {
+    const char* names[] = {"", "one", "two", "three", "four", "five"};
+    for (int n = 1; n <= 5; ++n) {
+        Set_spans(n);
+        Total_load_scheme_window total;
+        total.show();
+        QApplication::processEvents();
+        total.Form_Activate();
+        Expect_inside_picture(*total.Pic_loadcomb1, std::string("total, ") + names[n]);
+        EXPECT_TRUE(total.grab().save(Output_folder() + "/load_scheme_total_" + names[n] + "_spans.png", "PNG"));
+        if (n < 2) continue;  // the button is disabled for one span
+        Load_pattern_scheme_window pattern;
+        pattern.show();
+        QApplication::processEvents();
+        pattern.Form_Activate();
+        Expect_inside_picture(*pattern.Pic_loadcomb2, std::string("patterns, ") + names[n]);
+        EXPECT_TRUE(pattern.grab().save(Output_folder() + "/load_scheme_patterns_" + names[n] + "_spans.png", "PNG"));
     }
     reset_data_model();
 }

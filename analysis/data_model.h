@@ -77,6 +77,8 @@ inline int16_t nspans_prev = 0;
 // The spans that take part: nspans kept within 0..max_spans, so that loops
 // over spans never leave the arrays.
 inline int16_t Span_count() { return nspans < 0 ? int16_t{0} : (nspans > max_spans ? max_spans : nspans); }
+// A span number that names a span of the beam.
+inline bool Is_span_on_beam(int span) { return span >= 1 && span <= Span_count(); }
 inline Span_array<float> ffl_s{};  // span lengths, m
 inline std::string nsupvenstre_s;  // left end code "F", "R", "I"
 inline std::string nsuphoyre_s;    // right end code

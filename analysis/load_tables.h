@@ -51,7 +51,7 @@ inline constexpr Load_kind_size load_kind_sizes[4] = {
 };
 inline const Load_kind_size* Size_of(Load_kind kind) {
     const auto k = static_cast<int>(kind);
-    return k >= 0 && k < 4 ? &load_kind_sizes[k] : nullptr;
+    return k >= 0 && k < static_cast<int>(std::size(load_kind_sizes)) ? &load_kind_sizes[k] : nullptr;
 }
 
 // Entries per span in the lists of stored point and moment positions: every

@@ -23,7 +23,7 @@ constexpr float support_tolerance = 0.001f;
 std::optional<float> Value_of(std::string text) { return Text_to_number(text); }
 
 // A span number that names a span of the beam.
-bool On_beam(const std::optional<int16_t>& span) { return span && *span >= 1 && *span <= Span_count(); }
+bool On_beam(const std::optional<int16_t>& span) { return span && Is_span_on_beam(*span); }
 
 // L - 0.001 as the checks compare it: worked out in double, kept as float.
 float Below_end(float length) { return static_cast<float>(static_cast<double>(length) - 0.001); }

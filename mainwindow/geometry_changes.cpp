@@ -197,7 +197,7 @@ Loads_taken Change_number_of_spans(frmMain& form, int16_t previous_spans) {
         services->Clear_picture(picture);
     nnodes = static_cast<int16_t>(nspans + 1);
     nsup = static_cast<int16_t>(nspans + 1);
-    if (nspans >= 1 && nspans <= 5) form.Optfelt[static_cast<size_t>(nspans - 1)]->Set_value(true);
+    if (nspans >= 1 && nspans <= max_spans) form.Optfelt[static_cast<size_t>(nspans - 1)]->Set_value(true);
     Set_loadcomb_options(form);
     Enable_span_length_boxes(form, previous_spans);
     float margin = 3.0f;
@@ -398,7 +398,7 @@ void Reset_supports_to_roller() {
 }
 
 void Keep_section_span_in_range(frmMain& form) {
-    if (nspans < 1 || nspans > 5) return;
+    if (nspans < 1 || nspans > max_spans) return;
     if (cur_span >= 1 && cur_span <= nspans) return;
     cur_span = cur_span < 1 ? int16_t{1} : nspans;
     // The option shows the span; its own handler would recalculate in the

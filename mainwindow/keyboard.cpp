@@ -77,7 +77,7 @@ void Txtfelt_key(frmMain& form, int16_t& index, int16_t& key) {
 void Txtid_key(frmMain& form, int16_t& key) {
     if (key != key_enter) return;
     key = 0;
-    if (nspans >= 1 && nspans <= 5) Focus(form.Optfelt[static_cast<size_t>(nspans - 1)]);
+    if (nspans >= 1 && nspans <= max_spans) Focus(form.Optfelt[static_cast<size_t>(nspans - 1)]);
 }
 
 void Txtprosjekt_key(frmMain& form, int16_t& key) {

@@ -46,9 +46,6 @@ struct Checking {
     Checking& operator=(const Checking&) = delete;
 };
 
-// The span the boxes edit, within the bounds of the section arrays.
-int Edited_span() { return std::clamp<int>(cur_span, 1, max_spans); }
-
 // The refusal stands, and nothing computed from the value as it was stays on
 // screen: called before the refusal's message.
 void Refuse(Text_box* box) {
@@ -114,6 +111,8 @@ void Watch(Refusal_watch* watch, Text_box* box) {
 }
 
 }  // namespace
+
+int16_t Edited_span() { return static_cast<int16_t>(std::clamp<int>(cur_span, 1, max_spans)); }
 
 // --- tables --------------------------------------------------------------------
 

@@ -25,6 +25,9 @@ class Picture_box;
 class Text_box;
 struct Section_fault;
 
+// The span the section boxes edit: cur_span kept within the section arrays.
+int16_t Edited_span();
+
 // One section type as the window shows it: its tab of
 // sstab_fratverrsnittstype (the index in Section_types() and in
 // Section_type_table()), the type itself (code, dimensions, same-section

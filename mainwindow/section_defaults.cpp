@@ -70,7 +70,7 @@ void Init_section_defaults(frmMain& form) {
     Show(form.Pic_generell_tot, false);
 
     // 7. No span option for spans the beam does not have.
-    for (int k = nspans < 0 ? 0 : nspans; k <= 4; ++k) Show(form.Opt_feltnr_prop[static_cast<size_t>(k)], false);
+    for (int k = Span_count(); k < max_spans; ++k) Show(form.Opt_feltnr_prop[static_cast<size_t>(k)], false);
 
     // 8. I-section dimensions in every span, and the boxes of span 1.
     for (size_t span = 1; span <= static_cast<size_t>(max_spans); ++span) {

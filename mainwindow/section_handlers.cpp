@@ -21,8 +21,6 @@ namespace {
 
 const QColor green(0, 255, 0);
 
-int16_t Edited_span() { return static_cast<int16_t>(std::clamp<int>(cur_span, 1, max_spans)); }
-
 // The section type of the current tab, or nullptr for no tab.
 const Section_type_row* Current_type(const frmMain& form, int* tab = nullptr) {
     const int t = form.sstab_fratverrsnittstype->Tab();

@@ -99,7 +99,7 @@ void Print_command(bool detailed, QWidget* parent) {
     const QString file = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
     QString target = file.isEmpty() ? printer.printerName() : file;
     if (target.isEmpty()) target = Is_norwegian() ? QStringLiteral("skriveren") : QStringLiteral("the printer");
-    const bool english = lang != "Nor";
+    const bool english = !Is_norwegian();
 
     // A PDF is printed into a temporary file beside the one chosen and takes
     // its place only when whole: a failure or a kill leaves the old file.

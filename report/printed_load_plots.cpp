@@ -18,8 +18,6 @@ namespace {
 
 const float sin_60 = static_cast<float>(std::sin(60.0 * 3.1415927 / 180.0));
 
-bool On_beam(int span) { return span >= 1 && span <= Span_count(); }
-
 // X of the position a (m) from the left end of span s.
 float Beam_x(float x, int s, float a) { return Printed_node_x(x, s) + pr_scale_x * a; }
 
@@ -152,7 +150,7 @@ void Print_load_outline(Canvas& printer, float x1, float y1, float x2, float y2,
 void Print_moment_load_arcs(Canvas& printer, float x, float y, const Load_group_rows& r) {
     const float h = pr_head_m * sin_60;
     for (int i = 1; i <= r.n_m; ++i) {
-        if (!On_beam(r.felt_m[i])) continue;
+        if (!Is_span_on_beam(r.felt_m[i])) continue;
         const float xm = Beam_x(x, r.felt_m[i], r.d[i]);
         Print_arc_arrow_head(printer, r.M[i] > 0 ? xm + pr_moment_dy : xm - pr_moment_dy, y, pr_head_m);
         printer.Set_fill_style(Fill_style::transparent);
@@ -163,7 +161,7 @@ void Print_moment_load_arcs(Canvas& printer, float x, float y, const Load_group_
 
 void Print_point_load_arrows(Canvas& printer, float x, float y, const Load_group_rows& r) {
     for (int i = 1; i <= r.n_p; ++i) {
-        if (!On_beam(r.felt_p[i])) continue;
+        if (!Is_span_on_beam(r.felt_p[i])) continue;
         const float xp = Beam_x(x, r.felt_p[i], r.c[i]);
         Print_load_arrow(printer, xp, y - 3, y - 3 + pr_arrow_p, pr_head_p, r.P[i] > 0 ? 1 : 2);
         Value_label(printer, xp - 3, y + 4, Report_number(std::fabs(r.P[i]), "0.00"));
@@ -179,7 +177,7 @@ void Print_trapezoidal_load_blocks(Canvas& printer, float x, float y, const Load
     for (int i = 1; i <= r.n_t; ++i) largest = std::max({largest, std::fabs(r.q1[i]), std::fabs(r.q2[i])});
     const float s = Line_load_scale(largest);
     for (int i = 1; i <= r.n_t; ++i) {
-        if (!On_beam(r.felt_t[i])) continue;
+        if (!Is_span_on_beam(r.felt_t[i])) continue;
         const float xs = Beam_x(x, r.felt_t[i], 0);
         const float xa = xs + pr_scale_x * r.a[i], xb = xs + pr_scale_x * r.b[i];
         const float ya = y + std::fabs(r.q1[i]) * s, yb = y + std::fabs(r.q2[i]) * s;
@@ -202,7 +200,7 @@ void Print_uniform_load_blocks(Canvas& printer, float x, float y, const Load_gro
     for (int i = 1; i <= r.n_j; ++i) largest = std::max(largest, std::fabs(r.q[i]));
     const float s = Line_load_scale(largest);
     for (int i = 1; i <= r.n_j; ++i) {
-        if (!On_beam(r.felt_j[i])) continue;
+        if (!Is_span_on_beam(r.felt_j[i])) continue;
         const float xs = Beam_x(x, r.felt_j[i], 0), xe = xs + span_print_width[r.felt_j[i]];
         const float yb = y + 1, yt = y + 1 + std::fabs(r.q[i]) * s;
         Print_load_outline(printer, xs, yb, xe, yb, xe, yt, xs, yt);

@@ -52,4 +52,20 @@ TEST_F(Load_tables, SpanCountStaysWithinTheArrays) {
     }
 }
 
+// A span number names a span of the beam only within 1..Span_count().
+TEST_F(Load_tables, ASpanNumberIsOnTheBeamWithinItsSpans) {
+    const struct {
+        int16_t nspans;
+        int span;
+        bool on_beam;
+    } rows[] = {
+        {2, 0, false}, {2, 1, true},  {2, 2, true},   {2, 3, false},
+        {5, 5, true},  {6, 6, false}, {-1, 1, false}, {3, -1, false},
+    };
+    for (const auto& r : rows) {
+        nspans = r.nspans;
+        EXPECT_EQ(Is_span_on_beam(r.span), r.on_beam) << r.nspans << " " << r.span;
+    }
+}
+
 }  // namespace

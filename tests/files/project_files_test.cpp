@@ -855,6 +855,34 @@ TEST_F(Project_files, ASaveIntoAFolderThatIsNotWritableSaysSo) {
     EXPECT_EQ(Recent_list()[0], "");
 }
 
+// A real full disk where the machine allows one: a small tmpfs filled to
+// the last byte, under Save and Save As.
+TEST_F(Project_files, ARealFullDiskLeavesTheOldFileAndSaysWhy) {
+    file_faults::Small_disk disk(16);
+    if (!disk.mounted()) GTEST_SKIP() << "a small tmpfs needs root";
+    const std::string path = disk.path + "/kept.vxc";
+    const Bytes old(5000, 0x5A);
+    Write_file(path, old);
+    ASSERT_GT(disk.Fill(), 0);
+    for (const bool save_as : {false, true}) {
+        SCOPED_TRACE(save_as ? "save as" : "save");
+        current_file = save_as ? "New File" : path;
+        messages_.messages.clear();
+        if (save_as)
+            Save_as(path);
+        else
+            Save();
+        ASSERT_EQ(messages_.messages.size(), 1u) << All_messages();
+        EXPECT_EQ(messages_.messages[0].text.toStdString(),
+                  std::string(save_as ? "Error encountered while trying to saveasfile rutine"
+                                      : "Error encountered while trying to Savefile rutine.") +
+                      "\nThe file " + path + " could not be written: the disk is full.");
+        EXPECT_EQ(Read_file(path), old);
+        EXPECT_EQ(file_faults::Listing(disk.path), (std::vector<std::string>{"filler", "kept.vxc"}));
+        EXPECT_EQ(current_file, save_as ? "New File" : path);
+    }
+}
+
 TEST_F(Project_files, ASaveReplacesAnOldFileOnlyWithTheCompleteRecord) {
     const std::string path = Path("replaced.vxc");
     Write_file(path, Bytes(6000, 0xEE));

@@ -20,6 +20,7 @@
 #include "files/project_form.h"
 #include "files/recent_files.h"
 #include "loads/load_boxes.h"
+#include "loads/redraw.h"
 #include "platform/dialogs.h"
 #include "platform/safe_save.h"
 
@@ -426,6 +427,8 @@ bool Read_project_file(const std::string& path) {
     current_file = path;
     record_folder = Folder_of(path);
     project_form->Forget_refused_input();
+    // The restore reads the loads; the analysis draws them.
+    const Load_pictures_drawn_once drawn_once;
     Open_bjelk(record);
     Open_vorn(record);
     Derive_after_open();

@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QVariant>
+#include <utility>
+#include <vector>
 
 #include "files/project_form.h"
 #include "platform/settings_store.h"
@@ -64,18 +66,34 @@ QString Recent_entry_path(const QAction* entry) {
     return path.isValid() ? path.toString() : QString();
 }
 
+namespace {
+
+// The entries that change, written to the store at once (one write of the
+// file instead of one per entry).
+void Set_recent_files(const std::vector<std::pair<int, QString>>& entries) {
+    std::vector<std::pair<QString, QString>> values;
+    for (const auto& [n, path] : entries) values.emplace_back(Recent_file_key(n), path);
+    Save_settings(Recent_files_application(), Recent_files_section(), values);
+}
+
+}  // namespace
+
 void Push_recent_file(const std::string& path) {
+    std::vector<std::pair<int, QString>> entries;
     for (int i = 3; i >= 1; --i) {
         const QString value = Recent_file(i);
-        if (!value.isEmpty()) Set_recent_file(i + 1, value);
+        if (!value.isEmpty()) entries.emplace_back(i + 1, value);
     }
-    Set_recent_file(1, QString::fromStdString(path));
+    entries.emplace_back(1, QString::fromStdString(path));
+    Set_recent_files(entries);
 }
 
 void Promote_recent_file(const std::string& path, int16_t k) {
+    std::vector<std::pair<int, QString>> entries;
     if (k >= 2 && k <= recent_file_count)
-        for (int i = k; i >= 2; --i) Set_recent_file(i, Recent_file(i - 1));
-    Set_recent_file(1, QString::fromStdString(path));
+        for (int i = k; i >= 2; --i) entries.emplace_back(i, Recent_file(i - 1));
+    entries.emplace_back(1, QString::fromStdString(path));
+    Set_recent_files(entries);
 }
 
 void Add_recent_file(const std::string& path) {

@@ -380,6 +380,7 @@ void Load_window::Cmdok_Click() {
     overlap_found = false;
     double_uniform = false;
     load_input_error = false;
+    const Load_pictures_drawn_once drawn_once;
     {
         const QPointer<Load_window> outer = window_taking_rows;
         window_taking_rows = this;

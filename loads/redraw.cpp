@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QWidget>
+#include <array>
 
 #include "analysis/data_model.h"
 #include "analysis/load_tables.h"
@@ -14,6 +15,36 @@
 #include "views/load_diagrams.h"
 
 namespace {
+
+// The pictures a reading in a Load_pictures_drawn_once scope left to draw:
+// cleared, and drawn after a good reading.
+struct Held_picture {
+    bool clear = false;
+    bool draw = false;
+};
+std::array<Held_picture, 3> held{};
+bool hold_next = false;  // the next reading marks its pictures
+bool holding = false;    // the reading under way marks its pictures
+int open_scopes = 0;
+
+Held_picture& Held(Load_group group) { return held[static_cast<size_t>(group)]; }
+
+void Clear_load_picture(Load_group group) {
+    if (holding) {
+        Held(group) = {true, false};
+        return;
+    }
+    // A picture cleared and drawn afresh needs nothing of an earlier reading.
+    Held(group) = {};
+    services->Clear_picture(Load_picture_name(group));
+}
+
+void Draw_group_picture(Load_group group) {
+    if (holding)
+        Held(group).draw = true;
+    else
+        draw_load_picture(group, Load_picture_name(group));
+}
 
 bool Group_has_rows(Load_group group) {
     const Group_tables tables = Tables_of(group);
@@ -62,7 +93,7 @@ void Readplot_variable(Load_group group, bool& no_load) {
         no_load = false;
         if (geometry_error || span_input_error) return;
         load_input_error = false;
-        draw_load_picture(group, Load_picture_name(group));
+        Draw_group_picture(group);
     } else {
         no_load = true;
     }
@@ -94,29 +125,57 @@ void Readplot_permanent_loads() {
     no_load_g = false;
     if (geometry_error || span_input_error) return;
     load_input_error = false;
-    draw_load_picture(Load_group::G, Load_picture_name(Load_group::G));
+    Draw_group_picture(Load_group::G);
 }
 
 void Readplot_q1_loads() { Readplot_variable(Load_group::Q1, no_load_q1); }
 
 void Readplot_q2_loads() { Readplot_variable(Load_group::Q2, no_load_q2); }
 
+Load_pictures_drawn_once::Load_pictures_drawn_once() {
+    ++open_scopes;
+    hold_next = true;
+}
+
+Load_pictures_drawn_once::~Load_pictures_drawn_once() {
+    hold_next = false;
+    // A scope within another leaves the marks to the outer one.
+    if (--open_scopes > 0) return;
+    for (Load_group group : all_load_groups) {
+        const Held_picture picture = Held(group);
+        Held(group) = {};
+        if (picture.clear) services->Clear_picture(Load_picture_name(group));
+        if (picture.draw) draw_load_picture(group, Load_picture_name(group));
+    }
+}
+
 void Redraw_load_pictures() {
+    // Only this reading marks its pictures: a recalculation it starts itself
+    // (the mode option below) draws them.
+    struct Marking {
+        bool outer = holding;
+        Marking() {
+            holding = hold_next;
+            hold_next = false;
+        }
+        ~Marking() { holding = outer; }
+    } marking;
+
     for (int s = 1; s <= 5; ++s) span_loaded[static_cast<size_t>(s)] = false;
 
-    services->Clear_picture(Load_picture_name(Load_group::G));
+    Clear_load_picture(Load_group::G);
     Readplot_permanent_loads();
     if (load_input_error) {
         Refused(Load_group::G);
         return;
     }
-    services->Clear_picture(Load_picture_name(Load_group::Q1));
+    Clear_load_picture(Load_group::Q1);
     Readplot_q1_loads();
     if (load_input_error) {
         Refused(Load_group::Q1);
         return;
     }
-    services->Clear_picture(Load_picture_name(Load_group::Q2));
+    Clear_load_picture(Load_group::Q2);
     Readplot_q2_loads();
     if (load_input_error) {
         Refused(Load_group::Q2);

@@ -20,6 +20,22 @@
 
 void Redraw_load_pictures();
 
+// A reading of the load groups that a recalculation follows, which reads
+// and draws them again: each picture is drawn once. The first
+// Redraw_load_pictures within the scope reads at once (refusals, the modes,
+// no_loads) but only marks its pictures; a later one within the scope (the
+// recalculation's) clears and draws them as ever, which settles the marks;
+// the end of the scope draws the pictures still marked, as that first
+// reading would have drawn them (a recalculation that stopped before its
+// drawing, or none). A scope within another leaves that to the outer one.
+class Load_pictures_drawn_once {
+public:
+    Load_pictures_drawn_once();
+    ~Load_pictures_drawn_once();
+    Load_pictures_drawn_once(const Load_pictures_drawn_once&) = delete;
+    Load_pictures_drawn_once& operator=(const Load_pictures_drawn_once&) = delete;
+};
+
 // The three group entries, run only by Redraw_load_pictures.
 void Readplot_permanent_loads();
 void Readplot_q1_loads();

@@ -4,6 +4,7 @@
 #include "analysis/driver.h"
 #include "analysis/load_tables.h"
 #include "analysis/services.h"
+#include "loads/redraw.h"
 #include "mainwindow/captions.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/section_checks.h"
@@ -84,6 +85,7 @@ void Check_profilvekt_Click(frmMain& form) {
         form.Txt_dens->setVisible(included);
         form.Lbl_dens->setVisible(included);
     }
+    const Load_pictures_drawn_once drawn_once;
     services->Redraw_load_pictures();
     Run_calculation();
 }

@@ -18,6 +18,7 @@
 #include "common/format.h"
 #include "common/number_text.h"
 #include "loads/clearing.h"
+#include "loads/redraw.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/geometry_changes.h"
 #include "mainwindow/keyboard.h"
@@ -62,6 +63,7 @@ void Support_chosen(frmMain& form, List_box* list, void (*set_support)(int16_t&)
     Compact_permanent_load_rows();
     Compact_q1_load_rows();
     Compact_q2_load_rows();
+    const Load_pictures_drawn_once drawn_once;
     services->Redraw_load_pictures();
     (void)form;
     if (unstable)
@@ -84,8 +86,11 @@ void Optfelt_Click(frmMain& form, int16_t index) {
     const Loads_taken taken = Change_number_of_spans(form, previous);
     Read_span_lengths(form);
     Update_span_sections();
-    services->Redraw_load_pictures();
-    Run_calculation();
+    {
+        const Load_pictures_drawn_once drawn_once;
+        services->Redraw_load_pictures();
+        Run_calculation();
+    }
     // Told once the new results stand: the loads that did not fit the beam.
     Report_loads_taken(taken);
 }
@@ -152,9 +157,13 @@ void Span_lengths_changed(frmMain& form) {
     Read_span_lengths(form);
     if (span_input_error) return;
     const Loads_taken taken = Refresh_after_span_lengths(form);
-    services->Redraw_load_pictures();
-    if (data_loading) return;
-    Run_calculation();
+    const bool loading = data_loading;
+    {
+        const Load_pictures_drawn_once drawn_once;
+        services->Redraw_load_pictures();
+        if (!loading) Run_calculation();
+    }
+    if (loading) return;
     // Told once the new results stand: the loads that no longer fit.
     Report_loads_taken(taken);
 }

@@ -5,6 +5,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPolygon>
+#include <QTextLayout>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -24,16 +25,30 @@ double Finite(double v) {
 
 // Font metrics on device; a device with no resolution yet (an empty image)
 // measures at the nominal 96 dots per inch.
-QFontMetricsF Metrics(const QFont& font, const QPaintDevice* device) {
-    if (device && device->logicalDpiY() > 0) return QFontMetricsF(font, device);
+const QImage& Reference_device() {
     static const QImage reference = [] {
         QImage image(1, 1, QImage::Format_RGB32);
         image.setDotsPerMeterX(3780);
         image.setDotsPerMeterY(3780);
         return image;
     }();
-    return QFontMetricsF(font, &reference);
+    return reference;
 }
+
+QFontMetricsF Metrics(const QFont& font, const QPaintDevice* device) {
+    if (device && device->logicalDpiY() > 0) return QFontMetricsF(font, device);
+    return QFontMetricsF(font, &Reference_device());
+}
+
+// The resolution the metrics of Metrics are taken at.
+int Metrics_dpi(const QPaintDevice* device) {
+    if (device && device->logicalDpiY() > 0) return device->logicalDpiY();
+    return Reference_device().logicalDpiY();
+}
+
+// Fonts kept, and measured texts kept per font, at most this many.
+constexpr size_t fonts_kept = 8;
+constexpr qsizetype widths_kept = 4096;
 
 }  // namespace
 
@@ -189,15 +204,66 @@ void Canvas::Paint(F&& draw) {
     Drawn();
 }
 
-QFont Canvas::Make_font() const {
-    // The font is made anew only when its name, size or style changed: a
-    // font kept keeps the engine Qt found for it, and finding it is dear.
+Canvas::Made_font& Canvas::Made() const {
+    // A font kept keeps the engine Qt found for it, and finding it is dear.
     const double size = font_size_ > 0 ? font_size_ : 8;
-    if (!made_font_ || made_font_->name != font_name_ || made_font_->size != size || made_font_->bold != font_bold_ ||
-        made_font_->italic != font_italic_)
-        made_font_ = Made_font{font_name_, size, font_bold_, font_italic_,
-                               Program_font(font_name_, size, font_bold_, font_italic_)};
-    return made_font_->font;
+    for (Made_font& made : made_fonts_)
+        if (made.name == font_name_ && made.size == size && made.bold == font_bold_ && made.italic == font_italic_)
+            return made;
+    if (made_fonts_.size() >= fonts_kept) made_fonts_.erase(made_fonts_.begin());
+    made_fonts_.push_back(Made_font{font_name_,
+                                    size,
+                                    font_bold_,
+                                    font_italic_,
+                                    Program_font(font_name_, size, font_bold_, font_italic_),
+                                    0,
+                                    {},
+                                    {}});
+    return made_fonts_.back();
+}
+
+QFont Canvas::Make_font() const { return Made().font; }
+
+const QList<QGlyphRun>& Canvas::Glyphs(Made_font& made, const QPaintDevice* device, const QString& text) const {
+    const int dpi = Metrics_dpi(device);
+    if (dpi != made.widths_dpi) {
+        made.widths.clear();
+        made.glyphs.clear();
+        made.widths_dpi = dpi;
+    }
+    const auto kept = made.glyphs.constFind(text);
+    if (kept != made.glyphs.constEnd()) return kept.value();
+    // One line as drawText lays it out, the glyphs moved up onto the
+    // baseline: drawn at the baseline's start they stand where drawText
+    // puts them.
+    QTextLayout layout(text, made.font, const_cast<QPaintDevice*>(device));
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    QList<QGlyphRun> runs = line.isValid() ? line.glyphRuns() : QList<QGlyphRun>();
+    const qreal ascent = line.isValid() ? line.ascent() : 0;
+    for (QGlyphRun& run : runs) {
+        QList<QPointF> positions = run.positions();
+        for (QPointF& at : positions) at.ry() -= ascent;
+        run.setPositions(positions);
+    }
+    if (made.glyphs.size() >= widths_kept) made.glyphs.clear();
+    return made.glyphs.insert(text, runs).value();
+}
+
+qreal Canvas::Advance(Made_font& made, const QPaintDevice* device, const QString& text) const {
+    const int dpi = Metrics_dpi(device);
+    if (dpi != made.widths_dpi) {
+        made.widths.clear();
+        made.glyphs.clear();
+        made.widths_dpi = dpi;
+    }
+    const auto kept = made.widths.constFind(text);
+    if (kept != made.widths.constEnd()) return kept.value();
+    const qreal advance = Metrics(made.font, device).horizontalAdvance(text);
+    if (made.widths.size() >= widths_kept) made.widths.clear();
+    made.widths.insert(text, advance);
+    return advance;
 }
 
 Draw_call Canvas::Record(Draw_call::Kind kind) const {
@@ -369,24 +435,30 @@ void Canvas::Print(const QString& text, bool new_line) {
     const QFontMetricsF metrics = Metrics(font, device);
     const QPointF at = current_;
     if (!text.isEmpty()) {
+        const QPointF baseline(std::round(Finite(at.x())), std::round(Finite(at.y())) + metrics.ascent());
+        // On a picture's own image the laid-out glyphs of a text are kept
+        // (a picture writes the same labels at every redraw); a printer
+        // page gets the text itself.
+        const bool own_image = !painter_ && device && device->devType() == QInternal::Image;
         Paint([&](QPainter& p) {
             p.setFont(font);
             p.setPen(fore_);
-            p.drawText(QPointF(std::round(Finite(at.x())), std::round(Finite(at.y())) + metrics.ascent()), text);
+            if (own_image)
+                for (const QGlyphRun& run : Glyphs(Made(), device, text)) p.drawGlyphRun(baseline, run);
+            else
+                p.drawText(baseline, text);
         });
     }
     if (new_line)
         current_ = QPointF(To_device(Scale_left(), 0).x(), at.y() + metrics.lineSpacing());
     else
-        current_ = QPointF(at.x() + metrics.horizontalAdvance(text), at.y());
+        current_ = QPointF(at.x() + Advance(Made(), device, text), at.y());
 }
 
 double Canvas::Text_width(const QString& text) const {
     const QPaintDevice* device = painter_ ? painter_->device() : device_;
-    const QFont font = Make_font();
-    const QFontMetricsF metrics = Metrics(font, device);
     const int w = Size_now().width();
-    return w == 0 ? 0 : std::abs(metrics.horizontalAdvance(text) * Scale_width() / w);
+    return w == 0 ? 0 : std::abs(Advance(Made(), device, text) * Scale_width() / w);
 }
 
 double Canvas::Text_height() const {

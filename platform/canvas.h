@@ -30,7 +30,10 @@
 
 #include <QColor>
 #include <QFont>
+#include <QGlyphRun>
+#include <QHash>
 #include <QImage>
+#include <QList>
 #include <QPoint>
 #include <QPointF>
 #include <QRectF>
@@ -216,14 +219,25 @@ private:
     // a call, and asking a widget for it is dear.
     struct Size_scope;
     mutable QSize call_size_;
-    // The font last made, with what it was made from.
+    // The fonts made, each with what it was made from and the widths of the
+    // texts measured in it at the resolution widths_dpi: a picture writes in
+    // a few fonts by turns, and measures the same labels at every redraw.
     struct Made_font {
         QString name;
         double size;
         bool bold, italic;
         QFont font;
+        int widths_dpi = 0;
+        QHash<QString, qreal> widths;
+        // The texts laid out for an image at widths_dpi, as glyphs placed
+        // from the baseline's start.
+        QHash<QString, QList<QGlyphRun>> glyphs;
     };
-    mutable std::optional<Made_font> made_font_;
+    mutable std::vector<Made_font> made_fonts_;  // the oldest first
+    // The made font of the current font name, size and style.
+    Made_font& Made() const;
+    qreal Advance(Made_font& made, const QPaintDevice* device, const QString& text) const;
+    const QList<QGlyphRun>& Glyphs(Made_font& made, const QPaintDevice* device, const QString& text) const;
     mutable bool in_call_ = false;
     QFont Make_font() const;
     QPoint Raster(QPointF device_point) const;

@@ -31,7 +31,13 @@ void Picture_box::Set_border(bool border) {
     update();
 }
 
-QSize Picture_box::Device_size() const { return contentsRect().size(); }
+QSize Picture_box::Device_size() const {
+    if (size() != inner_size_for_) {
+        inner_size_ = contentsRect().size();
+        inner_size_for_ = size();
+    }
+    return inner_size_;
+}
 
 Picture_box::~Picture_box() { Finish_painting(); }
 
@@ -114,6 +120,7 @@ void Picture_box::mouseReleaseEvent(QMouseEvent* event) {
 
 void Picture_box::changeEvent(QEvent* event) {
     QFrame::changeEvent(event);
+    if (event->type() == QEvent::ContentsRectChange) inner_size_for_ = QSize();
     if (event->type() == QEvent::FontChange) {
         Set_font_name(font().family());
         if (font().pointSizeF() > 0) Set_font_size(font().pointSizeF());

@@ -52,6 +52,11 @@ private:
     void Fit_image();
 
     QImage image_;
+    // The inner size, asked for every point drawn: worked out again only
+    // when the box's size or its margins changed (the size it was worked out
+    // for; none yet, or margins changed since).
+    mutable QSize inner_size_;
+    mutable QSize inner_size_for_;
     bool update_requested_ = false;  // an update is pending since the last paint
     QImage picture_;
 };

@@ -23,6 +23,12 @@ void Save_setting(const QString& application, const QString& section, const QStr
     Section(application, section)->setValue(key, value);
 }
 
+void Save_settings(const QString& application, const QString& section,
+                   const std::vector<std::pair<QString, QString>>& values) {
+    const auto store = Section(application, section);
+    for (const auto& [key, value] : values) store->setValue(key, value);
+}
+
 void Delete_setting(const QString& application, const QString& section, const QString& key) {
     Section(application, section)->remove(key);
 }

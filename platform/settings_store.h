@@ -13,6 +13,10 @@ QString Get_setting(const QString& application, const QString& section, const QS
 
 void Save_setting(const QString& application, const QString& section, const QString& key, const QString& value);
 
+// Several keys of one section, in order, written to the store at once.
+void Save_settings(const QString& application, const QString& section,
+                   const std::vector<std::pair<QString, QString>>& values);
+
 void Delete_setting(const QString& application, const QString& section, const QString& key);
 
 // Every key of a section with its value, in the store's key order.

@@ -4,9 +4,15 @@
 // again, the beam recalculated and every picture drawn with the real drawing
 // services) and the main window repainted. One change per repetition, so that
 // the median and the 95th percentile are those of single changes.
+//
+// The heaviest beam is a project file saved by the program, opened through
+// the File menu as the engineer opens it, then changed in a load window and
+// in a span box of the main window.
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -15,6 +21,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,12 +29,16 @@
 #include "analysis/driver.h"
 #include "analysis/load_tables.h"
 #include "analysis/main_form.h"
+#include "analysis/services.h"
+#include "common/number_text.h"
 #include "loads/frm_load_window.h"
 #include "loads/frm_load_window_tables.h"
 #include "loads/load_boxes.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/span_handlers.h"
 #include "mainwindow/startup.h"
+#include "platform/controls.h"
+#include "platform/dialogs.h"
 #include "platform/style.h"
 #include "tests/support/core/worst_case_beam.h"
 
@@ -73,9 +84,16 @@ frmMain& Main_window() {
     if (!window) {
         window = new frmMain;
         Form_Load(*window);
+        // Shown, the window is painted only once the platform has exposed it.
+        QApplication::processEvents();
     }
     return *window;
 }
+
+// The main window repainted as the event loop repaints it after a change:
+// every control the change marked (the pictures, the boxes and labels whose
+// text changed), with the layouts it asked for.
+void Repaint(frmMain&) { QApplication::processEvents(); }
 
 void Press_ok(Load_group group) {
     if (Load_window* window = Existing_load_window(group)) window->Cmdok_Click();
@@ -101,19 +119,143 @@ bool Enter_worst_case(frmMain& form, bool concentrated) {
     return nspans == 5 && load_mode == 2 && n_arrangements == 17 && !load_input_error;
 }
 
+// Whether the next change of a benchmark puts its first text. Each
+// repetition is a call of the benchmark of its own, so each benchmark keeps
+// its turn across calls (a static of its own): every repetition changes the
+// value.
+bool Next_turn(bool& turn) {
+    turn = !turn;
+    return turn;
+}
+
 // One change: the value of a box flips between two texts, OK is pressed in
 // its load window and the main window is repainted.
-void Change_and_repaint(benchmark::State& state, frmMain& form, Load_group group, Load_kind kind, int column,
-                        const std::string& a, const std::string& b) {
-    bool flip = false;
+void Change_and_repaint(benchmark::State& state, bool& turn, frmMain& form, Load_group group, Load_kind kind,
+                        int column, const std::string& a, const std::string& b) {
     for (auto _ : state) {
-        flip = !flip;
+        const bool flip = Next_turn(turn);
         load_boxes->Set_text(group, kind, column, 0, flip ? a : b);
         Press_ok(group);
-        form.repaint();
+        Repaint(form);
         benchmark::DoNotOptimize(env_m_max[1][2]);
     }
     if (load_input_error || n_arrangements == 0)
+        state.SkipWithError("the change was refused or nothing was calculated");
+}
+
+// --- the heaviest beam ------------------------------------------------------------
+
+// Two copies of the project file in a folder on disk, opened in turn: the
+// program only reports a file that is open already. The record files are
+// written into that folder as the program runs. VEXO_BENCH_FOLDER names the
+// folder (left in place afterwards, for a look at the record files);
+// otherwise a temporary one.
+struct Heaviest_beam_files {
+    QTemporaryDir temporary;
+    QString folder;
+    std::array<QString, 2> paths;
+    bool ready = false;
+
+    Heaviest_beam_files() {
+        const char* chosen = std::getenv("VEXO_BENCH_FOLDER");
+        folder = chosen ? QString::fromLocal8Bit(chosen) : temporary.path();
+        const QString source = QStringLiteral(VEXO_BENCH_DATA "/heaviest-beam.vxc");
+        ready = true;
+        for (size_t i = 0; i < paths.size(); ++i) {
+            paths[i] = folder + QStringLiteral("/heaviest-beam-%1.vxc").arg(i + 1);
+            QFile::remove(paths[i]);
+            ready = ready && QFile::copy(source, paths[i]);
+        }
+    }
+};
+
+Heaviest_beam_files& Heaviest_files() {
+    static Heaviest_beam_files files;
+    return files;
+}
+
+// File > Open with the file dialog answered by path; true when it was
+// opened without a message.
+bool Open_through_file_menu(frmMain& form, const QString& path) {
+    File_capture dialog_answers;
+    dialog_answers.answers.push_back(path);
+    const Message_capture messages;
+    form.mnufileitem[1]->trigger();
+    return messages.messages.empty() && current_file == path.toStdString();
+}
+
+bool Heaviest_beam_open() {
+    const Heaviest_beam_files& files = Heaviest_files();
+    for (const QString& path : files.paths)
+        if (current_file == path.toStdString()) return true;
+    return false;
+}
+
+bool Open_heaviest_beam(benchmark::State& state, frmMain& form) {
+    const Heaviest_beam_files& files = Heaviest_files();
+    if (!files.ready) {
+        state.SkipWithError("the project file was not copied");
+        return false;
+    }
+    if (Heaviest_beam_open()) return true;
+    if (!Open_through_file_menu(form, files.paths[0]) || nspans != 5 || n_arrangements != 17) {
+        state.SkipWithError("the heaviest beam was not opened");
+        return false;
+    }
+    return true;
+}
+
+// One open per repetition, the copies in turn, and the main window repainted.
+void BM_window_heaviest_beam_open(benchmark::State& state) {
+    frmMain& form = Main_window();
+    if (!Open_heaviest_beam(state, form)) return;
+    const Heaviest_beam_files& files = Heaviest_files();
+    size_t next = current_file == files.paths[0].toStdString() ? 1 : 0;
+    bool opened = true;
+    for (auto _ : state) {
+        opened = Open_through_file_menu(form, files.paths[next]) && opened;
+        Repaint(form);
+        next = 1 - next;
+        benchmark::DoNotOptimize(env_m_max[1][2]);
+    }
+    if (!opened || n_arrangements != 17) state.SkipWithError("an open failed or nothing was calculated");
+}
+
+// A value of the first G uniform row changed and back, OK in the G window.
+void BM_window_heaviest_beam_load_change(benchmark::State& state) {
+    frmMain& form = Main_window();
+    if (!Open_heaviest_beam(state, form)) return;
+    // The file's text, taken at the first repetition; the last puts it back.
+    static const std::string shown = load_boxes->Text(Load_group::G, Load_kind::uniform, load_col::q, 0);
+    std::string typed = shown;
+    const std::optional<float> value = Text_to_number(typed);
+    if (!value) {
+        state.SkipWithError("the first G uniform row holds no value");
+        return;
+    }
+    static bool turn = false;
+    Change_and_repaint(state, turn, form, Load_group::G, Load_kind::uniform, load_col::q, Number_text(*value + 0.5),
+                       shown);
+    if (n_arrangements != 17) state.SkipWithError("nothing was calculated");
+}
+
+// The length of span 3 changed and back in its box of the main window.
+void BM_window_heaviest_beam_span_change(benchmark::State& state) {
+    frmMain& form = Main_window();
+    if (!Open_heaviest_beam(state, form)) return;
+    Text_box* box = form.Txtfelt[2];
+    // The file's length, taken at the first repetition; the last puts it back.
+    // The longer span keeps every load row on it.
+    static const QString shown = box->Text();
+    static const QString longer = QString::fromStdString(Number_text(ffl_s[3] + 0.5));
+    static bool turn = false;
+    for (auto _ : state) {
+        box->Set_text(Next_turn(turn) ? longer : shown);
+        Txtfelt_LostFocus(form, 2);
+        Repaint(form);
+        benchmark::DoNotOptimize(env_m_max[1][2]);
+    }
+    if (span_input_error || n_arrangements != 17)
         state.SkipWithError("the change was refused or nothing was calculated");
 }
 
@@ -137,7 +279,8 @@ void BM_window_worst_case(benchmark::State& state) {
         }
         entered = concentrated;
     }
-    Change_and_repaint(state, form, Load_group::G, Load_kind::uniform, load_col::q, "3", "3.5");
+    static bool turn = false;
+    Change_and_repaint(state, turn, form, Load_group::G, Load_kind::uniform, load_col::q, "3", "3.5");
     int most = 0;
     for (int s = 1; s <= 5; ++s) most = std::max<int>(most, nxtot_s[s]);
     state.counters["arrangements"] = n_arrangements;
@@ -151,7 +294,8 @@ void BM_window_start_up_beam(benchmark::State& state) {
         state.SkipWithError("runs before the worst case only");
         return;
     }
-    Change_and_repaint(state, form, Load_group::Q1, Load_kind::uniform, load_col::q, "4.5", "4");
+    static bool turn = false;
+    Change_and_repaint(state, turn, form, Load_group::Q1, Load_kind::uniform, load_col::q, "4.5", "4");
 }
 
 // The start-up project's recalculation alone with the main window's services
@@ -192,6 +336,25 @@ BENCHMARK(BM_window_worst_case)
     ->ComputeStatistics("p95", Percentile_95)
     ->ReportAggregatesOnly(true);
 
+BENCHMARK(BM_window_heaviest_beam_open)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(changes)
+    ->ComputeStatistics("p95", Percentile_95)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_window_heaviest_beam_load_change)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(changes)
+    ->ComputeStatistics("p95", Percentile_95)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_window_heaviest_beam_span_change)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(changes)
+    ->ComputeStatistics("p95", Percentile_95)
+    ->ReportAggregatesOnly(true);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -209,6 +372,8 @@ int main(int argc, char** argv) {
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName("Vexo EC");
     Apply_program_style(app);
+    // A text cursor that never blinks: the grab is the same at every run.
+    QApplication::setCursorFlashTime(0);
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

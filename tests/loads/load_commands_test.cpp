@@ -59,15 +59,75 @@ TEST_F(Load_window_commands, OkCompactsHidesRedrawsAndRecalculates) {
     EXPECT_EQ(antE_j, 1);
     EXPECT_EQ(antE_p, 1);
     EXPECT_EQ(antN_j, 1);
-    // Cleared before the reading, then drawn by it (OK's reading and the
-    // recalculation's).
+    // Cleared before the reading, then drawn once: OK's reading leaves the
+    // drawing to the recalculation that follows it.
     EXPECT_GE(services_fake.Cleared("Picresult"), 1);
-    EXPECT_EQ(drawing.Count(G::G), 2);
-    EXPECT_EQ(drawing.Count(G::Q1), 2);
+    EXPECT_EQ(drawing.Count(G::G), 1);
+    EXPECT_EQ(drawing.Count(G::Q1), 1);
     EXPECT_EQ(drawing.Count(G::Q2), 0);  // Q2 holds nothing
     EXPECT_TRUE(no_load_q2);
     EXPECT_EQ(services_fake.results_drawn, 1);
     EXPECT_TRUE(services_fake.shown.empty());
+}
+
+// OK on input the recalculation stops at before its drawing, or while a
+// project is loading (no recalculation): OK's reading draws the pictures
+// itself, once, after clearing them.
+TEST_F(Load_window_commands, WithoutARecalculationThatDrawsOkDrawsThePicturesOnce) {
+    struct Case {
+        const char* name;
+        bool unstable;
+        bool loading;
+    };
+    for (const Case& c : {Case{"unstable beam", true, false}, Case{"project loading", false, true}}) {
+        SCOPED_TRACE(c.name);
+        Empty_windows();
+        drawing.drawn.clear();
+        services_fake = Load_window_test_services{};
+        Load_window& w = frm_V_egenlast();
+        Put_row(G::G, K::uniform, 0, {"1", "3.00"});
+        Put_row(G::Q1, K::uniform, 0, {"2", "4.00"});
+        Show_active(w);
+        unstable = c.unstable;
+        data_loading = c.loading;
+
+        Click(w.Cmdok);
+
+        unstable = false;
+        data_loading = false;
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_EQ(services_fake.results_drawn, 0);
+        EXPECT_EQ(drawing.Count(G::G), 1);
+        EXPECT_EQ(drawing.Count(G::Q1), 1);
+        EXPECT_EQ(drawing.Count(G::Q2), 0);
+        EXPECT_GE(services_fake.Cleared("Picegenlast"), 1);
+        EXPECT_GE(services_fake.Cleared("Picnyttelast_2"), 1);
+    }
+}
+
+// The readings of a scope draw nothing; its end draws each picture once
+// after clearing it, and a scope within it leaves that to it.
+TEST_F(Load_window_commands, AReadingInAScopeIsDrawnAtTheEndOfTheOutermostScope) {
+    Put_row(G::G, K::uniform, 0, {"1", "3.00"});
+    Put_row(G::Q1, K::uniform, 0, {"2", "4.00"});
+    {
+        const Load_pictures_drawn_once outer;
+        Redraw_load_pictures();
+        {
+            const Load_pictures_drawn_once inner;
+            Redraw_load_pictures();
+        }
+        EXPECT_TRUE(drawing.drawn.empty());
+        EXPECT_EQ(services_fake.Cleared("Picegenlast"), 0);
+    }
+    EXPECT_EQ(drawing.Count(G::G), 1);
+    EXPECT_EQ(drawing.Count(G::Q1), 1);
+    EXPECT_EQ(drawing.Count(G::Q2), 0);
+    EXPECT_EQ(services_fake.Cleared("Picegenlast"), 1);
+    EXPECT_EQ(services_fake.Cleared("Picnyttelast_2"), 1);
+    // Outside a scope a reading draws at once.
+    Redraw_load_pictures();
+    EXPECT_EQ(drawing.Count(G::G), 2);
 }
 
 TEST_F(Load_window_commands, ARefusedRowKeepsItsWindowOpenAndBlocksTheAnalysis) {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -141,6 +142,55 @@ TEST_F(Picture, TextWidthIsInUserUnits) {
     EXPECT_GT(wide, 0);
 }
 
+// A text measured again after the font changed has the new font's width;
+// text written without a new line ends where its measured width says.
+TEST_F(Picture, TextWidthFollowsTheFont) {
+    pic.Set_font_name("Arial");
+    pic.Set_font_size(8);
+    const double small = pic.Text_width("12.5");
+    pic.Set_font_size(16);
+    EXPECT_NEAR(pic.Text_width("12.5"), 2 * small, 0.15 * small);
+    pic.Set_font_bold(true);
+    const double bold = pic.Text_width("12.5");
+    EXPECT_GT(bold, pic.Text_width("1"));
+    pic.Set_font_bold(false);
+    pic.Set_font_size(8);
+    EXPECT_DOUBLE_EQ(pic.Text_width("12.5"), small);
+    pic.Set_current(10, 50);
+    pic.Print("12.5", false);
+    EXPECT_NEAR(pic.Current_x(), 10 + small, 1e-9);
+}
+
+// A picture writes a text, again and again, pixel for pixel as the painter
+// writes it.
+TEST_F(Picture, TextLooksAsThePainterWritesIt) {
+    pic.Set_font_name("Arial");
+    pic.Set_font_size(8);
+    pic.Set_fore_color(Qt::blue);
+    const QString texts[] = {"12.5", "-3173.1", "x = 4.150", "= L / 5897", "Eq. 6.10a:", "Å ø"};
+    for (int turn = 0; turn < 2; ++turn) {
+        pic.Cls();
+        QImage expected(pic.Image().size(), QImage::Format_RGB32);
+        expected.setDotsPerMeterX(3780);
+        expected.setDotsPerMeterY(3780);
+        expected.fill(Qt::white);
+        QPainter painter(&expected);
+        painter.setFont(Program_font("Arial", 8));
+        painter.setPen(Qt::blue);
+        const QFontMetricsF metrics(painter.font(), &expected);
+        double y = 2;
+        for (const QString& text : texts) {
+            pic.Set_scale_mode(Scale_mode::pixels);
+            pic.Set_current(3, y);
+            pic.Print(text);
+            painter.drawText(QPointF(3, y + metrics.ascent()), text);
+            y += 15;
+        }
+        painter.end();
+        EXPECT_TRUE(pic.Image() == expected) << "turn " << turn;
+    }
+}
+
 TEST(Picture_box, MeasuresTextBeforeAnythingIsDrawn) {
     Picture_box fresh;
     fresh.Set_border(false);
@@ -152,6 +202,30 @@ TEST(Picture_box, MeasuresTextBeforeAnythingIsDrawn) {
     fresh.Cls();
     EXPECT_GT(before, 0);
     EXPECT_DOUBLE_EQ(fresh.Text_width("5.000"), before);
+}
+
+// The inner size is kept between drawing calls: it follows every resize,
+// shown or not, and a border put on or taken off.
+TEST(Picture_box, TheInnerSizeFollowsTheSizeAndTheBorder) {
+    Picture_box box;
+    box.Set_border(false);
+    box.resize(200, 100);
+    box.Set_scale(0, 100, 100, 0);
+    EXPECT_EQ(box.To_device(100, 0), QPointF(200, 100));
+    box.Set_border(true);  // a 2-pixel frame on every side
+    EXPECT_EQ(box.To_device(100, 0), QPointF(196, 96));
+    box.resize(300, 50);
+    EXPECT_EQ(box.To_device(100, 0), QPointF(296, 46));
+    box.setGeometry(0, 0, 120, 80);
+    EXPECT_EQ(box.To_device(100, 0), QPointF(116, 76));
+    box.Set_border(false);
+    EXPECT_EQ(box.To_device(100, 0), QPointF(120, 80));
+    box.setContentsMargins(5, 5, 5, 5);
+    EXPECT_EQ(box.To_device(100, 0), QPointF(110, 70));
+    box.show();
+    box.resize(60, 40);
+    EXPECT_EQ(box.To_device(100, 0), QPointF(50, 30));
+    EXPECT_EQ(box.Image().size(), QSize(50, 30));
 }
 
 TEST_F(Picture, ACircleIsTrueWithItsRadiusAlongX) {

@@ -116,6 +116,19 @@ TEST(Settings_store, ValuesLiveUnderApplicationSectionAndKey) {
     EXPECT_EQ(Get_setting(app, "Other", "File1"), "x");
 }
 
+// Several keys written at once: in order (a key given twice keeps the last
+// value), beside the keys already there, in that section only.
+TEST(Settings_store, SeveralValuesAreWrittenAtOnce) {
+    const QString app = QStringLiteral("Vexo platform test, several");
+    Save_setting(app, "Recent", "File3", "/kept.vxc");
+    Save_settings(app, "Recent", {{"File2", "/old.vxc"}, {"File1", "/a.vxc"}, {"File2", "/b.vxc"}});
+    EXPECT_EQ(Get_setting(app, "Recent", "File1"), "/a.vxc");
+    EXPECT_EQ(Get_setting(app, "Recent", "File2"), "/b.vxc");
+    EXPECT_EQ(Get_setting(app, "Recent", "File3"), "/kept.vxc");
+    EXPECT_EQ(Get_setting(app, "Other", "File1"), "");
+    EXPECT_EQ(Get_all_settings(app, "Recent").size(), 3u);
+}
+
 TEST(Geometry, FifteenTwipsAreOnePixel) {
     EXPECT_EQ(Twips_to_pixels(15360), 1024);
     EXPECT_EQ(Twips_to_pixels(10800), 720);

@@ -221,6 +221,8 @@ TEST_F(Envelope_bands, LabelsNearTheRightEndStayInsideTheFrameAndWhole) {
         ASSERT_EQ(signs.size(), 2u);
         for (const Draw_call& sign : signs) {
             const bool over = Near(sign.p1.y(), moment_line + 4);
+            // The texts outlive the loop: position points into them.
+            const std::vector<Draw_call> texts = Texts(calls);
             const Draw_call* position = nullptr;
             for (const Draw_call& t : texts)
                 if (t.text.startsWith("4.") && Near(t.p1.y(), sign.p1.y())) position = &t;

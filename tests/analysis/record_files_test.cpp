@@ -466,8 +466,9 @@ TEST_F(Record_files, AFullDiskThroughTheSpareKeepsTheOldFiles) {
         long room;
     };
     const Case cases[] = {
-        {result_file_name, 0},    {result_file_name, 1},     {result_file_name, 10000},
-        {result_file_name, 17L * 28040 - 1}, {geometry_file_name, 100}, {"", 0},
+        {result_file_name, 0},     {result_file_name, 1},
+        {result_file_name, 10000}, {result_file_name, 17L * 28040 - 1},
+        {geometry_file_name, 100}, {"", 0},
     };
     // The same two analyses into a folder of their own (the geometry file
     // keeps points an earlier analysis wrote beyond the current ones).

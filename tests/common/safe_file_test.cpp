@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <csignal>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -325,12 +325,12 @@ TEST_F(Safe_file, ASpareRemovedOrReplacedBehindTheWritersBackIsNotUsed) {
         const std::string kept = spare.Path();
         ASSERT_FALSE(kept.empty());
         switch (meddling) {
-            case Meddling::removed: ASSERT_EQ(unlink(kept.c_str()), 0); break;
-            case Meddling::replaced:
-                ASSERT_EQ(unlink(kept.c_str()), 0);
-                ASSERT_TRUE(Write_all(kept, Pattern(10, 9)));
-                break;
-            case Meddling::linked: ASSERT_EQ(link(kept.c_str(), other.c_str()), 0); break;
+        case Meddling::removed: ASSERT_EQ(unlink(kept.c_str()), 0); break;
+        case Meddling::replaced:
+            ASSERT_EQ(unlink(kept.c_str()), 0);
+            ASSERT_TRUE(Write_all(kept, Pattern(10, 9)));
+            break;
+        case Meddling::linked: ASSERT_EQ(link(kept.c_str(), other.c_str()), 0); break;
         }
         const Bytes content = Pattern(3000, 3);
         ASSERT_TRUE(Write_file_whole(target, {content}, spare).ok());
@@ -426,7 +426,8 @@ TEST_F(Safe_file, TheSpareOfAKilledProcessGoesWithTheNextWriteOfTheSameFile) {
 // The files the user saves keep no spare: the old file goes after the rename.
 TEST_F(Safe_file, AFileThatWaitsForTheDiskKeepsNoSpare) {
     for (int i = 0; i < 3; ++i) {
-        ASSERT_TRUE(Write_file_whole(Target(), {Pattern(100, static_cast<unsigned char>(i))}, Disk_sync::before_rename).ok());
+        ASSERT_TRUE(
+            Write_file_whole(Target(), {Pattern(100, static_cast<unsigned char>(i))}, Disk_sync::before_rename).ok());
         EXPECT_EQ(Listing(folder.path), std::vector<std::string>{"target.dat"});
     }
 }

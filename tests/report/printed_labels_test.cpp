@@ -64,19 +64,7 @@ void Cantilever_with_tip_load() {
     no_load_q1 = true;
 }
 
-class Printed_labels : public ::testing::Test {
-protected:
-    void SetUp() override {
-        reset_data_model();
-        record_folder.clear();
-        report_clock = [] { return QDateTime(QDate(2026, 12, 31), QTime(13, 5, 9)); };
-    }
-    void TearDown() override {
-        report_clock = nullptr;
-        report_mode.clear();
-    }
-    Scoped_fakes fakes;
-};
+class Printed_labels : public Printed_beam_test {};
 
 TEST_F(Printed_labels, CrowdedReportsKeepEveryWordInsideTheFrameAndApart) {
     struct Case {

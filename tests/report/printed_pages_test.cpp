@@ -208,19 +208,7 @@ TEST_F(Printed_start_up, StackedLinesAndTheHeadingsBelowTheLoadTablesKeepAGap) {
 
 // The heaviest input the load windows allow, analysed with the analysis's
 // own fakes of the windows.
-class Printed_worst_case : public ::testing::Test {
-protected:
-    void SetUp() override {
-        reset_data_model();
-        record_folder.clear();
-        report_clock = [] { return QDateTime(QDate(2026, 12, 31), QTime(13, 5, 9)); };
-    }
-    void TearDown() override {
-        report_clock = nullptr;
-        report_mode.clear();
-    }
-    Scoped_fakes fakes;
-};
+class Printed_worst_case : public Printed_beam_test {};
 
 // The loads spread two by two over the spans, or all on span 3, whose rows
 // then run over more than a page.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -13,10 +14,14 @@
 #include <algorithm>
 #include <vector>
 
+#include "analysis/record_files.h"
 #include "platform/dialogs.h"
 #include "report/page_breaks.h"
+#include "report/page_header.h"
 #include "report/print_menu.h"
 #include "report/printed_labels.h"
+#include "tests/support/core/fakes.h"
+#include "tests/support/core/reset_model.h"
 
 namespace report_tests {
 
@@ -104,5 +109,21 @@ inline void Print_detailed_pdf(const QString& file, Pages pages = Pages::pdf_onl
     ASSERT_TRUE(QFile::exists(file));
     if (pages == Pages::as_png_too) Tool_output("pdftoppm", {"-r", "100", "-png", file, file.left(file.size() - 4)});
 }
+
+// A beam set up by the test and analysed with the analysis's own fakes of
+// the windows, printed at a fixed date and time.
+class Printed_beam_test : public ::testing::Test {
+protected:
+    void SetUp() override {
+        reset_data_model();
+        record_folder.clear();
+        report_clock = [] { return QDateTime(QDate(2026, 12, 31), QTime(13, 5, 9)); };
+    }
+    void TearDown() override {
+        report_clock = nullptr;
+        report_mode.clear();
+    }
+    Scoped_fakes fakes;
+};
 
 }  // namespace report_tests

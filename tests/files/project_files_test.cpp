@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <cstdlib>
@@ -980,6 +981,32 @@ TEST_F(Project_files, ProjectTextsReopenWithoutTheirBlanks) {
     ASSERT_EQ(Unpack_project_record(bytes.data(), bytes.size(), r), Unpack_status::ok);
     EXPECT_EQ(r.project_name, "Bru over elva" + std::string(47, ' '));
     EXPECT_EQ(r.project_id, "  B2" + std::string(56, ' '));
+}
+
+// A record whose texts were never filled out to their 60 characters holds
+// NULs where a saved one holds blanks: they are padding too.
+TEST_F(Project_files, ProjectTextsReopenWithoutTrailingNuls) {
+    struct Case {
+        const char* name;
+        std::string padding;  // after the text, to 60 bytes
+    };
+    const Case cases[] = {
+        {"NULs", std::string(57, '\0')},
+        {"blanks, then NULs", std::string(20, ' ') + std::string(37, '\0')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bytes bytes = golden::Record();
+        const std::string name = "Bru" + c.padding, id = "B2 " + c.padding.substr(1);
+        std::copy(name.begin(), name.end(), bytes.begin());
+        std::copy(id.begin(), id.end(), bytes.begin() + 60);
+        const std::string path = Path(std::string("nuls ") + c.name + ".vxc");
+        Write_file(path, bytes);
+        Open(path);
+        EXPECT_EQ(form_->txtprosjekt->text(), QStringLiteral("Bru"));
+        EXPECT_EQ(form_->txtid->text(), QStringLiteral("B2"));
+        EXPECT_EQ(project_name.trimmed(), "Bru");
+    }
 }
 
 TEST_F(Project_files, EdgeCasesOfOpenAndSaveAs) {

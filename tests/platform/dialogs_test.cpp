@@ -185,6 +185,14 @@ TEST(Message_box, IsWideEnoughForItsWholeTitle) {
         // Wider than the title in the program's own font with Qt's margin:
         // the desktop's title font and the title bar's buttons need more.
         EXPECT_GT(Message_title_width(title), QFontMetrics(QApplication::font()).horizontalAdvance(title) + 100);
+        // The title's share of that width holds the title set in the
+        // desktop's title font, measured here: bold 11 points (GNOME's
+        // default title font) in the program's family.
+        QFont title_font(QApplication::font().family());
+        title_font.setBold(true);
+        title_font.setPointSize(11);
+        EXPECT_GE(Message_title_width(title) - Message_title_width(QString()),
+                  QFontMetrics(title_font).horizontalAdvance(title));
     }
 }
 

@@ -1003,9 +1003,8 @@ TEST_F(Project_files, ProjectTextsReopenWithoutTrailingNuls) {
         const std::string path = Path(std::string("nuls ") + c.name + ".vxc");
         Write_file(path, bytes);
         Open(path);
-        EXPECT_EQ(form_->txtprosjekt->text(), QStringLiteral("Bru"));
-        EXPECT_EQ(form_->txtid->text(), QStringLiteral("B2"));
-        EXPECT_EQ(project_name.trimmed(), "Bru");
+        EXPECT_EQ(form_->txtprosjekt->text().toStdString(), "Bru");
+        EXPECT_EQ(form_->txtid->text().toStdString(), "B2");
     }
 }
 

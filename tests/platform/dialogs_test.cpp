@@ -158,6 +158,7 @@ namespace {
 // A message box is at least as wide as its title needs in a title bar,
 // however short its text; a long text still sets a wider box.
 TEST(Message_box, IsWideEnoughForItsWholeTitle) {
+    Apply_program_style(*qApp);  // the program's own font, whatever ran before
     struct Case {
         const char* title;
         const char* text;

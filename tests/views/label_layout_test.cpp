@@ -118,11 +118,14 @@ TEST(Label_layout, TheSecondOfAPairNeverMovesLeftOfWhereItWasWanted) {
     c.Set_font_size(7);
     ASSERT_TRUE(Print_label_at(c, 41, 50, "8.000"));  // in the second's way
     const QRectF in_the_way = c.Label_areas().back();
-    const double w = c.Text_width(" 3.00 ");
-    // A place left of the label in the way is nearer than one right of it,
-    // and within the move limit.
-    ASSERT_LT(5 * 40 - in_the_way.left() + label_gap + 5 * w, in_the_way.right() + label_gap - 5 * 40);
-    ASSERT_LT(in_the_way.right() + label_gap - 5 * 40, label_max_shift);
+    // On the device (5 pixels a unit): the free place left of the label in
+    // the way is nearer than the one right of it, both within the limit.
+    const double wanted = c.To_device(40, 50).x();
+    const double width = 5 * c.Text_width(" 3.00 ");
+    const double to_the_left = wanted - (in_the_way.left() - label_gap - width);
+    const double to_the_right = in_the_way.right() + label_gap - wanted;
+    ASSERT_LT(to_the_left, to_the_right);
+    ASSERT_LT(to_the_right, label_max_shift);
 
     ASSERT_TRUE(Print_label_pair_at(c, 10, 40, 50, " 2.00 ", " 3.00 "));
     const std::vector<Draw_call>& calls = c.Calls();

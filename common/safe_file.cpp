@@ -178,8 +178,6 @@ std::string File_write_reason(const File_write_result& result, bool english) {
     if (result.failed == Step::not_regular)
         return english ? "it is a device, a pipe or a socket, not a file"
                        : "det er en enhet, et rør eller en sokkel, ikke en fil";
-    if (result.failed == Step::read && result.error == EACCES)
-        return english ? "reading it is not permitted" : "det er ikke tillatt å lese den";
     if (result.error == 0) {
         const std::string got = std::to_string(result.written);
         const std::string of = std::to_string(result.expected);
@@ -221,16 +219,13 @@ File_write_result Read_file_bytes(const std::string& path, File_kind kind, size_
     bytes.clear();
     const int fd = Open_without_waiting(path, kind, true);
     if (fd < 0) {
-        // Nothing there, or a link at a record file's name: no old bytes. A
-        // socket cannot be opened at all.
+        // A socket cannot be opened at all; a link at a record file's name
+        // is as if nothing stood there.
         if (errno == ENXIO) {
             result.failed = Step::not_regular;
-        } else if (errno != ENOENT && errno != ELOOP) {
+        } else {
             result.failed = Step::read;
-            result.error = errno;
-        } else if (errno == ELOOP && Rules(kind).follows_links) {
-            result.failed = Step::read;
-            result.error = ELOOP;
+            result.error = errno == ELOOP && !Rules(kind).follows_links ? ENOENT : errno;
         }
         return result;
     }

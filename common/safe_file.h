@@ -66,11 +66,11 @@ std::string File_read_failure_line(const File_write_result& result, const std::s
 File_write_result Make_folder(const std::string& folder);
 
 // The bytes of the file at path from offset on, at most `most` of them, as
-// its writer of that kind would find the file: none when nothing stands
-// there (nor, for a record file, when a link does) or the file is shorter.
-// A device, a pipe or a socket is refused (Step::not_regular) without being
-// waited on; a file that cannot be opened gives Step::read with its errno
-// (ENOENT never: a missing file is no failure).
+// its writer of that kind would find the file: none when the file is
+// shorter. Nothing there (nor, for a record file, a link there) gives
+// Step::read with ENOENT; a device, a pipe or a socket is refused
+// (Step::not_regular) without being waited on; a file that cannot be opened
+// or read gives Step::read with its errno.
 File_write_result Read_file_bytes(const std::string& path, File_kind kind, size_t offset, size_t most,
                                   std::vector<unsigned char>& bytes);
 

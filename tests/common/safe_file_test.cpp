@@ -333,7 +333,7 @@ TEST_F(Safe_file, ALinkAtARecordFilesNameIsReplacedAndTheLinkedFileNeverOpened) 
     const struct stat before = Lstat_of(linked);
 
     Bytes old;
-    EXPECT_TRUE(Read_file_bytes(Target(), File_kind::record, 0, SIZE_MAX, old).ok());
+    EXPECT_EQ(Read_file_bytes(Target(), File_kind::record, 0, SIZE_MAX, old).error, ENOENT);
     EXPECT_TRUE(old.empty());
     const mode_t mask = umask(022);
     const File_write_result r = Write_file_whole(Target(), {Pattern(100, 3)}, File_kind::record);

@@ -265,7 +265,33 @@ void File_replacement::Open() {
     replaced_ = target_;
     struct stat old {};
     bool exists = false;
-    int at = Open_without_waiting(target_, kind_, false);
+    // A record file's name is only looked at, never opened: the writer
+    // swaps names and never touches what stands there.
+    int at = -1;
+    if (!Rules(kind_).follows_links) {
+        if (lstat(target_.c_str(), &old) == 0) {
+            exists = S_ISREG(old.st_mode);
+            int refusal = 0;
+            if (S_ISDIR(old.st_mode))
+                refusal = EISDIR;
+            else if (exists && faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0)
+                refusal = errno;
+            if (refusal != 0) {
+                Fail(Step::create, refusal);
+                return;
+            }
+            // A link there is replaced like a missing file.
+            if (!exists && !S_ISLNK(old.st_mode)) {
+                Fail(Step::not_regular, 0);
+                return;
+            }
+        } else if (errno != ENOENT) {
+            Fail(Step::create, errno);
+            return;
+        }
+    } else {
+        at = Open_without_waiting(target_, kind_, false);
+    }
     if (at < 0 && errno == ENOENT && Rules(kind_).follows_links) {
         // Nothing there, or a link to nothing: the kernel's own open makes
         // the file such a link names (and refuses where its rules for links
@@ -298,7 +324,7 @@ void File_replacement::Open() {
             return;
         }
         exists = true;
-        if (Rules(kind_).follows_links) replaced_ = Path_of(at, target_);
+        replaced_ = Path_of(at, target_);
         int refusal = 0;
         if (S_ISDIR(old.st_mode))
             // A folder would take the rename.
@@ -310,13 +336,11 @@ void File_replacement::Open() {
             Fail(Step::create, refusal);
             return;
         }
-        // A link at a record file's name is replaced like a missing file.
-        if (S_ISLNK(old.st_mode)) exists = false;
-        if (exists && !S_ISREG(old.st_mode)) {
+        if (!S_ISREG(old.st_mode)) {
             Fail(Step::not_regular, 0);
             return;
         }
-    } else if (errno != ENOENT && !made_) {
+    } else if (Rules(kind_).follows_links && errno != ENOENT && !made_) {
         // A link loop, a path through a file, a folder that may not be searched.
         Fail(Step::create, errno);
         return;

@@ -267,6 +267,25 @@ TEST_F(Print_menu, APdfBehindALinkIsPrintedThroughItAndAFifoIsRefused) {
     EXPECT_FALSE(QFileInfo(fifo).isFile());
 }
 
+// A PDF of mode 0444, printed over by a user without root's rights: refused
+// before a page is printed, with the print's message and the reason.
+TEST_F(Print_menu, AWriteProtectedPdfIsRefusedForAUser) {
+    const QString file = Pdf_path("protected.pdf");
+    ASSERT_TRUE(file_faults::Write_all(file.toStdString(), {'o', 'l', 'd'}));
+    ASSERT_EQ(chmod(file.toLocal8Bit().constData(), 0444), 0);
+    ASSERT_EQ(chmod(folder.path().toLocal8Bit().constData(), 0777), 0);
+    const QString expected = "The report could not be printed on " + file + ".\nThe file " + file +
+                             " could not be written: writing there is not permitted.";
+    const int seen = other_user::Run_as_nobody([&] {
+        Print(mnumax1_Click, file);
+        return messages.messages.size() == 1 && messages.messages[0].text == expected ? 0 : 1;
+    });
+    if (seen < 0) GTEST_SKIP() << "no other user to write as";
+    EXPECT_EQ(seen, 0);
+    EXPECT_EQ(file_faults::Read_all(file.toStdString()), (std::vector<unsigned char>{'o', 'l', 'd'}));
+    EXPECT_EQ(Listing_of(folder), std::vector<std::string>{"protected.pdf"});
+}
+
 // A read-only file system, where the machine can mount one.
 TEST_F(Print_menu, AReadOnlyDiskSaysWhyAndKeepsTheOldPdf) {
     file_faults::Small_disk disk(64);

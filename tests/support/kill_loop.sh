@@ -71,7 +71,8 @@ for writer in default project pdf records; do
     # One more write, as the next start of the program makes it.
     (run_writer "$dir" "$writer" once)
     after=$(find "$dir/out" -name ".$name.tmp-*" | wc -l)
-    others=$(find "$dir/out" -mindepth 1 ! -name "$name" ! -name ".$name.tmp-*" | wc -l)
+    # The analyses write "Geometri" beside "Resultater".
+    others=$(find "$dir/out" -mindepth 1 ! -name "$name" ! -name ".$name.tmp-*" ! -name Geometri | wc -l)
     echo "$writer: $rounds kills: $whole whole, $broken broken, $missing missing;" \
         "a temporary file beside it after $temps_left kills; after the next write $after temporary files," \
         "$others other files"

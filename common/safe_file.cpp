@@ -261,88 +261,81 @@ File_replacement::File_replacement(std::string target, File_kind kind) : target_
     Open();
 }
 
+// A record file's name is only looked at, never opened: the writer swaps
+// names and never touches what stands there. A link there is replaced like
+// a missing file.
+File_replacement::Found File_replacement::Look_at_record_name() {
+    Found found;
+    if (lstat(target_.c_str(), &found.old) != 0) {
+        if (errno != ENOENT) found.error = errno;
+        return found;
+    }
+    found.exists = S_ISREG(found.old.st_mode);
+    if (S_ISDIR(found.old.st_mode))
+        found.error = EISDIR;
+    else if (found.exists && faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0)
+        found.error = errno;
+    else if (!found.exists && !S_ISLNK(found.old.st_mode))
+        found.not_regular = true;
+    return found;
+}
+
+// A file the user names is opened as the kernel follows its links, and the
+// file it opened is the one replaced.
+File_replacement::Found File_replacement::Open_named_file() {
+    Found found;
+    const int at = Open_without_waiting(target_, kind_, false);
+    if (at < 0) {
+        struct stat named {};
+        if (errno != ENOENT) {
+            // A link loop, a path through a file, a folder that may not be searched.
+            found.error = errno;
+        } else if (lstat(target_.c_str(), &named) == 0 && S_ISLNK(named.st_mode)) {
+            // A link to nothing: the kernel's own open makes the file it names
+            // (and refuses where its rules for links in shared folders say so).
+            // A name that is no link stays untouched until the rename.
+            const int made =
+                open(target_.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, Mode_for(nullptr));
+            if (made < 0) {
+                found.error = errno;
+                return found;
+            }
+            struct stat st {};
+            fstat(made, &st);
+            made_ = true;
+            made_device_ = static_cast<unsigned long long>(st.st_dev);
+            made_inode_ = static_cast<unsigned long long>(st.st_ino);
+            replaced_ = Path_of(made, target_);
+            close(made);
+        }
+        return found;
+    }
+    if (fstat(at, &found.old) != 0) {
+        found.error = errno;
+    } else {
+        replaced_ = Path_of(at, target_);
+        found.exists = S_ISREG(found.old.st_mode);
+        if (S_ISDIR(found.old.st_mode))
+            // A folder would take the rename.
+            found.error = EISDIR;
+        else if (!found.exists)
+            found.not_regular = true;
+        else
+            found.error = Write_refusal(at, replaced_);
+    }
+    close(at);
+    return found;
+}
+
 void File_replacement::Open() {
     replaced_ = target_;
-    struct stat old {};
-    bool exists = false;
-    // A record file's name is only looked at, never opened: the writer
-    // swaps names and never touches what stands there.
-    int at = -1;
-    if (!Rules(kind_).follows_links) {
-        if (lstat(target_.c_str(), &old) == 0) {
-            exists = S_ISREG(old.st_mode);
-            int refusal = 0;
-            if (S_ISDIR(old.st_mode))
-                refusal = EISDIR;
-            else if (exists && faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0)
-                refusal = errno;
-            if (refusal != 0) {
-                Fail(Step::create, refusal);
-                return;
-            }
-            // A link there is replaced like a missing file.
-            if (!exists && !S_ISLNK(old.st_mode)) {
-                Fail(Step::not_regular, 0);
-                return;
-            }
-        } else if (errno != ENOENT) {
-            Fail(Step::create, errno);
-            return;
-        }
-    } else {
-        at = Open_without_waiting(target_, kind_, false);
+    const Found found = Rules(kind_).follows_links ? Open_named_file() : Look_at_record_name();
+    if (found.not_regular) {
+        Fail(Step::not_regular, 0);
+        return;
     }
-    if (at < 0 && errno == ENOENT && Rules(kind_).follows_links) {
-        // Nothing there, or a link to nothing: the kernel's own open makes
-        // the file such a link names (and refuses where its rules for links
-        // in shared folders say so). A name that is no link stays untouched
-        // until the rename.
-        struct stat named {};
-        if (lstat(target_.c_str(), &named) == 0 && S_ISLNK(named.st_mode)) {
-            at = open(target_.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, Mode_for(nullptr));
-            if (at < 0) {
-                Fail(Step::create, errno);
-                return;
-            }
-            struct stat made {};
-            fstat(at, &made);
-            made_ = true;
-            made_device_ = static_cast<unsigned long long>(made.st_dev);
-            made_inode_ = static_cast<unsigned long long>(made.st_ino);
-            replaced_ = Path_of(at, target_);
-            close(at);
-            at = -1;
-        } else {
-            errno = ENOENT;
-        }
-    }
-    if (at >= 0) {
-        if (fstat(at, &old) != 0) {
-            const int error = errno;
-            close(at);
-            Fail(Step::create, error);
-            return;
-        }
-        exists = true;
-        replaced_ = Path_of(at, target_);
-        int refusal = 0;
-        if (S_ISDIR(old.st_mode))
-            // A folder would take the rename.
-            refusal = EISDIR;
-        else if (S_ISREG(old.st_mode))
-            refusal = Write_refusal(at, replaced_);
-        close(at);
-        if (refusal != 0) {
-            Fail(Step::create, refusal);
-            return;
-        }
-        if (!S_ISREG(old.st_mode)) {
-            Fail(Step::not_regular, 0);
-            return;
-        }
-    } else if (Rules(kind_).follows_links && errno != ENOENT && !made_) {
-        // A link loop, a path through a file, a folder that may not be searched.
-        Fail(Step::create, errno);
+    if (found.error != 0) {
+        Fail(Step::create, found.error);
         return;
     }
     const std::string folder = Folder_of(replaced_);
@@ -357,7 +350,7 @@ void File_replacement::Open() {
         return;
     }
     temp_path_ = pattern;
-    if (fchmod(fd_, Mode_for(exists ? &old : nullptr)) != 0) Fail(Step::create, errno);
+    if (fchmod(fd_, Mode_for(found.exists ? &found.old : nullptr)) != 0) Fail(Step::create, errno);
 }
 
 File_replacement::~File_replacement() {

@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 // Where the bytes go: the system, unless a test installs a stand-in (a disk
 // that is full after N bytes, a file cut short after its writer finished).
 struct File_sink {
@@ -96,6 +98,15 @@ public:
     File_write_result Commit_written_by_other(const std::function<bool(const std::string& path)>& whole);
 
 private:
+    // What stands at the target's name, as the writer of its kind takes it.
+    struct Found {
+        int error = 0;             // the errno that refuses the write
+        bool not_regular = false;  // a device, a pipe or a socket
+        bool exists = false;       // a regular file to replace, of old's mode
+        struct stat old {};
+    };
+    Found Look_at_record_name();
+    Found Open_named_file();
     void Open();
     File_write_result Fail(File_write_result::Step step, int error);
     File_write_result Finish();

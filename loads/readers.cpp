@@ -11,6 +11,7 @@
 #include "analysis/points.h"
 #include "common/number_text.h"
 #include "loads/messages.h"
+#include "loads/redraw.h"
 
 namespace {
 
@@ -42,11 +43,13 @@ struct Mark {
     bool focus;
 };
 
-// A refused row: the flag and every result cleared, the window, the marked
+// A refused row: the flag and every result cleared, the load pictures as the
+// reading has left them, the window, the marked
 // boxes (focus after the window is visible), then the message in the
 // current language over that window.
 void Refuse(Load_group g, Load_kind k, int16_t message, std::initializer_list<Mark> marks) {
     Refuse_input(load_input_error);
+    Load_pictures_at_refusal(g);
     load_boxes->Show_window(g);
     for (const Mark& m : marks)
         if (m.colour) load_boxes->Set_back_colour(g, k, m.column, m.row, load_box_error_colour);

@@ -59,6 +59,44 @@ TEST_F(Refused_row_results, ARefusalInAnyGroupClearsEveryResultDisplay) {
     }
 }
 
+// The start-up project with a Q2 row, analysed, then a row on span 7 in one
+// group and OK in its window: at the moment the message is shown, the load
+// pictures of the groups read before it are drawn and the refused group's
+// and those after it are blank, and so they stay while the refusal stands.
+TEST_F(Refused_row_results, AtTheMessageTheLoadPicturesFollowTheReadingOrder) {
+    Picture_box* const pictures[3] = {form->Picegenlast, form->Picnyttelast, form->Picnyttelast_2};
+    for (Load_group refused : all_load_groups) {
+        SCOPED_TRACE(static_cast<int>(refused));
+        Set_row(Load_group::Q2, Load_kind::uniform, 0, {"1", "1.00"});
+        load_input_error = false;
+        Run_calculation();
+        Settle();
+        for (Picture_box* p : pictures) ASSERT_FALSE(Blank(p)) << p->objectName().toStdString();
+        messages.messages.clear();
+        std::vector<bool> blank_at_message;
+        messages.on_message = [&](const Message_record&) {
+            blank_at_message.clear();
+            for (Picture_box* p : pictures) blank_at_message.push_back(Blank(p));
+        };
+
+        Set_row(refused, Load_kind::uniform, 2, {"7", "3.00"});
+        Load_window_of(refused).Cmdok_Click();
+        Settle();
+        messages.on_message = nullptr;
+
+        ASSERT_EQ(messages.messages.size(), 1u);
+        ASSERT_EQ(blank_at_message.size(), 3u);
+        for (Load_group g : all_load_groups) {
+            const size_t i = static_cast<size_t>(g);
+            const bool read_before = static_cast<int>(g) < static_cast<int>(refused);
+            EXPECT_EQ(blank_at_message[i], !read_before) << pictures[i]->objectName().toStdString();
+            EXPECT_EQ(Blank(pictures[i]), !read_before) << pictures[i]->objectName().toStdString();
+        }
+        for (Load_group g : all_load_groups) Load_window_of(g).hide();
+        Set_row(refused, Load_kind::uniform, 2, {"", ""});
+    }
+}
+
 // A main-window change whose reading of the rows refuses one: the row's
 // message alone, not a second one from the recalculation that follows.
 TEST_F(Refused_row_results, ARowRefusedAfterAMainWindowChangeGivesOneMessage) {

@@ -6,10 +6,13 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <cstdlib>
+#include <functional>
+#include <string>
 
 #include "analysis/driver.h"
 #include "loads/frm_load_window.h"
 #include "loads/redraw.h"
+#include "report/print_menu.h"
 #include "tests/mainwindow/beam_input_fixture.h"
 #include "tests/support/ui/blank_picture.h"
 
@@ -17,45 +20,86 @@ namespace {
 
 class Refused_row_results : public Beam_input_test {};
 
+// The results of the start-up project, analysed, as the tests below find them.
+void Expect_start_up_results(frmMain& form) {
+    ASSERT_FALSE(Blank(form.Picresult));
+    ASSERT_FALSE(Blank(form.Picdisp));
+    ASSERT_NE(form.Lblmom_max[0]->text(), "");
+    ASSERT_TRUE(Results_are_printable());
+}
+
+// Nothing of any result stands: no diagram, no table entry, no envelope,
+// nothing to print.
+void Expect_no_results(frmMain& form) {
+    EXPECT_TRUE(Blank(form.Picresult));
+    EXPECT_TRUE(Blank(form.Picdisp));
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(form.Lblmom_max[static_cast<size_t>(i)]->text(), "") << i;
+        EXPECT_EQ(form.Lblshear[static_cast<size_t>(i)]->text(), "") << i;
+        EXPECT_EQ(form.Lblsigma_max[static_cast<size_t>(i)]->text(), "") << i;
+    }
+    EXPECT_EQ(env_m_max[1][2], 0.0f);
+    EXPECT_EQ(env_defl_max[1][50], 0.0f);
+    EXPECT_EQ(mom_max[1], 0.0f);
+    EXPECT_EQ(n_arrangements, 0);
+    EXPECT_FALSE(Results_are_printable());
+}
+
+// Whichever box of the window had the focus before: a valid box that the
+// refusal's move of the focus leaves lowers load_input_error (the last
+// lost-focus handler decides it), and still nothing is shown or printed, and
+// the next analysis refuses the row again.
 TEST_F(Refused_row_results, ARefusalInAnyGroupClearsEveryResultDisplay) {
     struct Case {
         Load_group group;
-        int row;  // the first empty uniform row of the start-up project
+        int row;  // an empty uniform row below the valid rows
     };
-    for (const Case c : {Case{Load_group::G, 2}, Case{Load_group::Q1, 2}, Case{Load_group::Q2, 0}}) {
-        SCOPED_TRACE(static_cast<int>(c.group));
-        // The start-up project, analysed, then a uniform row on span 7 of
-        // the two-span beam typed into the group's window.
-        Clear_all_results();
-        Set_row(Load_group::G, Load_kind::uniform, 2, {"", ""});
-        Set_row(Load_group::Q1, Load_kind::uniform, 2, {"", ""});
-        load_boxes->Set_text(Load_group::Q2, Load_kind::uniform, 0, 0, "");
-        load_input_error = false;
-        Run_calculation();
-        Settle();
-        ASSERT_FALSE(Blank(form->Picresult));
-        ASSERT_FALSE(Blank(form->Picdisp));
-        ASSERT_EQ(form->Lblmom_max[0]->text(), "21.6 ");
-        messages.messages.clear();
+    for (const Case c : {Case{Load_group::G, 2}, Case{Load_group::Q1, 2}, Case{Load_group::Q2, 1}}) {
+        for (bool valid_box_focused : {false, true}) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(c.group)) + (valid_box_focused ? " valid box focused" : ""));
+            // The start-up project, analysed, then a uniform row on span 7 of
+            // the two-span beam typed into the group's window.
+            Clear_all_results();
+            Set_row(Load_group::G, Load_kind::uniform, 2, {"", ""});
+            Set_row(Load_group::Q1, Load_kind::uniform, 2, {"", ""});
+            Set_row(Load_group::Q2, Load_kind::uniform, 0, {"1", "1.00"});
+            load_input_error = false;
+            Run_calculation();
+            Settle();
+            Expect_start_up_results(*form);
+            Load_window& w = Load_window_of(c.group);
+            messages.messages.clear();
 
-        Set_row(c.group, Load_kind::uniform, c.row, {"7", "3.00"});
-        Load_window_of(c.group).Cmdok_Click();
-        Settle();
+            Set_row(c.group, Load_kind::uniform, c.row, {"7", "3.00"});
+            w.Cmdok_Click();
+            Settle();
 
-        EXPECT_TRUE(load_input_error);
-        ASSERT_EQ(messages.messages.size(), 1u);
-        EXPECT_TRUE(Blank(form->Picresult));
-        EXPECT_TRUE(Blank(form->Picdisp));
-        for (int i = 0; i < 2; ++i) {
-            EXPECT_EQ(form->Lblmom_max[static_cast<size_t>(i)]->text(), "") << i;
-            EXPECT_EQ(form->Lblshear[static_cast<size_t>(i)]->text(), "") << i;
-            EXPECT_EQ(form->Lblsigma_max[static_cast<size_t>(i)]->text(), "") << i;
+            // The box that had the focus before, left as the refusal moves
+            // the focus to the refused row (a window shown again gives the
+            // focus back to the box it last had).
+            if (valid_box_focused) {
+                Text_box* valid = w.Box(Load_kind::uniform, load_col::q, 0);
+                ASSERT_TRUE(valid->LostFocus);
+                valid->LostFocus();
+                ASSERT_FALSE(load_input_error);
+            }
+
+            ASSERT_EQ(messages.messages.size(), 1u);
+            Text_box* refused = w.Box(Load_kind::uniform, load_col::span, c.row);
+            EXPECT_TRUE(Is_green(refused));
+            EXPECT_EQ(w.focusWidget(), refused);
+            Expect_no_results(*form);
+            // A main-window change reads the rows again first, unless the
+            // flag stands.
+            Run_calculation();
+            Settle();
+            EXPECT_TRUE(load_input_error);
+            EXPECT_LE(messages.messages.size(), 2u);
+            Expect_no_results(*form);
+            Reset_load_windows();
+            Form_Load(*form, program_services);  // the start-up project again
+            Settle();
         }
-        EXPECT_EQ(env_m_max[1][2], 0.0f);
-        EXPECT_EQ(env_defl_max[1][50], 0.0f);
-        EXPECT_EQ(mom_max[1], 0.0f);
-        Load_window_of(c.group).hide();
-        Set_row(c.group, Load_kind::uniform, c.row, {"", ""});
     }
 }
 
@@ -95,6 +139,91 @@ TEST_F(Refused_row_results, AtTheMessageTheLoadPicturesFollowTheReadingOrder) {
         for (Load_group g : all_load_groups) Load_window_of(g).hide();
         Set_row(refused, Load_kind::uniform, 2, {"", ""});
     }
+}
+
+// While a refused entry stands, whatever lowered load_input_error since (a
+// valid box left, a change of the span count), nothing acts on the lowered
+// flag without reading the rows again: each way of leaving the load window,
+// another window's OK and a main-window change read them, refuse the entry
+// again and show, print or analyse nothing. The entries: a row refused by
+// OK's reading, and a value its box refused as too large (the reading took
+// it before).
+TEST_F(Refused_row_results, NothingIsShownOrPrintedWhileARefusedEntryStands) {
+    using K = Load_kind;
+    struct Entry {
+        const char* name;
+        std::function<void(Load_window&)> refuse;
+        Text_box* (*box)(Load_window&);
+    };
+    const Entry entries[] = {
+        {"row on span 7",
+         [this](Load_window& w) {
+             Set_row(Load_group::Q1, K::uniform, 2, {"7", "3.00"});
+             w.Cmdok_Click();
+             Settle();
+             // The focus move to the refused row leaves a valid box.
+             w.Box(K::uniform, load_col::q, 0)->LostFocus();
+         },
+         [](Load_window& w) { return w.Box(K::uniform, load_col::span, 2); }},
+        {"value beyond its limit",
+         [this](Load_window& w) {
+             w.Show_for_correction();
+             Settle();
+             Text_box* box = w.Box(K::uniform, load_col::q, 0);
+             box->selectAll();
+             box->insert(QStringLiteral("200000"));  // typed
+             box->LostFocus();
+             Settle();
+         },
+         [](Load_window& w) { return w.Box(K::uniform, load_col::q, 0); }},
+    };
+    struct Way {
+        const char* name;
+        std::function<void(Load_window&)> act;
+    };
+    const Way ways[] = {
+        {"OK", [](Load_window& w) { w.Cmdok->click(); }},
+        {"Escape",
+         [](Load_window& w) {
+             QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+             QApplication::sendEvent(&w, &escape);
+         }},
+        {"close box", [](Load_window& w) { w.close(); }},
+        {"Enter on OK",
+         [](Load_window& w) {
+             w.Cmdok->setFocus(Qt::TabFocusReason);
+             Focus_events::Flush();
+             QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+             QApplication::sendEvent(&w, &enter);
+         }},
+        {"OK of the G window", [](Load_window&) { Load_window_of(Load_group::G).Cmdok_Click(); }},
+        {"span count", [this](Load_window&) { Choose_spans(3); }},
+        {"self weight", [this](Load_window&) { form->Check_profilvekt->click(); }},
+    };
+    Load_window& w = Load_window_of(Load_group::Q1);
+    for (const Entry& entry : entries) {
+        for (const Way& way : ways) {
+            SCOPED_TRACE(std::string(entry.name) + ", " + way.name);
+            Reset_load_windows();
+            Form_Load(*form, program_services);  // the start-up project, analysed
+            Settle();
+            Expect_start_up_results(*form);
+            messages.messages.clear();
+            entry.refuse(w);
+            ASSERT_EQ(messages.messages.size(), 1u);
+            Expect_no_results(*form);
+
+            way.act(w);
+            Settle();
+
+            EXPECT_TRUE(load_input_error);
+            EXPECT_TRUE(w.isVisible());
+            EXPECT_TRUE(Is_green(entry.box(w)));
+            EXPECT_FALSE(messages.messages.empty());
+            Expect_no_results(*form);
+        }
+    }
+    Reset_load_windows();
 }
 
 // A main-window change whose reading of the rows refuses one: the row's

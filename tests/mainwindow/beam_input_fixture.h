@@ -54,6 +54,7 @@ protected:
 
         form = std::make_unique<frmMain>();  // binds the handlers
         Form_Load(*form, program_services);
+        Reset_load_window_focus();  // the windows the start-up created
 
         form->activateWindow();
         for (int i = 0; i < 100 && QApplication::activeWindow() != form.get(); ++i) QApplication::processEvents();

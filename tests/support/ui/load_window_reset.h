@@ -1,9 +1,11 @@
 #pragma once
-// The load windows as a fresh start leaves them, for the fixtures of the
-// window tests: hidden, not modal, every box empty and white, and no box
-// kept as the one with the focus. A window keeps its focus box while
-// hidden and gives it the focus again when it is shown: that box's
-// lost-focus handler would then decide the refusal flag of a later test.
+// The load windows as every test starts with them: hidden, not modal, every
+// box empty and white, and OK as the window's focus box, as OK, Escape and
+// the close box leave it. A window keeps its focus box while hidden and
+// gives it the focus again when it is shown, before a refusal moves the
+// focus to the refused row: a box kept from an earlier test (or the first
+// box, which a window without a focus box gives the focus) would be left
+// then, and its lost-focus handler would decide the refusal flag.
 
 #include <QApplication>
 #include <QColor>
@@ -16,8 +18,9 @@
 #include "platform/controls.h"
 #include "platform/text_box_filter.h"
 
-// The windows that exist; none is created.
-inline void Reset_load_windows() {
+// The windows that exist (none is created): hidden, not modal, OK their
+// focus box, no focus event pending.
+inline void Reset_load_window_focus() {
     {
         const Focus_events::Quiet quiet;
         for (Load_group g : all_load_groups) {
@@ -25,11 +28,16 @@ inline void Reset_load_windows() {
             if (!w) continue;
             w->hide();
             w->setWindowModality(Qt::NonModal);
-            if (QWidget* focus = w->focusWidget()) focus->clearFocus();
+            w->Cmdok->setFocus(Qt::OtherFocusReason);
         }
         QApplication::processEvents();
     }
     Focus_events::Flush();
+}
+
+// The same, and every box empty and white.
+inline void Reset_load_windows() {
+    Reset_load_window_focus();
     const bool was_loading = data_loading;
     data_loading = true;  // no change handler runs
     for (Load_group g : all_load_groups) {

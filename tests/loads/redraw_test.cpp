@@ -15,6 +15,7 @@
 #include "report/print_menu.h"
 #include "tests/mainwindow/beam_input_fixture.h"
 #include "tests/support/ui/blank_picture.h"
+#include "tests/support/ui/test_output.h"
 
 namespace {
 
@@ -221,6 +222,11 @@ TEST_F(Refused_row_results, NothingIsShownOrPrintedWhileARefusedEntryStands) {
             EXPECT_TRUE(Is_green(entry.box(w)));
             EXPECT_FALSE(messages.messages.empty());
             Expect_no_results(*form);
+            if (std::string(way.name) == "self weight") {
+                const QString name = QString::fromUtf8(entry.name).replace(' ', '_');
+                EXPECT_TRUE(form->grab().save(Output_folder() + "/main_window_refused_" + name + "_self_weight.png"));
+                EXPECT_TRUE(w.grab().save(Output_folder() + "/load_window_refused_" + name + "_self_weight.png"));
+            }
         }
     }
     Reset_load_windows();
@@ -283,19 +289,28 @@ namespace {
 // Pictures of the three load windows of a project whose G, Q1 and Q2 each
 // hold a refused row, at the moment each message is shown (and of the main
 // window behind it): after the reading of the analysed start-up project,
-// and after OK in the corrected G window. The whole
-// screen where the platform has one (under a window manager), else the
-// windows one by one. Written to VEXO_TEST_OUTPUT (the temporary folder
-// without it).
+// and after OK in the corrected G window. The whole screen where the
+// platform has one (under a window manager), else the windows one by one;
+// written to the test output folder (tests/support/ui/test_output.h). Each
+// grab shows the window of the refused row in front, alone of the load
+// windows (the window whose rows were taken has made way), its row marked
+// green; the main window behind it shows no result.
 TEST_F(Refused_row_results, GrabsOfStackedLoadWindows) {
-    const char* out = std::getenv("VEXO_TEST_OUTPUT");
-    const QString folder = out ? QString::fromUtf8(out) : QDir::tempPath();
-    QDir().mkpath(folder);
+    const QString folder = Output_folder();
     using K = Load_kind;
     Set_row(Load_group::G, K::uniform, 2, {"7", "2.00"});
     Set_row(Load_group::Q1, K::uniform, 2, {"1", "0.00"});
     Set_row(Load_group::Q2, K::point, 0, {"1", "5.00", "9.00"});
     const bool real_boxes = QGuiApplication::platformName() == "xcb";
+    struct Expected_front {
+        Load_group group;
+        Text_box* marked;
+    };
+    std::vector<Expected_front> fronts = {
+        {Load_group::G, Load_window_of(Load_group::G).Box(K::uniform, load_col::span, 2)},
+        {Load_group::Q1, Load_window_of(Load_group::Q1).Box(K::uniform, load_col::q, 2)},
+    };
+    size_t step = 0;
     int shot = 0;
     auto grab = [&](const char* when) {
         QApplication::processEvents();
@@ -304,7 +319,7 @@ TEST_F(Refused_row_results, GrabsOfStackedLoadWindows) {
             EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0).save(name + ".png"));
             return;
         }
-        for (Load_group g : {Load_group::G, Load_group::Q1, Load_group::Q2}) {
+        for (Load_group g : all_load_groups) {
             Load_window& w = Load_window_of(g);
             if (!w.isVisible()) continue;
             const QString file =
@@ -314,6 +329,22 @@ TEST_F(Refused_row_results, GrabsOfStackedLoadWindows) {
     };
     // The box as the message function would show it, over its owner.
     messages.on_message = [&](const Message_record& m) {
+        ASSERT_LT(step, fronts.size());
+        const Expected_front front = fronts[step++];
+        Load_window& w = Load_window_of(front.group);
+        SCOPED_TRACE(static_cast<int>(front.group));
+        // In front: the message stands over it, and no other load window is open.
+        EXPECT_EQ(m.owner, &w);
+        for (Load_group g : all_load_groups) EXPECT_EQ(Load_window_of(g).isVisible(), g == front.group);
+        // The row marked, as the grab shows it: the box green beside its text.
+        const QImage picture = w.grab().toImage();
+        const QPoint beside_text =
+            front.marked->mapTo(&w, QPoint(front.marked->width() - 5, front.marked->height() / 2)) *
+            picture.devicePixelRatio();
+        EXPECT_EQ(QColor(picture.pixel(beside_text)), QColor(0, 255, 0));
+        EXPECT_EQ(w.focusWidget(), front.marked);
+        EXPECT_TRUE(Blank(form->Picresult));
+
         QMessageBox box(QMessageBox::Warning, m.title, m.text, QMessageBox::Ok, m.owner);
         if (real_boxes) {
             box.show();
@@ -334,9 +365,10 @@ TEST_F(Refused_row_results, GrabsOfStackedLoadWindows) {
     Settle();
     g.Cmdok->click();
     Settle();
+    EXPECT_EQ(step, fronts.size());
     grab("after_ok_in_G");
     messages.on_message = nullptr;
-    for (Load_group group : {Load_group::G, Load_group::Q1, Load_group::Q2}) Load_window_of(group).hide();
+    for (Load_group group : all_load_groups) Load_window_of(group).hide();
     Set_row(Load_group::Q1, K::uniform, 2, {"", ""});
     Set_row(Load_group::Q2, K::point, 0, {"", "", ""});
 }

@@ -12,6 +12,7 @@
 #include "analysis/stresses.h"
 #include "tests/mainwindow/beam_input_fixture.h"
 #include "tests/support/ui/blank_picture.h"
+#include "tests/support/ui/test_output.h"
 
 namespace {
 
@@ -224,6 +225,8 @@ TEST_F(Spans, ARefusedSpanLengthClearsTheLoadPicturesAndTheSketchTotal) {
         messages.on_message = [&](const Message_record&) {
             for (Picture_box* p : pictures) seen.blank.push_back(Blank(p));
             seen.total = Sketch_total(*form->Picfelt);
+            if (*typed == '\0')
+                EXPECT_TRUE(form->grab().save(Output_folder() + "/main_window_refused_span_length.png", "PNG"));
         };
 
         Type(form->Txtfelt[0], typed);
@@ -248,6 +251,7 @@ TEST_F(Spans, ARefusedSpanLengthClearsTheLoadPicturesAndTheSketchTotal) {
         EXPECT_EQ(Sketch_total(*form->Picfelt), "1004.000");
         EXPECT_FALSE(Results_cleared());
     }
+    EXPECT_TRUE(form->grab().save(Output_folder() + "/main_window_span_length_accepted_again.png", "PNG"));
 }
 
 TEST_F(Spans, OnlyTheFirstOfTwoBadSpansIsReported) {

@@ -9,6 +9,7 @@
 #include "loads/frm_load_window.h"
 #include "mainwindow/geometry_changes.h"
 #include "tests/mainwindow/beam_input_fixture.h"
+#include "tests/support/ui/test_output.h"
 
 namespace {
 
@@ -286,9 +287,7 @@ TEST_F(Geometry_changes, TheSupportButtonsStayInsideTheSketch) {
         EXPECT_GT(form->Cmd_end->x(), form->Cmd_start->geometry().right()) << n;
     }
     // The five-span window as the user sees it.
-    const char* folder = std::getenv("VEXO_TEST_OUTPUT");
-    const QString path = folder && *folder ? QString::fromLocal8Bit(folder) : QDir::current().filePath("test-output");
-    QDir().mkpath(path);
+    const QString path = Output_folder();
     EXPECT_TRUE(form->grab().save(QDir(path).filePath("main_window_five_spans.png")));
 }
 

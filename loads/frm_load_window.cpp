@@ -106,9 +106,9 @@ struct Window_load_boxes : Load_boxes {
         }
         Load_window_of(group).Show_for_correction();
     }
-    void Show_message_over(Load_group group, int16_t number) override {
+    void Show_message_over(Load_group group, const std::function<void()>& show) override {
         const Message_owner owner(&Load_window_of(group));
-        Show_message(number);
+        show();
     }
 };
 Window_load_boxes window_load_boxes;

@@ -1,7 +1,5 @@
 #include "loads/load_boxes.h"
 
-#include "loads/messages.h"
-
 int16_t Load_box_rows(Load_kind kind) {
     const Load_kind_size* size = Size_of(kind);
     return size ? size->rows : int16_t{0};
@@ -62,7 +60,7 @@ void Memory_load_boxes::Set_focus(Load_group group, Load_kind kind, int column, 
 
 void Memory_load_boxes::Show_window(Load_group group) { window_shown[static_cast<size_t>(group)] = true; }
 
-void Memory_load_boxes::Show_message_over(Load_group, int16_t number) { Show_message(number); }
+void Memory_load_boxes::Show_message_over(Load_group, const std::function<void()>& show) { show(); }
 
 void Memory_load_boxes::Clear() {
     texts.clear();

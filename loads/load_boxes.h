@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -33,9 +34,10 @@ struct Load_boxes {
     virtual void Set_focus(Load_group group, Load_kind kind, int column, int row) = 0;
     // Makes the group's load window visible (without blocking the main window).
     virtual void Show_window(Load_group group) = 0;
-    // Shows message `number` of the catalogue (loads/messages.h) in the
-    // current language, over the group's load window.
-    virtual void Show_message_over(Load_group group, int16_t number) = 0;
+    // Runs `show`, which puts up a message box in the current language (a
+    // numbered message of loads/messages.h, a value beyond its limit), over
+    // the group's load window.
+    virtual void Show_message_over(Load_group group, const std::function<void()>& show) = 0;
 };
 
 // Boxes kept in memory: what the readers see before the windows exist, and
@@ -52,7 +54,7 @@ struct Memory_load_boxes : Load_boxes {
     void Set_back_colour(Load_group group, Load_kind kind, int column, int row, uint32_t rgb) override;
     void Set_focus(Load_group group, Load_kind kind, int column, int row) override;
     void Show_window(Load_group group) override;
-    void Show_message_over(Load_group group, int16_t number) override;
+    void Show_message_over(Load_group group, const std::function<void()>& show) override;
 
     // Empties every box and forgets colours, focus and shown windows.
     void Clear();

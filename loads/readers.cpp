@@ -2,15 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
 
 #include "analysis/data_model.h"
 #include "analysis/driver.h"
+#include "analysis/input_limits.h"
 #include "analysis/points.h"
 #include "common/number_text.h"
 #include "loads/messages.h"
+#include "loads/redraw.h"
 
 namespace {
 
@@ -42,17 +45,42 @@ struct Mark {
     bool focus;
 };
 
-// A refused row: the flag and every result cleared, the window, the marked
-// boxes (focus after the window is visible), then the message in the
-// current language over that window.
-void Refuse(Load_group g, Load_kind k, int16_t message, std::initializer_list<Mark> marks) {
+// A refused row: the flag and every result cleared, the load pictures as the
+// reading has left them, the window, the marked boxes (focus after the window
+// is visible), then the message in the current language over that window.
+void Refuse_with(Load_group g, Load_kind k, std::initializer_list<Mark> marks, const std::function<void()>& message) {
     Refuse_input(load_input_error);
+    Load_pictures_at_refusal(g);
     load_boxes->Show_window(g);
     for (const Mark& m : marks)
         if (m.colour) load_boxes->Set_back_colour(g, k, m.column, m.row, load_box_error_colour);
     for (const Mark& m : marks)
         if (m.focus) load_boxes->Set_focus(g, k, m.column, m.row);
     load_boxes->Show_message_over(g, message);
+}
+
+// With message `message` of the catalogue.
+void Refuse(Load_group g, Load_kind k, int16_t message, std::initializer_list<Mark> marks) {
+    Refuse_with(g, k, marks, [message] { Show_message(message); });
+}
+
+// The load values of a row within their limits. A value its box refuses as
+// too large is refused by the reading as well, with the box's message: a
+// box's refusal stands until the box is corrected, whatever lowered the flag
+// since, and no reading takes what a box refused. (Positions beyond the
+// limit lie beyond every span, which the position checks refuse.)
+bool Values_within_limits(Load_group g, Load_kind k, int row) {
+    for (int column = 1; column < Load_box_columns(k); ++column) {
+        const Limited_quantity quantity = Load_value_quantity(k, column);
+        if (quantity == Limited_quantity::span_length) continue;
+        std::string text = load_boxes->Text(g, k, column, row);
+        const Typed_value read = Read_typed_value(text, quantity);
+        if (read.value || read.refusal != Typed_refusal::too_large) continue;
+        Refuse_with(g, k, {{column, row, true, true}},
+                    [quantity] { Typed_refusal_message(Typed_refusal::too_large, quantity); });
+        return false;
+    }
+    return true;
 }
 
 void Whiten(Load_group g, Load_kind k, int column, int row) {
@@ -130,7 +158,9 @@ void Read_uniform(Load_group g) {
             return true;
         };
 
-        const bool passed = is_g ? (c116() && c114() && c112() && c120()) : (c116() && c120() && c114() && c112());
+        auto limits = [&] { return Values_within_limits(g, K, j); };
+        const bool passed = is_g ? (c116() && limits() && c114() && c112() && c120())
+                                 : (c116() && limits() && c120() && c114() && c112());
         if (!passed) return;
     }
 }
@@ -252,9 +282,10 @@ void Read_trapezoid(Load_group g) {
             return true;
         };
 
+        auto limits = [&] { return Values_within_limits(g, K, i); };
         const bool passed =
-            is_g ? (c137() && c144() && c146() && c138() && c140() && c142() && c148() && c150() && c152())
-                 : (c137() && c150() && c152() && c144() && c138() && c140() && c146() && c142() && c148());
+            is_g ? (c137() && limits() && c144() && c146() && c138() && c140() && c142() && c148() && c150() && c152())
+                 : (c137() && limits() && c150() && c152() && c144() && c138() && c140() && c146() && c142() && c148());
         if (!passed) return;
     }
 }
@@ -366,7 +397,8 @@ void Read_points(Load_group g) {
             return true;
         };
 
-        if (!(c163() && c172() && c166() && c168() && c170() && c174())) return;
+        auto limits = [&] { return Values_within_limits(g, K, k); };
+        if (!(c163() && limits() && c172() && c166() && c168() && c170() && c174())) return;
         Rebuild_points(t.pos, t.npos, t.felt, t.c, n);
     }
 }
@@ -454,8 +486,9 @@ void Read_moment_rows(Load_group g) {
             return true;
         };
 
-        const bool passed = is_g ? (c184() && c190() && c188() && c196() && c192() && c194())
-                                 : (c184() && c190() && c188() && c192() && c194() && c196());
+        auto limits = [&] { return Values_within_limits(g, K, k); };
+        const bool passed = is_g ? (c184() && limits() && c190() && c188() && c196() && c192() && c194())
+                                 : (c184() && limits() && c190() && c188() && c192() && c194() && c196());
         if (!passed) return;
         Rebuild_points(t.pos, t.npos, t.felt, t.d, n);
     }

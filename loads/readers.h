@@ -10,7 +10,8 @@
 // 1..nspans (a text that does not convert, 0, a negative number, a number
 // beyond 16 bits), when a value text does not convert, or when a position is
 // negative: with the kind's own message for the span number, the value or
-// the position.
+// the position; and when a load value lies beyond the limit its box holds
+// it to (analysis/input_limits.h), with the box's own message.
 #pragma once
 
 #include <cstdint>

@@ -26,6 +26,7 @@ std::array<Held_picture, 3> held{};
 bool hold_next = false;  // the next reading marks its pictures
 bool holding = false;    // the reading under way marks its pictures
 int open_scopes = 0;
+int readings_under_way = 0;
 
 Held_picture& Held(Load_group group) { return held[static_cast<size_t>(group)]; }
 
@@ -149,6 +150,22 @@ Load_pictures_drawn_once::~Load_pictures_drawn_once() {
     }
 }
 
+void Load_pictures_at_refusal(Load_group refused) {
+    if (readings_under_way == 0) return;
+    for (Load_group group : all_load_groups) {
+        const Held_picture picture = Held(group);
+        Held(group) = {};
+        if (static_cast<int>(group) < static_cast<int>(refused)) {
+            if (picture.clear) services->Clear_picture(Load_picture_name(group));
+            if (picture.draw) draw_load_picture(group, Load_picture_name(group));
+        } else if (group != refused || picture.clear) {
+            // The refused group was cleared before its reading unless that
+            // was held; the groups after it are not read this time.
+            services->Clear_picture(Load_picture_name(group));
+        }
+    }
+}
+
 void Redraw_load_pictures() {
     // Only this reading marks its pictures: a recalculation it starts itself
     // (the mode option below) draws them.
@@ -157,8 +174,12 @@ void Redraw_load_pictures() {
         Marking() {
             holding = hold_next;
             hold_next = false;
+            ++readings_under_way;
         }
-        ~Marking() { holding = outer; }
+        ~Marking() {
+            holding = outer;
+            --readings_under_way;
+        }
     } marking;
 
     for (int s = 1; s <= 5; ++s) span_loaded[static_cast<size_t>(s)] = false;

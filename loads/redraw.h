@@ -5,8 +5,9 @@
 //
 // Redraw_load_pictures reads G, Q1 and Q2 in turn, stops at the first group
 // with a refused row (load_input_error raised, every result and result
-// display cleared, that group's window shown),
-// decides which groups are empty and which load-combination modes the main
+// display cleared, the pictures of the groups read before it drawn and its
+// own and those after it cleared, that group's window shown, all before the
+// row's message), decides which groups are empty and which load-combination modes the main
 // window offers, and raises no_loads when no group holds a load.
 //
 // Load-combination mode 1 is forced (Opt_loadcomb1 selected, which
@@ -35,6 +36,13 @@ public:
     Load_pictures_drawn_once(const Load_pictures_drawn_once&) = delete;
     Load_pictures_drawn_once& operator=(const Load_pictures_drawn_once&) = delete;
 };
+
+// A row of `refused` refused by a reading under way, before its message: the
+// load pictures show what the reading order gives, held or not. The groups
+// read before it drawn (as far as their reading draws them), the refused
+// group and those after it cleared, and nothing of them is left to draw at
+// the end of a scope. Outside a reading it does nothing.
+void Load_pictures_at_refusal(Load_group refused);
 
 // The three group entries, run only by Redraw_load_pictures.
 void Readplot_permanent_loads();

@@ -47,6 +47,17 @@ std::optional<float> Length_in_box(const std::string& text, float stored) {
     return Text_to_number(typed);
 }
 
+// A refused span length: nothing drawn from the lengths stays on screen
+// while it stands, before its message: the results, the load pictures and
+// the total under the beam sketch (the sketch leaves it out while the flag
+// is raised). An accepted length draws them again.
+void Refuse_span_length() {
+    span_input_error = true;
+    Clear_all_results();
+    for (Load_group group : all_load_groups) services->Clear_picture(Load_picture_name(group));
+    Redraw_beam_sketch();
+}
+
 void Support_chosen(frmMain& form, List_box* list, void (*set_support)(int16_t&)) {
     if (data_loading || !list) return;
     int16_t index = static_cast<int16_t>(list->List_index());
@@ -137,8 +148,7 @@ void Span_length_lost_focus(frmMain& form, int16_t& index) {
         const std::optional<float> length = read.value;
         if (!length) {
             // The box keeps its text and the span its old length.
-            span_input_error = true;
-            Clear_all_results();
+            Refuse_span_length();
             Typed_refusal_message(read.refusal, Limited_quantity::span_length);
             box->Set_back_colour(green);
             box->setFocus(Qt::OtherFocusReason);
@@ -181,8 +191,7 @@ void Read_span_lengths(frmMain& form) {
             span_input_error = false;
             continue;
         }
-        span_input_error = true;
-        Clear_all_results();
+        Refuse_span_length();
         box->setFocus(Qt::OtherFocusReason);
         if (Is_english())
             services->Message_box("Length of span is missing", "Lenght of span", msgbox::exclamation);

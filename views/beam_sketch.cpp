@@ -57,6 +57,8 @@ void Label_span_lengths(Canvas& picture, const float& x0, const float& y) {
     picture.Line(xe, y - 6.0f, xe, y + 16.0f);
     picture.Line(x0 - 0.7f, y - 6.0f, x0 + 0.7f, y + 2.0f);
     picture.Line(xe - 0.7f, y - 6.0f, xe + 0.7f, y + 2.0f);
+    // A refused length leaves no total: it would add a length that does not count.
+    if (span_input_error) return;
     picture.Set_current((xe + x0) / 2.0f - 4.0f, y + 14.0f);
     picture.Print(QString::fromStdString(Format(total, " 0.000 ", Decimal_separator())));
 }

@@ -23,7 +23,8 @@ void Plot_beam_geometry(Canvas& picture, const float& x0, const float& y);
 // The beam line and the span numbers (" 1 ", 18 units above the line).
 void Draw_span_numbers(Canvas& picture, const float& x0, const float& y);
 // The dimension line 2 units under y with its extension lines, slanted ticks
-// and the total length (" 0.000 ").
+// and the total length (" 0.000 "), left out while span_input_error is
+// raised.
 void Label_span_lengths(Canvas& picture, const float& x0, const float& y);
 // The support symbols and the node numbers on the beam line at y.
 void Draw_beam_and_supports(Canvas& picture, const float& x0, const float& y);

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "tests/loads/load_window_fixture.h"
+#include "tests/support/ui/test_output.h"
 
 namespace {
 
@@ -124,9 +125,7 @@ TEST_F(Load_window_whole, EveryRowLiesInsideItsFrame) {
     }
     Show_active(w);
     QApplication::processEvents();
-    const char* folder = std::getenv("VEXO_TEST_OUTPUT");
-    const QString path = folder && *folder ? QString::fromLocal8Bit(folder) : QDir::current().filePath("test-output");
-    QDir().mkpath(path);
+    const QString path = Output_folder();
     EXPECT_TRUE(w.grab().save(QDir(path).filePath("load_window_ten_rows.png")));
 }
 

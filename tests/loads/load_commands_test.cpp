@@ -147,12 +147,14 @@ TEST_F(Load_window_commands, ARefusedRowKeepsItsWindowOpenAndBlocksTheAnalysis) 
     Text_box* x = B(G::G, K::point, 2, 0);
     EXPECT_TRUE(Green(x));
     EXPECT_EQ(w.focusWidget(), x);
-    // G's OK blanks the result diagram and the G and Q1 pictures; Q2's stays.
-    // (The refusal clears the result diagrams once more, with every result.)
+    // G's OK blanks the result diagram and the G and Q1 pictures, and the
+    // refusal of G leaves no group drawn: Q2's picture, not read this time,
+    // is cleared too. (The refusal clears the result diagrams once more,
+    // with every result.)
     EXPECT_GE(services_fake.Cleared("Picresult"), 1);
     EXPECT_GE(services_fake.Cleared("Picdisp"), 1);
     EXPECT_GE(services_fake.Cleared("Picnyttelast"), 1);
-    EXPECT_EQ(services_fake.Cleared("Picnyttelast_2"), 0);
+    EXPECT_GE(services_fake.Cleared("Picnyttelast_2"), 1);
     EXPECT_TRUE(drawing.drawn.empty());
 
     // Corrected, OK goes through.
@@ -180,9 +182,58 @@ TEST_F(Load_window_commands, ARefusedRowOfAnotherGroupShowsThatWindowAndStopsThe
     EXPECT_FALSE(q2.isVisible());
     EXPECT_EQ(drawing.Count(G::G), 1);  // G read and drawn
     EXPECT_EQ(drawing.Count(G::Q1), 0);
-    EXPECT_EQ(antN_2_j, 0);  // Q2 not read
-    EXPECT_EQ(services_fake.Cleared("Picnyttelast_2"), 0);
+    EXPECT_EQ(antN_2_j, 0);  // Q2 not read, so its picture is cleared
+    EXPECT_GE(services_fake.Cleared("Picnyttelast_2"), 1);
     EXPECT_EQ(services_fake.results_drawn, 0);
+}
+
+// At the moment a refused row's message is shown, the load pictures show
+// what the reading order gives: the groups read before the refused one
+// drawn from this reading, the refused group and those after it blank. So
+// they stay while the refusal stands, with OK's reading (whose drawing is
+// otherwise left to the recalculation) as with a reading of its own.
+TEST_F(Load_window_commands, AtARefusalsMessageThePicturesFollowTheReadingOrder) {
+    const char* const pictures[3] = {"Picegenlast", "Picnyttelast", "Picnyttelast_2"};
+    for (bool by_ok : {true, false}) {
+        for (G refused : all_load_groups) {
+            SCOPED_TRACE(std::string(by_ok ? "OK, refused " : "reading, refused ") +
+                         pictures[static_cast<int>(refused)]);
+            Empty_windows();
+            services_fake = Load_window_test_services{};
+            drawing.drawn.clear();
+            Put_row(G::G, K::uniform, 0, {"1", "2.00"});
+            Put_row(G::Q1, K::uniform, 0, {"1", "4.00"});
+            Put_row(G::Q2, K::uniform, 0, {"2", "1.00"});
+            Put_row(refused, K::uniform, 1, {"7", "3.00"});  // span 7 of a two-span beam
+            for (const char* p : pictures) services_fake.picture_state[p] = "an earlier reading";
+            std::map<std::string, std::string> at_message;
+            std::vector<int> drawn_at_message(3);
+            services_fake.on_message = [&] {
+                at_message = services_fake.picture_state;
+                for (G g : all_load_groups) drawn_at_message[static_cast<size_t>(g)] = drawing.Count(g);
+            };
+
+            if (by_ok) {
+                Load_window& w = Load_window_of(refused);
+                Show_active(w);
+                Click(w.Cmdok);
+            } else {
+                Redraw_load_pictures();
+            }
+
+            ASSERT_EQ(services_fake.shown.size(), 1u);
+            EXPECT_EQ(services_fake.shown[0].text, "Span number > number of spans");
+            for (G g : all_load_groups) {
+                const size_t i = static_cast<size_t>(g);
+                const bool before = static_cast<int>(g) < static_cast<int>(refused);
+                EXPECT_EQ(at_message[pictures[i]], before ? "drawn" : "blank") << pictures[i];
+                EXPECT_EQ(drawn_at_message[i], before ? 1 : 0) << pictures[i];
+                // Nothing is drawn after the message answered.
+                EXPECT_EQ(services_fake.picture_state[pictures[i]], at_message[pictures[i]]) << pictures[i];
+                EXPECT_EQ(drawing.Count(g), drawn_at_message[i]) << pictures[i];
+            }
+        }
+    }
 }
 
 // The Q2 window's OK with a refused G row: Q2's rows are not read yet, so

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -29,21 +30,31 @@
 #include "tests/loads/loads_fixture.h"
 #include "tests/support/core/reset_model.h"
 #include "tests/support/core/worst_case_beam.h"
+#include "tests/support/ui/load_window_reset.h"
 
 // Records what the load input asks of the neighbouring services.
 struct Load_window_test_services : Services {
     std::vector<Captured_message> shown;
     std::vector<std::string> cleared;  // pictures cleared, in order
+    // What each load picture shows: "blank" once cleared, "drawn" once drawn
+    // (the fixture's recorder sets it), else what a test put there.
+    std::map<std::string, std::string> picture_state;
     int redraws = 0;
     int results_drawn = 0;
+    // Runs as each message is recorded.
+    std::function<void()> on_message;
 
     int Message_box(const std::string& text, const std::string& title, int style) override {
         shown.push_back({text, title, style});
+        if (on_message) on_message();
         return msgbox::answer_ok;
     }
     void Show_message_eng(int16_t& number) override { ::Show_message_eng(number); }
     void Show_message_nor(int16_t& number) override { ::Show_message_nor(number); }
-    void Clear_picture(const std::string& picture) override { cleared.push_back(picture); }
+    void Clear_picture(const std::string& picture) override {
+        cleared.push_back(picture);
+        picture_state[picture] = "blank";
+    }
     void Redraw_load_pictures() override {
         ++redraws;
         ::Redraw_load_pictures();
@@ -112,6 +123,7 @@ protected:
         load_boxes = &Load_window_boxes();
         draw_load_picture = [this](Load_group group, const std::string& picture) {
             drawing.drawn.emplace_back(group, picture);
+            services_fake.picture_state[picture] = "drawn";
         };
         // The whole data model as the start-up leaves it, so that nothing an
         // earlier test of the process changed reaches this one; the load
@@ -137,26 +149,11 @@ protected:
         services = old_services_;
     }
 
-    // Every window hidden, every box empty and white, no focus event pending.
+    // Every window hidden, every box empty and white, no box kept as the
+    // focus box, no focus event pending.
     static void Empty_windows() {
-        for (Load_group g : {Load_group::G, Load_group::Q1, Load_group::Q2}) {
-            Load_window& w = Load_window_of(g);
-            w.hide();
-            w.setWindowModality(Qt::NonModal);
-        }
-        QApplication::processEvents();
-        Focus_events::Flush();
-        const bool was_loading = data_loading;
-        data_loading = true;
-        for (Load_group g : {Load_group::G, Load_group::Q1, Load_group::Q2})
-            for (Load_kind k : {Load_kind::uniform, Load_kind::trapezoid, Load_kind::point, Load_kind::moment})
-                for (int c = 0; c < Load_box_columns(k); ++c)
-                    for (int r = 0; r < Load_box_rows(k); ++r) {
-                        Text_box* box = Load_window_of(g).Box(k, c, r);
-                        box->Set_text(QString());
-                        box->Set_back_colour(Qt::white);
-                    }
-        data_loading = was_loading;
+        Create_load_windows();
+        Reset_load_windows();
     }
 
     static Text_box* B(Load_group g, Load_kind k, int column, int row) { return Load_window_of(g).Box(k, column, row); }

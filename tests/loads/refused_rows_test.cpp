@@ -662,3 +662,51 @@ TEST_F(Refused_rows, SpanChecksWithoutNorwegianWordingShowTheEnglishText) {
 }
 
 }  // namespace
+
+// A load value beyond the limit its box holds it to is refused by the
+// reading as well, with the box's message, its box marked and focused: no
+// reading takes what a box refused. At the limit the row is taken.
+TEST_F(Refused_rows, AValueBeyondItsBoxLimitIsRefusedByTheReadingToo) {
+    struct Case {
+        K kind;
+        int column;
+        std::initializer_list<const char*> at_limit, beyond;
+        const char* message;
+    };
+    const Case cases[] = {
+        {K::uniform, q, {"1", "100000"}, {"1", "-100001"}, "The value is too large: at most 100000."},
+        {K::trapezoid, q1, {"1", "999", "999", "1", "2"}, {"1", "999.5", "2", "1", "2"},
+         "The value is too large: at most 999."},
+        {K::trapezoid, load_col::q2, {"1", "-2", "-999", "1", "2"}, {"1", "-2", "-1e39", "1", "2"},
+         "The value is too large: at most 999."},
+        {K::point, value, {"1", "-9999", "2"}, {"1", "10000", "2"}, "The value is too large: at most 9999."},
+        {K::moment, value, {"1", "9999", "2"}, {"1", "99999", "2"}, "The value is too large: at most 9999."},
+    };
+    for (const Case& c : cases) {
+        for (G g : all_groups) {
+            SCOPED_TRACE(std::string(Group_name(g)) + " kind " + std::to_string(static_cast<int>(c.kind)) +
+                         " column " + std::to_string(c.column));
+            for (bool beyond : {false, true}) {
+                Reset_load_input_state();
+                Set_test_beam({5.0f, 5.0f});
+                memory_load_boxes.Clear();
+                capture_.shown.clear();
+                Put(g, c.kind, 0, beyond ? c.beyond : c.at_limit);
+
+                Read_load_group(g);
+
+                EXPECT_EQ(load_input_error, beyond);
+                if (!beyond) {
+                    EXPECT_TRUE(capture_.shown.empty());
+                    continue;
+                }
+                ASSERT_EQ(capture_.shown.size(), 1u);
+                EXPECT_EQ(capture_.shown[0].text, c.message);
+                EXPECT_EQ(Green_boxes(g, c.kind), (std::vector<std::pair<int, int>>{{c.column, 0}}));
+                ASSERT_TRUE(memory_load_boxes.focus.has_value());
+                EXPECT_EQ(*memory_load_boxes.focus, (Memory_load_boxes::Key{g, c.kind, c.column, 0}));
+                EXPECT_TRUE(memory_load_boxes.window_shown[static_cast<size_t>(g)]);
+            }
+        }
+    }
+}

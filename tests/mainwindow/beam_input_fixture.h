@@ -33,6 +33,7 @@
 #include "platform/picture_box.h"
 #include "platform/style.h"
 #include "platform/text_box_filter.h"
+#include "tests/support/ui/load_window_reset.h"
 
 namespace {
 
@@ -48,9 +49,12 @@ protected:
         data_loading = false;
         span_input_error = geometry_error = unstable = load_input_error = false;
         Focus_events::Set_loading_flag(&data_loading);
+        // Load windows an earlier test left behind, focus box included.
+        Reset_load_windows();
 
         form = std::make_unique<frmMain>();  // binds the handlers
         Form_Load(*form, program_services);
+        Reset_load_window_focus();  // the windows the start-up created
 
         form->activateWindow();
         for (int i = 0; i < 100 && QApplication::activeWindow() != form.get(); ++i) QApplication::processEvents();

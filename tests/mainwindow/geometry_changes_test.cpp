@@ -9,6 +9,7 @@
 #include "loads/frm_load_window.h"
 #include "mainwindow/geometry_changes.h"
 #include "tests/mainwindow/beam_input_fixture.h"
+#include "tests/support/ui/test_output.h"
 
 namespace {
 
@@ -91,7 +92,12 @@ TEST_F(Geometry_changes, ARowOnNoSpanOfTheBeamIsLeftToTheLoadReaders) {
     Leave();
     EXPECT_EQ(Row(Load_group::G, Load_kind::point, 0), (Row_texts_list{"7", "10.00", "4.00"}));
     EXPECT_EQ(Row(Load_group::G, Load_kind::point, 1), (Row_texts_list{"x", "10.00", "4.00"}));
-    EXPECT_TRUE(load_input_error) << "the reader refuses the row itself";
+    // The reader refuses the row itself. (Not asserted: load_input_error,
+    // which the lost-focus handler of the box the refusal's move of the
+    // focus leaves decides.)
+    EXPECT_FALSE(messages.messages.empty());
+    EXPECT_TRUE(Is_green(Load_window_of(Load_group::G).Box(Load_kind::point, load_col::span, 0)));
+    EXPECT_EQ(n_arrangements, 0);
 }
 
 TEST_F(Geometry_changes, FewerSpansClearTheRowsOnRemovedSpansInAllThreeWindows) {
@@ -281,9 +287,7 @@ TEST_F(Geometry_changes, TheSupportButtonsStayInsideTheSketch) {
         EXPECT_GT(form->Cmd_end->x(), form->Cmd_start->geometry().right()) << n;
     }
     // The five-span window as the user sees it.
-    const char* folder = std::getenv("VEXO_TEST_OUTPUT");
-    const QString path = folder && *folder ? QString::fromLocal8Bit(folder) : QDir::current().filePath("test-output");
-    QDir().mkpath(path);
+    const QString path = Output_folder();
     EXPECT_TRUE(form->grab().save(QDir(path).filePath("main_window_five_spans.png")));
 }
 

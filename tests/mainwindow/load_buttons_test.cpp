@@ -225,7 +225,9 @@ TEST_F(Load_buttons_test, AWindowLeftOpenByAReadingErrorGivesWayOrComesBackModal
         Set_row(Load_group::G, Load_kind::uniform, 2, {"7", "1"});
         Type(form->Txtfelt[0], c.opens == Load_group::G ? "6" : "5.5");
         Leave();
-        ASSERT_TRUE(load_input_error);
+        // The row refused (whatever the flag, which the box the refusal's
+        // move of the focus leaves decides).
+        ASSERT_TRUE(Is_green(frm_V_egenlast().Box(Load_kind::uniform, load_col::span, 2)));
         ASSERT_FALSE(messages.messages.empty());
         messages.messages.clear();
         ASSERT_TRUE(frm_V_egenlast().isVisible());

@@ -2,6 +2,7 @@
 // driven through its controls after the program's start-up.
 
 #include <QLabel>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -10,6 +11,8 @@
 #include "analysis/driver.h"
 #include "analysis/stresses.h"
 #include "tests/mainwindow/beam_input_fixture.h"
+#include "tests/support/ui/blank_picture.h"
+#include "tests/support/ui/test_output.h"
 
 namespace {
 
@@ -189,6 +192,66 @@ TEST_F(Spans, ARefusedSpanLengthIsReportedFocusedAndBlocksTheAnalysis) {
     EXPECT_FALSE(span_input_error);
     EXPECT_TRUE(Is_white(form->Txtfelt[1]));
     EXPECT_FALSE(Results_cleared());
+}
+
+// The total length under the beam sketch as drawn since its last clearing
+// ("" for none): the one text of the sketch with decimals.
+std::string Sketch_total(const Picture_box& sketch) {
+    const QRegularExpression length(QStringLiteral("^\\d+[.,]\\d{3}$"));
+    for (const Draw_call& call : sketch.Calls())
+        if (call.kind == Draw_call::Kind::text && length.match(call.text.trimmed()).hasMatch())
+            return call.text.trimmed().toStdString();
+    return "";
+}
+
+// While a refused span length stands, nothing drawn from the lengths stays:
+// the three load pictures and the total under the beam sketch are cleared
+// before the message, and drawn again once a length is accepted.
+TEST_F(Spans, ARefusedSpanLengthClearsTheLoadPicturesAndTheSketchTotal) {
+    Picture_box* const pictures[3] = {form->Picegenlast, form->Picnyttelast, form->Picnyttelast_2};
+    Type(form->Txtfelt[0], "999");
+    Leave();
+    ASSERT_FALSE(span_input_error);
+    ASSERT_EQ(Sketch_total(*form->Picfelt), "1004.000");
+    for (const char* typed : {"1e-9", "", "0"}) {
+        SCOPED_TRACE(std::string("'") + typed + "'");
+        ASSERT_FALSE(Blank(form->Picegenlast));
+        ASSERT_FALSE(Blank(form->Picnyttelast));
+        messages.messages.clear();
+        struct Seen {
+            std::vector<bool> blank;
+            std::string total = "not seen";
+        } seen;
+        messages.on_message = [&](const Message_record&) {
+            for (Picture_box* p : pictures) seen.blank.push_back(Blank(p));
+            seen.total = Sketch_total(*form->Picfelt);
+            if (*typed == '\0')
+                EXPECT_TRUE(form->grab().save(Output_folder() + "/main_window_refused_span_length.png", "PNG"));
+        };
+
+        Type(form->Txtfelt[0], typed);
+        Leave();
+        messages.on_message = nullptr;
+
+        ASSERT_EQ(Message_texts(), std::vector<std::string>{"Length of span is missing"});
+        EXPECT_EQ(seen.blank, (std::vector<bool>{true, true, true}));
+        EXPECT_EQ(seen.total, "");
+        for (Picture_box* p : pictures) EXPECT_TRUE(Blank(p)) << p->objectName().toStdString();
+        EXPECT_EQ(Sketch_total(*form->Picfelt), "");
+        EXPECT_TRUE(Results_cleared());
+
+        // Accepted again, they are drawn from the accepted length.
+        messages.messages.clear();
+        Type(form->Txtfelt[0], "999");
+        Leave();
+        EXPECT_TRUE(messages.messages.empty());
+        EXPECT_FALSE(span_input_error);
+        EXPECT_FALSE(Blank(form->Picegenlast));
+        EXPECT_FALSE(Blank(form->Picnyttelast));
+        EXPECT_EQ(Sketch_total(*form->Picfelt), "1004.000");
+        EXPECT_FALSE(Results_cleared());
+    }
+    EXPECT_TRUE(form->grab().save(Output_folder() + "/main_window_span_length_accepted_again.png", "PNG"));
 }
 
 TEST_F(Spans, OnlyTheFirstOfTwoBadSpansIsReported) {

@@ -225,8 +225,9 @@ TEST_F(Spans, ARefusedSpanLengthClearsTheLoadPicturesAndTheSketchTotal) {
         messages.on_message = [&](const Message_record&) {
             for (Picture_box* p : pictures) seen.blank.push_back(Blank(p));
             seen.total = Sketch_total(*form->Picfelt);
-            if (*typed == '\0')
+            if (*typed == '\0') {
                 EXPECT_TRUE(form->grab().save(Output_folder() + "/main_window_refused_span_length.png", "PNG"));
+            }
         };
 
         Type(form->Txtfelt[0], typed);

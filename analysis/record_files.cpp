@@ -1,15 +1,12 @@
 #include "analysis/record_files.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
 #include <span>
 #include <vector>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "analysis/data_model.h"
 #include "analysis/services.h"
@@ -42,20 +39,13 @@ constexpr int Cell(int s, int p) { return 4 * (s + 11 * p); }
 
 int Points_of(int s) { return std::clamp<int>(nxtot_s[static_cast<size_t>(s)], 0, max_points); }
 
-// The bytes of a file from offset to its end (none when it is missing or
-// shorter). Kept between runs: a record file is rewritten after every analysis.
+// The bytes of a record file from offset to its end (none when it is
+// missing or shorter, or a link stands at its name: the file a link names is
+// never read). Kept between runs: a record file is rewritten after every
+// analysis. A file that is no regular file gives none, and its writer says so.
 const std::vector<unsigned char>& Old_bytes_from(const std::string& path, long offset) {
     static std::vector<unsigned char> bytes;
-    bytes.clear();
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return bytes;
-    struct stat st {};
-    if (fstat(fd, &st) == 0 && st.st_size > offset) {
-        bytes.resize(static_cast<size_t>(st.st_size - offset));
-        const ssize_t got = pread(fd, bytes.data(), bytes.size(), offset);
-        bytes.resize(got > 0 ? static_cast<size_t>(got) : 0);
-    }
-    close(fd);
+    Read_file_bytes(path, File_kind::record, static_cast<size_t>(offset), SIZE_MAX, bytes);
     return bytes;
 }
 
@@ -70,9 +60,6 @@ struct Record_file_state {
     std::string folder;  // where the reported failure happened
     std::string path;
     File_write_result result;
-    // The file the last swap took out, to be written over next time; dropped
-    // at the program's end (at the latest by this array's destructor).
-    File_spare spare;
 };
 Record_file_state record_states[] = {Record_file_state(result_file_name), Record_file_state(geometry_file_name)};
 
@@ -100,7 +87,7 @@ bool Replace_record_file(const char* name, std::initializer_list<std::span<const
     const std::string path = Record_file_path(name);
     if (path.empty()) return false;
     File_write_result result = Make_folder(record_folder);
-    if (result.ok()) result = Write_file_whole(path, pieces, State_of(name).spare);
+    if (result.ok()) result = Write_file_whole(path, pieces, File_kind::record);
     return Note_outcome(name, path, result);
 }
 
@@ -210,8 +197,4 @@ void Forget_record_file_failures() {
         state.reported = false;
         state.folder.clear();
     }
-}
-
-void Drop_record_file_spares() {
-    for (Record_file_state& state : record_states) state.spare.Drop();
 }

@@ -2,8 +2,8 @@
 // The result and geometry record files "Resultater" and "Geometri", written
 // into record_folder after every analysis. Nothing in the program reads them
 // back. Each write replaces its file whole (a temporary file swapped with
-// it, without waiting for the disk; the old file stays hidden beside it to
-// take the next write). A file that cannot be written keeps its old bytes
+// it, without waiting for the disk, and the old one removed); a link at a
+// record file's name is replaced by the file and never followed. A file that cannot be written keeps its old bytes
 // and is skipped: the analysis goes on with its results intact, and the
 // failure is reported once it has drawn.
 
@@ -49,10 +49,5 @@ void Pack_geometry_record(Geometry_record& rec);
 void Report_record_file_failures();
 // Forgets failures seen and reported (for a fresh start).
 void Forget_record_file_failures();
-// Removes the hidden spare files kept beside the record files for their next
-// write (at the program's end). A spare in a folder the files no longer go
-// into is removed by the next write anyway.
-void Drop_record_file_spares();
-
 // Full path of a record file in record_folder (empty when no folder is set).
 std::string Record_file_path(const char* name);

@@ -131,15 +131,10 @@ bool span_values(int16_t span, Section_values& v) {
 
 // The rules of the dimensions besides their minimum.
 bool any_dimensions(int16_t) { return true; }
-bool tube_wall_fits(int16_t s) { return static_cast<double>(t_tube[s]) <= static_cast<double>(d_tube[s]) / 2.0; }
+bool tube_wall_fits(int16_t s) { return !Tube_wall_too_thick(s); }
 bool te_web_left(int16_t s) { return tf_te[s] < h_te[s]; }
 bool h_web_left(int16_t s) { return static_cast<double>(tf1_h[s]) + tf2_h[s] < h_h[s]; }
 bool box_web_left(int16_t s) { return static_cast<double>(tf1_box[s]) + tf2_box[s] < h_box[s]; }
-
-// One span of a given shape, whatever section_type says.
-void Calc_section_of(Section_shape shape, int16_t span) {
-    if (valid_span(span)) store(span, values_of(shape, span));
-}
 
 // The smallest dimension the section input accepts.
 bool dimension_ok(float value) { return static_cast<double>(value) >= 1e-9 && std::isfinite(value); }
@@ -249,12 +244,9 @@ void Calc_section(int16_t span) {
     if (valid_span(span) && span_values(span, v)) store(span, v);
 }
 
-void Calc_section_firk(int16_t span) { Calc_section_of(Section_shape::rectangle, span); }
-void Calc_section_tube(int16_t span) { Calc_section_of(Section_shape::tube, span); }
-void Calc_section_te(int16_t span) { Calc_section_of(Section_shape::te, span); }
-void Calc_section_h(int16_t span) { Calc_section_of(Section_shape::h, span); }
-void Calc_section_box(int16_t span) { Calc_section_of(Section_shape::box, span); }
-void Calc_section_general(int16_t span) { Calc_section_of(Section_shape::general, span); }
+bool Tube_wall_too_thick(int16_t span) {
+    return static_cast<double>(t_tube[span]) > static_cast<double>(d_tube[span]) / 2.0;
+}
 
 Section_fault Section_fault_of(int16_t span) {
     using K = Section_fault_kind;

@@ -63,13 +63,6 @@ Section_prop_writer Services_section_prop_writer();
 // and selfweight(span). An unknown section type computes nothing.
 void Calc_section(int16_t span);
 
-void Calc_section_firk(int16_t span);
-void Calc_section_tube(int16_t span);
-void Calc_section_te(int16_t span);
-void Calc_section_h(int16_t span);
-void Calc_section_box(int16_t span);
-void Calc_section_general(int16_t span);
-
 // After a change of the span count: the span selector and the same-section
 // options of the section panel, and new spans take the section of the last
 // span of the old count.
@@ -80,6 +73,10 @@ void Update_span_sections();
 // diameter, a web left between the flanges, and Iyy, Wyy, Azz and A positive.
 // An unknown section type is never usable.
 bool Section_data_usable(int16_t span);
+
+// The tube's own rule: the wall of the span (1..5) thicker than half the
+// diameter, t > d / 2.
+bool Tube_wall_too_thick(int16_t span);
 
 // What keeps the section or material data from being analysed.
 enum class Section_fault_kind {

@@ -1,7 +1,6 @@
 #include <QApplication>
 #include <clocale>
 
-#include "analysis/record_files.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/startup.h"
 #include "platform/style.h"
@@ -18,7 +17,5 @@ int main(int argc, char** argv) {
 
     frmMain window;
     Form_Load(window);
-    const int code = app.exec();
-    Drop_record_file_spares();
-    return code;
+    return app.exec();
 }

@@ -1,6 +1,8 @@
 #include "common/safe_file.h"
 
 #include <cerrno>
+#include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -19,6 +21,17 @@ namespace {
 namespace fs = std::filesystem;
 using Step = File_write_result::Step;
 
+// How each kind takes what stands at its name, and whether it waits for the disk.
+struct Kind_rules {
+    bool follows_links;
+    bool syncs;
+};
+constexpr Kind_rules kind_rules[] = {
+    {true, true},    // named_by_user
+    {false, false},  // record
+};
+const Kind_rules& Rules(File_kind kind) { return kind_rules[static_cast<int>(kind)]; }
+
 std::string Folder_of(const std::string& path) {
     const size_t slash = path.rfind('/');
     if (slash == std::string::npos) return ".";
@@ -31,8 +44,43 @@ std::string Name_of(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// What follows the prefix: the pid (at most 10 digits), "-" and six random
+// characters.
+constexpr size_t temporary_suffix_max = 10 + 1 + 6;
+
 // "<folder>/.<name>.tmp-<pid>-": hidden, and telling which process wrote it.
-std::string Temporary_prefix(const std::string& target) { return "." + Name_of(target) + ".tmp-"; }
+// A name too long to take it is cut (at a whole character) and marked with a
+// hash of the whole name, so that the prefix stays the same for every
+// process and the next write still finds what a kill left.
+std::string Temporary_prefix(const std::string& name) {
+    const std::string plain = "." + name + ".tmp-";
+    if (plain.size() + temporary_suffix_max <= NAME_MAX) return plain;
+    uint64_t hash = 14695981039346656037ull;
+    for (const char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    char mark[18];
+    std::snprintf(mark, sizeof mark, "~%016llx", static_cast<unsigned long long>(hash));
+    size_t keep = NAME_MAX - temporary_suffix_max - (1 + 17 + 5);
+    while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) --keep;
+    return "." + name.substr(0, keep) + mark + ".tmp-";
+}
+
+// Temporary files of this process that a failure could not remove (the
+// folder turned unwritable at that moment): tried again at the next write of
+// the same file.
+std::set<std::string>& Own_leftovers() {
+    static std::set<std::string> leftovers;
+    return leftovers;
+}
+
+void Remove_temporary(const std::string& path) {
+    if (unlink(path.c_str()) != 0 && errno != ENOENT) Own_leftovers().insert(path);
+}
+
+void Remove_own_leftovers(const std::string& start) {
+    std::set<std::string>& leftovers = Own_leftovers();
+    for (auto it = leftovers.lower_bound(start); it != leftovers.end() && it->compare(0, start.size(), start) == 0;)
+        it = unlink(it->c_str()) == 0 || errno == ENOENT ? leftovers.erase(it) : std::next(it);
+}
 
 // A kill leaves its temporary file behind; the first write of the same file
 // by the next process removes those whose process is gone (a live one may be
@@ -61,6 +109,37 @@ mode_t Mode_for(const struct stat* old) {
     return 0666 & ~mask;
 }
 
+std::string Fd_name(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
+
+// The file an open descriptor stands for, as the kernel found it; the
+// resolved name where /proc is not there.
+std::string Path_of(int fd, const std::string& opened_as) {
+    char buffer[PATH_MAX];
+    const ssize_t n = readlink(Fd_name(fd).c_str(), buffer, sizeof buffer);
+    if (n > 0 && static_cast<size_t>(n) < sizeof buffer && buffer[0] == '/') return std::string(buffer, n);
+    char* resolved = realpath(opened_as.c_str(), nullptr);
+    if (resolved == nullptr) return opened_as;
+    std::string path = resolved;
+    std::free(resolved);
+    return path;
+}
+
+// Whether the effective user may write the open file (root may).
+int Write_refusal(int fd, const std::string& path) {
+    if (faccessat(AT_FDCWD, Fd_name(fd).c_str(), W_OK, AT_EACCESS) == 0) return 0;
+    if (errno != ENOENT) return errno;
+    return faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0 ? 0 : errno;
+}
+
+// Opens what stands at path without waiting on it: for reading, or only to
+// look at (O_PATH, which never opens a device or a pipe itself). A record
+// file's name is never followed.
+int Open_without_waiting(const std::string& path, File_kind kind, bool read) {
+    const int flags =
+        (read ? O_RDONLY | O_NONBLOCK | O_NOCTTY : O_PATH) | O_CLOEXEC | (Rules(kind).follows_links ? 0 : O_NOFOLLOW);
+    return open(path.c_str(), flags);
+}
+
 struct Reason_text {
     int error;
     const char* english;
@@ -79,6 +158,7 @@ constexpr Reason_text reason_texts[] = {
     {ENOTDIR, "a file stands where a folder of the path should be", "en fil står der en mappe i banen skulle være"},
     {EEXIST, "a file stands where a folder of the path should be", "en fil står der en mappe i banen skulle være"},
     {ENAMETOOLONG, "the name is too long", "navnet er for langt"},
+    {ELOOP, "its links lead round in a loop", "lenkene går i ring"},
     {EIO, "the disk reported a read or write error", "disken meldte en lese- eller skrivefeil"},
     {EMFILE, "too many files are open", "for mange filer er åpne"},
     {ENFILE, "too many files are open", "for mange filer er åpne"},
@@ -95,6 +175,9 @@ int File_sink::Sync(int fd) { return ::fsync(fd); }
 std::string File_write_reason(const File_write_result& result, bool english) {
     if (result.failed == Step::check)
         return english ? "the written file is incomplete" : "den skrevne filen er ufullstendig";
+    if (result.failed == Step::not_regular)
+        return english ? "it is a device, a pipe or a socket, not a file"
+                       : "det er en enhet, et rør eller en sokkel, ikke en fil";
     if (result.error == 0) {
         const std::string got = std::to_string(result.written);
         const std::string of = std::to_string(result.expected);
@@ -112,6 +195,12 @@ std::string File_write_failure_line(const File_write_result& result, const std::
                    : "Filen " + path + " kunne ikke skrives: " + reason + ".";
 }
 
+std::string File_read_failure_line(const File_write_result& result, const std::string& path, bool english) {
+    const std::string reason = File_write_reason(result, english);
+    return english ? "The file " + path + " could not be read: " + reason + "."
+                   : "Filen " + path + " kunne ikke leses: " + reason + ".";
+}
+
 File_write_result Make_folder(const std::string& folder) {
     File_write_result result;
     std::error_code ec;
@@ -124,87 +213,156 @@ File_write_result Make_folder(const std::string& folder) {
     return result;
 }
 
-bool File_spare::Still_there(struct stat& st) const {
-    struct stat named {};
-    return fd_ >= 0 && fstat(fd_, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1 &&
-           static_cast<unsigned long long>(st.st_dev) == device_ &&
-           static_cast<unsigned long long>(st.st_ino) == inode_ && lstat(path_.c_str(), &named) == 0 &&
-           named.st_dev == st.st_dev && named.st_ino == st.st_ino;
-}
-
-void File_spare::Drop() {
-    if (fd_ < 0) return;
-    if (pid_ == getpid()) {
-        // Only the file it still names: what someone put in its place stays.
-        struct stat named {};
-        if (lstat(path_.c_str(), &named) == 0 && static_cast<unsigned long long>(named.st_dev) == device_ &&
-            static_cast<unsigned long long>(named.st_ino) == inode_)
-            unlink(path_.c_str());
+File_write_result Read_file_bytes(const std::string& path, File_kind kind, size_t offset, size_t most,
+                                  std::vector<unsigned char>& bytes) {
+    File_write_result result;
+    bytes.clear();
+    const int fd = Open_without_waiting(path, kind, true);
+    if (fd < 0) {
+        // A socket cannot be opened at all; a link at a record file's name
+        // is as if nothing stood there.
+        if (errno == ENXIO) {
+            result.failed = Step::not_regular;
+        } else {
+            result.failed = Step::read;
+            result.error = errno == ELOOP && !Rules(kind).follows_links ? ENOENT : errno;
+        }
+        return result;
     }
-    close(fd_);
-    fd_ = -1;
-    target_.clear();
-    path_.clear();
+    struct stat st {};
+    if (fstat(fd, &st) != 0) {
+        result.failed = Step::read;
+        result.error = errno;
+    } else if (S_ISDIR(st.st_mode)) {
+        result.failed = Step::read;
+        result.error = EISDIR;
+    } else if (!S_ISREG(st.st_mode)) {
+        result.failed = Step::not_regular;
+    } else if (static_cast<size_t>(st.st_size) > offset) {
+        bytes.resize(std::min(static_cast<size_t>(st.st_size) - offset, most));
+        size_t got = 0;
+        while (got < bytes.size()) {
+            const ssize_t n = pread(fd, bytes.data() + got, bytes.size() - got, static_cast<off_t>(offset + got));
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                result.failed = Step::read;
+                result.error = errno;
+            }
+            if (n <= 0) break;
+            got += static_cast<size_t>(n);
+        }
+        bytes.resize(got);
+    }
+    close(fd);
+    return result;
 }
 
-File_replacement::File_replacement(std::string target, Disk_sync sync) : target_(std::move(target)), sync_(sync) {
-    Open(nullptr);
+File_replacement::File_replacement(std::string target, File_kind kind) : target_(std::move(target)), kind_(kind) {
+    Open();
 }
 
-File_replacement::File_replacement(std::string target, File_spare& spare)
-    : target_(std::move(target)), sync_(Disk_sync::none), spare_(&spare) {
-    Open(&spare);
+// A record file's name is only looked at, never opened: the writer swaps
+// names and never touches what stands there. A link there is replaced like
+// a missing file.
+File_replacement::Found File_replacement::Look_at_record_name() {
+    Found found;
+    if (lstat(target_.c_str(), &found.old) != 0) {
+        if (errno != ENOENT) found.error = errno;
+        return found;
+    }
+    found.exists = S_ISREG(found.old.st_mode);
+    if (S_ISDIR(found.old.st_mode))
+        found.error = EISDIR;
+    else if (found.exists && faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0)
+        found.error = errno;
+    else if (!found.exists && !S_ISLNK(found.old.st_mode))
+        found.not_regular = true;
+    return found;
 }
 
-void File_replacement::Open(File_spare* spare) {
-    if (spare != nullptr && spare->Held() && spare->target_ != target_) spare->Drop();
-    struct stat old {};
-    const bool exists = stat(target_.c_str(), &old) == 0;
-    // A folder in the file's place would take the rename: refuse before any
-    // byte is written.
-    if (exists && S_ISDIR(old.st_mode)) {
-        if (spare != nullptr) spare->Drop();
-        Fail(Step::create, EISDIR);
+// A file the user names is opened as the kernel follows its links, and the
+// file it opened is the one replaced.
+File_replacement::Found File_replacement::Open_named_file() {
+    Found found;
+    const int at = Open_without_waiting(target_, kind_, false);
+    if (at < 0) {
+        struct stat named {};
+        if (errno != ENOENT) {
+            // A link loop, a path through a file, a folder that may not be searched.
+            found.error = errno;
+        } else if (lstat(target_.c_str(), &named) == 0 && S_ISLNK(named.st_mode)) {
+            // A link to nothing: the kernel's own open makes the file it names
+            // (and refuses where its rules for links in shared folders say so).
+            // A name that is no link stays untouched until the rename.
+            const int made =
+                open(target_.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, Mode_for(nullptr));
+            if (made < 0) {
+                found.error = errno;
+                return found;
+            }
+            struct stat st {};
+            fstat(made, &st);
+            made_ = true;
+            made_device_ = static_cast<unsigned long long>(st.st_dev);
+            made_inode_ = static_cast<unsigned long long>(st.st_ino);
+            replaced_ = Path_of(made, target_);
+            close(made);
+        }
+        return found;
+    }
+    if (fstat(at, &found.old) != 0) {
+        found.error = errno;
+    } else {
+        replaced_ = Path_of(at, target_);
+        found.exists = S_ISREG(found.old.st_mode);
+        if (S_ISDIR(found.old.st_mode))
+            // A folder would take the rename.
+            found.error = EISDIR;
+        else if (!found.exists)
+            found.not_regular = true;
+        else
+            found.error = Write_refusal(at, replaced_);
+    }
+    close(at);
+    return found;
+}
+
+void File_replacement::Open() {
+    replaced_ = target_;
+    const Found found = Rules(kind_).follows_links ? Open_named_file() : Look_at_record_name();
+    if (found.not_regular) {
+        Fail(Step::not_regular, 0);
         return;
     }
-    const std::string folder = Folder_of(target_);
-    const std::string prefix = Temporary_prefix(target_);
-    Remove_stale_temporaries(folder, prefix);
-    const mode_t mode = Mode_for(exists ? &old : nullptr);
-    if (spare != nullptr && spare->Held()) {
-        struct stat st {};
-        if (!spare->Still_there(st)) {
-            // Removed, replaced or linked elsewhere behind our back: a new
-            // temporary file instead.
-            spare->Drop();
-        } else {
-            fd_ = spare->fd_;
-            temp_path_ = std::move(spare->path_);
-            spare->fd_ = -1;
-            spare->target_.clear();
-            spare->path_.clear();
-            over_spare_ = true;
-            // It has the permissions the file had two writes ago.
-            if (lseek(fd_, 0, SEEK_SET) != 0)
-                Fail(Step::write, errno);
-            else if ((st.st_mode & 07777) != mode && fchmod(fd_, mode) != 0)
-                Fail(Step::create, errno);
-            return;
-        }
+    if (found.error != 0) {
+        Fail(Step::create, found.error);
+        return;
     }
-    std::string pattern = folder + "/" + prefix + std::to_string(getpid()) + "-XXXXXX";
+    const std::string folder = Folder_of(replaced_);
+    const std::string prefix = Temporary_prefix(Name_of(replaced_));
+    Remove_stale_temporaries(folder, prefix);
+    std::string pattern = folder + "/" + prefix + std::to_string(getpid()) + "-";
+    Remove_own_leftovers(pattern);
+    pattern += "XXXXXX";
     fd_ = mkostemp(pattern.data(), O_CLOEXEC);
     if (fd_ < 0) {
         Fail(Step::create, errno);
         return;
     }
     temp_path_ = pattern;
-    if (fchmod(fd_, mode) != 0) Fail(Step::create, errno);
+    if (fchmod(fd_, Mode_for(found.exists ? &found.old : nullptr)) != 0) Fail(Step::create, errno);
 }
 
 File_replacement::~File_replacement() {
     if (fd_ >= 0) close(fd_);
-    if (!renamed_ && !temp_path_.empty()) unlink(temp_path_.c_str());
+    if (!renamed_ && !temp_path_.empty()) Remove_temporary(temp_path_);
+    if (!renamed_ && made_) {
+        // Only the empty file the open made: what someone put there since stays.
+        struct stat named {};
+        if (lstat(replaced_.c_str(), &named) == 0 && static_cast<unsigned long long>(named.st_dev) == made_device_ &&
+            static_cast<unsigned long long>(named.st_ino) == made_inode_ && named.st_size == 0)
+            unlink(replaced_.c_str());
+    }
 }
 
 File_write_result File_replacement::Fail(Step step, int error) {
@@ -217,7 +375,7 @@ File_write_result File_replacement::Fail(Step step, int error) {
         fd_ = -1;
     }
     if (!temp_path_.empty()) {
-        unlink(temp_path_.c_str());
+        Remove_temporary(temp_path_);
         temp_path_.clear();
     }
     return result_;
@@ -244,57 +402,36 @@ bool File_replacement::Write(std::span<const unsigned char> bytes) {
 }
 
 File_write_result File_replacement::Finish() {
-    if (sync_ == Disk_sync::before_rename && file_sink->Sync(fd_) != 0) return Fail(Step::sync, errno);
-    // An old file written over from its start: its bytes beyond the new end go.
-    if (over_spare_ && ftruncate(fd_, static_cast<off_t>(result_.written)) != 0) return Fail(Step::write, errno);
+    const bool syncs = Rules(kind_).syncs;
+    if (syncs && file_sink->Sync(fd_) != 0) return Fail(Step::sync, errno);
     const int fd = fd_;
     fd_ = -1;
     // A network disk may report a failed write only here.
     if (close(fd) != 0) return Fail(Step::write, errno);
-    if (sync_ == Disk_sync::none) {
+    if (!syncs) {
         // ext4 starts writing a file out when it is renamed over another
         // one, which costs a millisecond an analysis: the two are swapped
         // instead (as atomic as the rename: the name holds the old file or
-        // the new one), then the old one goes, or stays as the spare.
-        if (renameat2(AT_FDCWD, temp_path_.c_str(), AT_FDCWD, target_.c_str(), RENAME_EXCHANGE) == 0) {
+        // the new one), then the old one goes. A link at the name is what
+        // goes then; the file it names is never touched.
+        if (renameat2(AT_FDCWD, temp_path_.c_str(), AT_FDCWD, replaced_.c_str(), RENAME_EXCHANGE) == 0) {
             renamed_ = true;
-            if (spare_ != nullptr)
-                Keep_as_spare();
-            else
-                unlink(temp_path_.c_str());
+            Remove_temporary(temp_path_);
             return result_;
         }
+        // Nothing to swap with, or a file system without the swap: renamed.
     }
-    if (std::rename(temp_path_.c_str(), target_.c_str()) != 0) return Fail(Step::rename, errno);
+    if (std::rename(temp_path_.c_str(), replaced_.c_str()) != 0) return Fail(Step::rename, errno);
     renamed_ = true;
-    if (sync_ == Disk_sync::before_rename) {
+    if (syncs) {
         // The rename itself reaches the disk with the folder.
-        const int dir = open(Folder_of(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const int dir = open(Folder_of(replaced_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (dir >= 0) {
             fsync(dir);
             close(dir);
         }
     }
     return result_;
-}
-
-// The old file, now under the temporary name, takes the next content of the
-// target. It is removed instead when it cannot be opened for writing as the
-// only name of a plain file.
-void File_replacement::Keep_as_spare() {
-    const int fd = open(temp_path_.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
-    struct stat st {};
-    if (fd < 0 || fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1) {
-        if (fd >= 0) close(fd);
-        unlink(temp_path_.c_str());
-        return;
-    }
-    spare_->target_ = target_;
-    spare_->path_ = temp_path_;
-    spare_->fd_ = fd;
-    spare_->pid_ = getpid();
-    spare_->device_ = static_cast<unsigned long long>(st.st_dev);
-    spare_->inode_ = static_cast<unsigned long long>(st.st_ino);
 }
 
 File_write_result File_replacement::Commit() {
@@ -307,7 +444,6 @@ File_write_result File_replacement::Commit_written_by_other(const std::function<
     if (!result_.ok()) return result_;
     close(fd_);
     fd_ = -1;
-    over_spare_ = false;  // the other writer gave the file its size
     file_sink->Written_by_other(temp_path_);
     struct stat st {};
     if (stat(temp_path_.c_str(), &st) == 0) result_.written = result_.expected = static_cast<size_t>(st.st_size);
@@ -317,24 +453,10 @@ File_write_result File_replacement::Commit_written_by_other(const std::function<
     return Finish();
 }
 
-namespace {
-
-File_write_result Write_pieces(File_replacement& file, std::initializer_list<std::span<const unsigned char>> pieces) {
+File_write_result Write_file_whole(const std::string& target,
+                                   std::initializer_list<std::span<const unsigned char>> pieces, File_kind kind) {
+    File_replacement file(target, kind);
     for (const auto& piece : pieces)
         if (!file.Write(piece)) break;
     return file.Commit();
-}
-
-}  // namespace
-
-File_write_result Write_file_whole(const std::string& target,
-                                   std::initializer_list<std::span<const unsigned char>> pieces, Disk_sync sync) {
-    File_replacement file(target, sync);
-    return Write_pieces(file, pieces);
-}
-
-File_write_result Write_file_whole(const std::string& target,
-                                   std::initializer_list<std::span<const unsigned char>> pieces, File_spare& spare) {
-    File_replacement file(target, spare);
-    return Write_pieces(file, pieces);
 }

@@ -1,9 +1,15 @@
 #pragma once
 // The one way the program writes a file. The bytes go into a temporary file
-// in the target's own folder, every byte is counted, and only a whole file is
-// renamed over the target. On any failure the temporary file is removed and
-// the old file stays byte for byte; a kill leaves at most a temporary file
-// beside it, which the next write of the same file removes.
+// in the folder of the file they replace, every byte is counted, and only a
+// whole file is renamed over the old one. On any failure the temporary file
+// is removed and the old file stays byte for byte; a kill leaves at most a
+// temporary file beside it, which the next write of the same file removes.
+// No file stays open between two writes.
+//
+// Only a regular file is read for its old bytes or replaced: what stands at
+// the name is opened without waiting (a FIFO cannot block) and looked at
+// through that descriptor; a device, a pipe or a socket is refused, and so
+// is a file the user may not write, before a byte is written.
 //
 // The result says which step failed and why; the caller turns it into its
 // message with File_write_failure_line.
@@ -13,6 +19,7 @@
 #include <initializer_list>
 #include <span>
 #include <string>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -31,14 +38,18 @@ struct File_sink {
 inline File_sink system_file_sink;
 inline File_sink* file_sink = &system_file_sink;
 
-// Whether the file reaches the disk before it replaces the old one. Files the
-// user saves do; the record files, rewritten after every analysis, are
-// renamed at once (a kill cannot lose them, and a keystroke must not wait for
-// the disk).
-enum class Disk_sync { before_rename, none };
+// Who chose the file's name, and so how its writer takes what stands there.
+// A file the user names (the project, the default data, the PDF) is written
+// to the file a link there names, as the kernel follows it (the link stays a
+// link), and reaches the disk before it replaces the old one. A record file,
+// whose name the program chooses in whatever folder the project lies in,
+// never follows a link (a link at its name is replaced by the file, and the
+// file it named is never opened) and is swapped into place at once: a kill
+// cannot lose it, and a keystroke must not wait for the disk.
+enum class File_kind { named_by_user, record };
 
 struct File_write_result {
-    enum class Step { none, folder, create, write, sync, check, rename };
+    enum class Step { none, folder, create, not_regular, read, write, sync, check, rename };
     Step failed = Step::none;
     int error = 0;        // errno of the call that failed; 0 when it gave none
     size_t written = 0;   // bytes counted into the temporary file
@@ -46,90 +57,74 @@ struct File_write_result {
     bool ok() const { return failed == Step::none; }
 };
 
-// Why a write failed, as a clause after a colon ("the disk is full").
+// Why a write or read failed, as a clause after a colon ("the disk is full").
 std::string File_write_reason(const File_write_result& result, bool english);
 // "The file <path> could not be written: <reason>." (or its Norwegian).
 std::string File_write_failure_line(const File_write_result& result, const std::string& path, bool english);
+// "The file <path> could not be read: <reason>." (or its Norwegian).
+std::string File_read_failure_line(const File_write_result& result, const std::string& path, bool english);
 
 // Creates folder and its parents when missing.
 File_write_result Make_folder(const std::string& folder);
 
-// The old file that a swap of a record file leaves under its temporary name,
-// kept open to take the next content of the same target. Writing over the
-// cached pages of a file costs a fraction of a new file and of freeing the
-// old one, and the target itself is still never written: a kill leaves it
-// whole, and at most the spare beside it (removed like any temporary file of
-// a process that is gone). Only for Disk_sync::none.
-class File_spare {
-public:
-    File_spare() = default;
-    ~File_spare() { Drop(); }
-    File_spare(const File_spare&) = delete;
-    File_spare& operator=(const File_spare&) = delete;
+// The bytes of the file at path from offset on, at most `most` of them, as
+// its writer of that kind would find the file: none when the file is
+// shorter. Nothing there (nor, for a record file, a link there) gives
+// Step::read with ENOENT; a device, a pipe or a socket is refused
+// (Step::not_regular) without being waited on; a file that cannot be opened
+// or read gives Step::read with its errno.
+File_write_result Read_file_bytes(const std::string& path, File_kind kind, size_t offset, size_t most,
+                                  std::vector<unsigned char>& bytes);
 
-    // Closes the spare and removes it, if its name still holds it. A forked
-    // child leaves its parent's spare alone.
-    void Drop();
-    bool Held() const { return fd_ >= 0; }
-    const std::string& Target() const { return target_; }
-    const std::string& Path() const { return path_; }
-
-private:
-    friend class File_replacement;
-    // Whether path_ still names the open file, and no other name does.
-    bool Still_there(struct stat& st) const;
-
-    std::string target_;
-    std::string path_;
-    int fd_ = -1;
-    int pid_ = 0;
-    unsigned long long device_ = 0;
-    unsigned long long inode_ = 0;
-};
-
-// A new content for target, written into a temporary file beside it.
+// A new content for target, written into a temporary file beside the file
+// it replaces.
 class File_replacement {
 public:
-    File_replacement(std::string target, Disk_sync sync);
-    // Without waiting for the disk, written over the spare of target when it
-    // holds one (a spare of another target is dropped first); after the swap
-    // the old file becomes the spare.
-    File_replacement(std::string target, File_spare& spare);
+    File_replacement(std::string target, File_kind kind);
     ~File_replacement();  // removes the temporary file unless it was renamed
     File_replacement(const File_replacement&) = delete;
     File_replacement& operator=(const File_replacement&) = delete;
 
-    // The result so far: a failed creation shows here at once.
+    // The result so far: a refused target or a failed creation shows here at once.
     const File_write_result& Result() const { return result_; }
     const std::string& Temporary_path() const { return temp_path_; }
 
     // Appends bytes; false once a write has failed.
     bool Write(std::span<const unsigned char> bytes);
-    // Renames the bytes written through Write over the target.
+    // Renames the bytes written through Write over the old file.
     File_write_result Commit();
     // Renames a file that another writer filled at Temporary_path over the
-    // target, once whole() finds it complete.
+    // old file, once whole() finds it complete.
     File_write_result Commit_written_by_other(const std::function<bool(const std::string& path)>& whole);
 
 private:
-    void Open(File_spare* spare);
+    // What stands at the target's name, as the writer of its kind takes it.
+    struct Found {
+        int error = 0;             // the errno that refuses the write
+        bool not_regular = false;  // a device, a pipe or a socket
+        bool exists = false;       // a regular file to replace, of old's mode
+        struct stat old {};
+    };
+    Found Look_at_record_name();
+    Found Open_named_file();
+    void Open();
     File_write_result Fail(File_write_result::Step step, int error);
     File_write_result Finish();
-    void Keep_as_spare();
 
-    std::string target_;
+    std::string target_;    // the name given
+    std::string replaced_;  // the file the new content replaces (a link's file)
     std::string temp_path_;
-    Disk_sync sync_;
+    File_kind kind_;
     int fd_ = -1;
     bool renamed_ = false;
-    File_spare* spare_ = nullptr;  // takes the swapped-out file
-    bool over_spare_ = false;      // fd_ is an old file: cut it to the new size
+    // The file a dangling link names, made empty by the open that found it:
+    // removed again when the write fails.
+    bool made_ = false;
+    unsigned long long made_device_ = 0;
+    unsigned long long made_inode_ = 0;
     File_write_result result_;
 };
 
 // Writes the pieces one after the other as the whole new content of target.
 File_write_result Write_file_whole(const std::string& target,
-                                   std::initializer_list<std::span<const unsigned char>> pieces, Disk_sync sync);
-// The same without waiting for the disk, through the spare of target.
-File_write_result Write_file_whole(const std::string& target,
-                                   std::initializer_list<std::span<const unsigned char>> pieces, File_spare& spare);
+                                   std::initializer_list<std::span<const unsigned char>> pieces, File_kind kind);

@@ -29,6 +29,7 @@
 #include "platform/style.h"
 #include "platform/text_box_filter.h"
 #include "platform/twips.h"
+#include "platform/twips_layout.h"
 
 namespace {
 
@@ -45,20 +46,6 @@ bool Read_before(Load_group a, Load_group b) { return static_cast<int>(a) < stat
 constexpr int cascade_step_twips = 450;
 
 // --- geometry in twips ---------------------------------------------------------
-struct Rect {
-    double left, top, width, height;
-};
-
-// Places a control at a rectangle given in twips; the edges are rounded to
-// whole pixels, so neighbours that share an edge in twips share it on screen.
-void Place(QWidget* widget, const Rect& r) {
-    const int x = Twips_to_pixels(r.left);
-    const int y = Twips_to_pixels(r.top);
-    const int right = Twips_to_pixels(r.left + r.width);
-    const int bottom = Twips_to_pixels(r.top + r.height);
-    widget->setGeometry(x, y, right - x, bottom - y);
-}
-
 // Left and Width of the heads and boxes of each column, fixed.
 struct Column_place {
     double left, width;
@@ -294,14 +281,20 @@ void Load_window::Form_Load() {
                       uniform_box_height
                 : head_top_fraction * design_fh + head_height + box_pitch * (Load_box_rows(rule.kind) - 1) + box_height;
         const double fh = std::max(design_fh, rows_bottom + frame_bottom_margin);
-        Place(rule.frame, {rule.fl * w, rule.ft * h, fw, fh});
+        Place_in_twips(rule.frame, {rule.fl * w, rule.ft * h, fw, fh});
         window_height = std::max(window_height, rule.ft * h + fh + frame_bottom_margin);
 
         // The sketch picture.
         switch (rule.kind) {
-        case Load_kind::moment: Place(Picmom, {0.06 * fw, 0.06 * design_fh, 0.85 * fw, 0.2 * design_fh}); break;
-        case Load_kind::trapezoid: Place(Pictrapes, {0.03 * fw, 0.05 * design_fh, 0.92 * fw, 0.2 * design_fh}); break;
-        case Load_kind::point: Place(Picpunkt, {0.06 * fw, 0.05 * design_fh, 0.85 * fw, 0.2 * design_fh}); break;
+        case Load_kind::moment:
+            Place_in_twips(Picmom, {0.06 * fw, 0.06 * design_fh, 0.85 * fw, 0.2 * design_fh});
+            break;
+        case Load_kind::trapezoid:
+            Place_in_twips(Pictrapes, {0.03 * fw, 0.05 * design_fh, 0.92 * fw, 0.2 * design_fh});
+            break;
+        case Load_kind::point:
+            Place_in_twips(Picpunkt, {0.06 * fw, 0.05 * design_fh, 0.85 * fw, 0.2 * design_fh});
+            break;
         case Load_kind::uniform: break;
         }
 
@@ -319,7 +312,7 @@ void Load_window::Form_Load() {
             double width = columns[c].width;
             // The G window's q2 head is wider than its column.
             if (rule.kind == Load_kind::trapezoid && c == 2 && group_ == Load_group::G) width = 855;
-            Place(heads[c], {columns[c].left, head_top, width, head_height});
+            Place_in_twips(heads[c], {columns[c].left, head_top, width, head_height});
         }
         for (int column = 0; column < Load_box_columns(rule.kind); ++column) {
             for (int row = 0; row < Load_box_rows(rule.kind); ++row) {
@@ -327,7 +320,7 @@ void Load_window::Form_Load() {
                                        ? head_top + head_height + 4 + uniform_box_pitch * row
                                        : head_top + head_height + box_pitch * row;
                 const double height = rule.kind == Load_kind::uniform ? uniform_box_height : box_height;
-                Place(Box(rule.kind, column, row), {columns[column].left, top, columns[column].width, height});
+                Place_in_twips(Box(rule.kind, column, row), {columns[column].left, top, columns[column].width, height});
             }
         }
     }
@@ -335,9 +328,9 @@ void Load_window::Form_Load() {
     if (window_height > h) resize(Twips_to_pixels(w), Twips_to_pixels(window_height));
 
     const double ok_left = 0.1 * w, ok_top = 0.05 * h;
-    Place(Cmdok, {ok_left, ok_top, ok_width, ok_height});
+    Place_in_twips(Cmdok, {ok_left, ok_top, ok_width, ok_height});
     const double gap = group_ == Load_group::Q1 ? 100 : 200;
-    Place(Cmd_last_clear, {ok_left + ok_width + gap, ok_top, clear_width, clear_height});
+    Place_in_twips(Cmd_last_clear, {ok_left + ok_width + gap, ok_top, clear_width, clear_height});
 
     for (Picture_box* picture : {Pictrapes, Picpunkt, Picmom}) Set_scale(*picture, 0, 100, 100, 0);
 

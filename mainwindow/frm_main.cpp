@@ -16,6 +16,7 @@
 #include "platform/number_fit.h"
 #include "platform/picture_box.h"
 #include "platform/twips.h"
+#include "platform/twips_layout.h"
 
 namespace {
 
@@ -133,14 +134,9 @@ void frmMain::Place(QWidget* control, double left, double top, double width, dou
     if (!std::isnan(height)) r.height = height;
     if (r.height < Min_height(control)) r.height = Min_height(control);
     twips_[control] = r;
-    // Edges are rounded, not sizes, so that chained neighbours stay flush.
-    const int x = Twips_to_pixels(r.left);
-    const int y = Twips_to_pixels(r.top);
-    const int w = Twips_to_pixels(r.left + r.width) - x;
-    const int h = Twips_to_pixels(r.top + r.height) - y;
-    control->setGeometry(x, y, w, h);
+    const QRect placed = Place_in_twips(control, r);
     if (qobject_cast<QLabel*>(control) || qobject_cast<QAbstractButton*>(control)) {
-        control->setProperty("layout_rect", QRect(x, y, w, h));
+        control->setProperty("layout_rect", placed);
         Fit_to_caption(control);
     }
 }

@@ -27,6 +27,11 @@ namespace {
 
 const QColor white(255, 255, 255);
 
+// The tube's wall thicker than half the diameter, when the wall's box is
+// left and when the recalculation finds it.
+constexpr const char* tube_wall_eng = "Thickness t > d /2 ";
+constexpr const char* tube_wall_nor = "Tykkelse t > d /2";
+
 // The box whose refusal stands.
 QPointer<Text_box> refused_box;
 // The box the section check of the recalculation marked, and the box being
@@ -118,13 +123,19 @@ int16_t Edited_span() { return static_cast<int16_t>(std::clamp<int>(cur_span, 1,
 
 const std::array<Section_type_row, section_type_count>& Section_types() {
     const auto& t = Section_type_table();
+    // The first of a type's boxes follows the boxes of the types before it.
+    const auto first = [&t](size_t type) {
+        int16_t boxes = 0;
+        for (size_t k = 0; k < type; ++k) boxes = static_cast<int16_t>(boxes + t[k].dimension_count);
+        return boxes;
+    };
     static const std::array<Section_type_row, section_type_count> rows = {{
-        {t[0], &frmMain::Pic_firk, &frmMain::Pic_firk_tot, "0.0", 0, 2},
-        {t[1], &frmMain::Pic_tube, &frmMain::Pic_tube_tot, "0.0", 2, 2},
-        {t[2], &frmMain::Pic_te, &frmMain::Pic_te_tot, "0.0", 4, 4},
-        {t[3], &frmMain::Pic_h, &frmMain::Pic_h_tot, "0.0", 8, 6},
-        {t[4], &frmMain::Pic_box, &frmMain::Pic_box_tot, "0.0", 14, 6},
-        {t[5], &frmMain::Pic_generell, &frmMain::Pic_generell_tot, "0.000E+00", 20, 4},
+        {t[0], &frmMain::Pic_firk, &frmMain::Pic_firk_tot, "0.0", first(0), t[0].dimension_count},
+        {t[1], &frmMain::Pic_tube, &frmMain::Pic_tube_tot, "0.0", first(1), t[1].dimension_count},
+        {t[2], &frmMain::Pic_te, &frmMain::Pic_te_tot, "0.0", first(2), t[2].dimension_count},
+        {t[3], &frmMain::Pic_h, &frmMain::Pic_h_tot, "0.0", first(3), t[3].dimension_count},
+        {t[4], &frmMain::Pic_box, &frmMain::Pic_box_tot, "0.0", first(4), t[4].dimension_count},
+        {t[5], &frmMain::Pic_generell, &frmMain::Pic_generell_tot, "0.000E+00", first(5), t[5].dimension_count},
     }};
     return rows;
 }
@@ -183,8 +194,9 @@ Check_outcome Check_dimension(frmMain& form, int row) {
     const Checking guard;
 
     float typed = 0.0f;
-    const Limited_quantity quantity =
-        r.tab == 5 ? Limited_quantity::section_value : Limited_quantity::section_dimension;
+    const Limited_quantity quantity = Section_types()[static_cast<size_t>(r.tab)].core.shape == Section_shape::general
+                                          ? Limited_quantity::section_value
+                                          : Limited_quantity::section_dimension;
     switch (Read_box(box, typed, quantity)) {
     case Reading::refused: return Check_outcome::refused;
     case Reading::typed:
@@ -203,9 +215,9 @@ Check_outcome Check_dimension(frmMain& form, int row) {
         if (r.rewrite_refused) show();
         return Check_outcome::refused;
     }
-    if (&values == &t_tube && static_cast<double>(t_tube[s]) > static_cast<double>(d_tube[s]) / 2.0) {
+    if (&values == &t_tube && Tube_wall_too_thick(static_cast<int16_t>(s))) {
         Refuse(box);
-        Warn(Is_english() ? "Thickness t > d /2 " : "Tykkelse t > d /2");
+        Warn(Is_english() ? tube_wall_eng : tube_wall_nor);
         Focus_back(box);
         return Check_outcome::refused;
     }
@@ -213,31 +225,6 @@ Check_outcome Check_dimension(frmMain& form, int row) {
     Accept(box);
     return Check_outcome::accepted;
 }
-
-void Check_b1_firk(frmMain& form) { Check_dimension(form, 0); }
-void Check_h_firk(frmMain& form) { Check_dimension(form, 1); }
-void Check_d_tube(frmMain& form) { Check_dimension(form, 2); }
-void Check_t_tube(frmMain& form) { Check_dimension(form, 3); }
-void Check_b1_te(frmMain& form) { Check_dimension(form, 4); }
-void Check_h_te(frmMain& form) { Check_dimension(form, 5); }
-void Check_tf_te(frmMain& form) { Check_dimension(form, 6); }
-void Check_tw_te(frmMain& form) { Check_dimension(form, 7); }
-void Check_b1_h(frmMain& form) { Check_dimension(form, 8); }
-void Check_b2_h(frmMain& form) { Check_dimension(form, 9); }
-void Check_h_h(frmMain& form) { Check_dimension(form, 10); }
-void Check_tf1_h(frmMain& form) { Check_dimension(form, 11); }
-void Check_tf2_h(frmMain& form) { Check_dimension(form, 12); }
-void Check_tw_h(frmMain& form) { Check_dimension(form, 13); }
-void Check_b1_box(frmMain& form) { Check_dimension(form, 14); }
-void Check_b2_box(frmMain& form) { Check_dimension(form, 15); }
-void Check_h_box(frmMain& form) { Check_dimension(form, 16); }
-void Check_tf1_box(frmMain& form) { Check_dimension(form, 17); }
-void Check_tf2_box(frmMain& form) { Check_dimension(form, 18); }
-void Check_tw_box(frmMain& form) { Check_dimension(form, 19); }
-void Check_iyy_generell(frmMain& form) { Check_dimension(form, 20); }
-void Check_wyy_generell(frmMain& form) { Check_dimension(form, 21); }
-void Check_azz_generell(frmMain& form) { Check_dimension(form, 22); }
-void Check_a_generell(frmMain& form) { Check_dimension(form, 23); }
 
 Check_outcome Check_density(frmMain& form) {
     Text_box* box = form.Txt_dens;
@@ -341,8 +328,8 @@ Fault_report Report_of(frmMain& form, const Section_fault& fault) {
         break;
     case K::tube_wall:
         r.boxes = {form.Txt_t_tube, form.Txt_d_tube};
-        r.eng = "Thickness t > d /2 ";
-        r.nor = "Tykkelse t > d /2";
+        r.eng = tube_wall_eng;
+        r.nor = tube_wall_nor;
         break;
     case K::no_web: {
         const Section_type* type = Current_section_type();

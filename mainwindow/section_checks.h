@@ -37,7 +37,9 @@ struct Section_type_row {
     Picture_box* frmMain::*sketch;
     Picture_box* frmMain::*panel;
     const char* fill_format;  // "0.0", or "0.000E+00" for the general section
-    int16_t first_box;        // rows of Dimension_boxes() that belong to the type
+    // The rows of Dimension_boxes() that belong to the type: the types' boxes
+    // follow one another in the order of the tabs, dimension_count each.
+    int16_t first_box;
     int16_t box_count;
 };
 const std::array<Section_type_row, section_type_count>& Section_types();
@@ -64,34 +66,8 @@ int Dimension_box_index(const frmMain& form, const Text_box* box);
 // Outcome of a check.
 enum class Check_outcome { accepted, refused };
 
-// The check of Dimension_boxes()[row].
+// The check of Dimension_boxes()[row], one for all 24 dimension boxes.
 Check_outcome Check_dimension(frmMain& form, int row);
-
-// The 24 dimension checks.
-void Check_b1_firk(frmMain& form);
-void Check_h_firk(frmMain& form);
-void Check_d_tube(frmMain& form);
-void Check_t_tube(frmMain& form);
-void Check_b1_te(frmMain& form);
-void Check_h_te(frmMain& form);
-void Check_tf_te(frmMain& form);
-void Check_tw_te(frmMain& form);
-void Check_b1_h(frmMain& form);
-void Check_b2_h(frmMain& form);
-void Check_h_h(frmMain& form);
-void Check_tf1_h(frmMain& form);
-void Check_tf2_h(frmMain& form);
-void Check_tw_h(frmMain& form);
-void Check_b1_box(frmMain& form);
-void Check_b2_box(frmMain& form);
-void Check_h_box(frmMain& form);
-void Check_tf1_box(frmMain& form);
-void Check_tf2_box(frmMain& form);
-void Check_tw_box(frmMain& form);
-void Check_iyy_generell(frmMain& form);
-void Check_wyy_generell(frmMain& form);
-void Check_azz_generell(frmMain& form);
-void Check_a_generell(frmMain& form);
 
 // Txt_dens into density: refused at 100 kg/m3 or less; the box is rewritten
 // whole ("0") in either case.

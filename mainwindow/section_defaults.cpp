@@ -7,10 +7,10 @@
 #include "common/format.h"
 #include "mainwindow/captions.h"
 #include "mainwindow/frm_main.h"
-#include "mainwindow/startup.h"
 #include "platform/controls.h"
 #include "platform/picture_box.h"
 #include "platform/system_number_format.h"
+#include "platform/user_folders.h"
 
 namespace {
 

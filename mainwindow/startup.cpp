@@ -3,9 +3,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QDir>
 #include <QEvent>
-#include <QFileInfo>
 #include <QObject>
 #include <QStandardPaths>
 #include <QThread>
@@ -53,12 +51,6 @@ private:
 std::string Program_data_folder() {
     const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     return (base + QStringLiteral("/Velmarok 2020/Vexo EC/")).toStdString();
-}
-
-std::string Documents_folder() {
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents.toStdString();
-    return QDir::homePath().toStdString();
 }
 
 void Form_Load(frmMain& form, Services& program_services) {

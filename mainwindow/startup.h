@@ -29,7 +29,3 @@ inline void Form_Activate() {}
 // The per-user data folder of the program (ends in "/"): the folder of the
 // default-data file and the first folder of the record files.
 std::string Program_data_folder();
-
-// The first folder of the project-file dialogs: the user's documents folder,
-// or the home folder when there is none. Nothing is created.
-std::string Documents_folder();

@@ -13,7 +13,7 @@ std::string Local_path(const QString& path) { return QFile::encodeName(path).toS
 }  // namespace
 
 File_write_result Save_whole_file(const QString& path, const QByteArray& head, const QByteArray& tail) {
-    return Write_file_whole(Local_path(path), {Bytes_of(head), Bytes_of(tail)}, Disk_sync::before_rename);
+    return Write_file_whole(Local_path(path), {Bytes_of(head), Bytes_of(tail)}, File_kind::named_by_user);
 }
 
 File_write_result Make_save_folder(const QString& folder) { return Make_folder(Local_path(folder)); }

@@ -8,8 +8,9 @@
 
 #include "common/safe_file.h"
 
-// Replaces the file at path with bytes (head, then tail), the new file on
-// the disk before it takes the old one's place.
+// Replaces the file at path (or the file a link there names) with bytes
+// (head, then tail), the new file on the disk before it takes the old one's
+// place.
 File_write_result Save_whole_file(const QString& path, const QByteArray& head, const QByteArray& tail = {});
 
 // Creates folder and its parents when missing.

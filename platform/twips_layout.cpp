@@ -3,6 +3,14 @@
 #include <QWidget>
 #include <cmath>
 
+QRect Place_in_twips(QWidget* control, const Twips_rect& r) {
+    const int x = Twips_to_pixels(r.left);
+    const int y = Twips_to_pixels(r.top);
+    const QRect g(x, y, Twips_to_pixels(r.left + r.width) - x, Twips_to_pixels(r.top + r.height) - y);
+    control->setGeometry(g);
+    return g;
+}
+
 void Twips_layout::Place(QWidget* control, double left, double top, double width, double height) {
     if (!control) return;
     Twips_rect r = Twips(control);
@@ -15,9 +23,7 @@ void Twips_layout::Place(QWidget* control, double left, double top, double width
         control->resize(Twips_to_pixels(r.width), Twips_to_pixels(r.height));
         return;
     }
-    const int x = Twips_to_pixels(r.left);
-    const int y = Twips_to_pixels(r.top);
-    control->setGeometry(x, y, Twips_to_pixels(r.left + r.width) - x, Twips_to_pixels(r.top + r.height) - y);
+    Place_in_twips(control, r);
 }
 
 Twips_rect Twips_layout::Twips(const QWidget* control) const {

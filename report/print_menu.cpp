@@ -105,7 +105,7 @@ void Print_command(bool detailed, QWidget* parent) {
     // its place only when whole: a failure or a kill leaves the old file.
     std::unique_ptr<File_replacement> pdf;
     if (!file.isEmpty()) {
-        pdf = std::make_unique<File_replacement>(QFile::encodeName(file).toStdString(), Disk_sync::before_rename);
+        pdf = std::make_unique<File_replacement>(QFile::encodeName(file).toStdString(), File_kind::named_by_user);
         if (!pdf->Result().ok()) {
             Failed_message(target, Save_failure_line(pdf->Result(), file, english));
             return;

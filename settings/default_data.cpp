@@ -1,19 +1,19 @@
 #include "settings/default_data.h"
 
 #include <QByteArray>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QString>
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "analysis/data_model.h"
 #include "analysis/load_factors.h"
 #include "analysis/record_files.h"
 #include "analysis/services.h"
 #include "common/cp1252.h"
+#include "common/safe_file.h"
 #include "platform/safe_save.h"
 
 namespace {
@@ -144,20 +144,22 @@ Defaultdata_record Unpack_default_record(const unsigned char* bytes, int size) {
 }
 
 void Load_default_data() {
-    const QString path = QString::fromStdString(Default_data_path());
+    // Opened without waiting: a FIFO in the file's place cannot hold up the start.
+    const std::string path = Default_data_path();
+    std::vector<unsigned char> data;
+    const File_write_result read = Read_file_bytes(path, File_kind::named_by_user, 0, default_rec_len, data);
     // No file yet: the built-in defaults stand, as on a first start.
-    if (!QFile::exists(path)) return;
-
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (read.failed == File_write_result::Step::read && read.error == ENOENT) return;
+    if (read.failed == File_write_result::Step::not_regular) {
+        Warn((std::string(read_error_text) + "\n" + File_read_failure_line(read, path, Is_english())).c_str());
+        return;
+    }
+    if (!read.ok()) {
         Warn(read_error_text);
         return;
     }
-    const QByteArray data = file.read(default_rec_len);
-    file.close();
 
-    const auto* bytes = reinterpret_cast<const unsigned char*>(data.constData());
-    const Field_reader in{bytes, static_cast<int>(data.size())};
+    const Field_reader in{data.data(), static_cast<int>(data.size())};
     bool all_good = in.Has(0, default_rec_len);
 
     // Each field is taken when the file holds it whole and it is valid; the
@@ -212,23 +214,17 @@ bool Save_default_data() {
         result.failed = File_write_result::Step::folder;
         result.error = ENOENT;
     }
+    // The old file is read as its writer will find it: through a link, and
+    // only when it is a regular file (a FIFO is refused, never waited on).
     QByteArray tail;
-    const QFileInfo old_info(path);
-    if (result.ok() && old_info.exists() && !old_info.isDir()) {
-        QFile old_file(path);
-        errno = 0;
-        if (!old_file.open(QIODevice::ReadOnly)) {
-            result.failed = File_write_result::Step::create;
-            result.error = errno != 0 ? errno : EIO;
-        } else {
-            const QByteArray old_bytes = old_file.readAll();
-            if (old_file.error() != QFileDevice::NoError) {
-                result.failed = File_write_result::Step::create;
-                result.error = EIO;
-            } else if (old_bytes.size() > default_rec_len) {
-                tail = old_bytes.mid(default_rec_len);
-            }
-        }
+    if (result.ok()) {
+        std::vector<unsigned char> old_tail;
+        const File_write_result read =
+            Read_file_bytes(Default_data_path(), File_kind::named_by_user, default_rec_len, SIZE_MAX, old_tail);
+        if (!read.ok() && !(read.failed == File_write_result::Step::read && read.error == ENOENT))
+            result = read;
+        else
+            tail = QByteArray(reinterpret_cast<const char*>(old_tail.data()), static_cast<qsizetype>(old_tail.size()));
     }
     if (result.ok()) result = Save_whole_file(path, head, tail);
     if (!result.ok()) {

@@ -20,6 +20,7 @@
 #include "platform/run_guarded.h"
 #include "platform/text_box_filter.h"
 #include "platform/twips.h"
+#include "platform/twips_layout.h"
 #include "settings/default_data.h"
 #include "settings/psi0_windows.h"
 #include "settings/user_factors.h"
@@ -190,7 +191,7 @@ void frmSetup::Create_controls() {
     Cmd_ok = New_button(this, "Cmd_ok", "OK");
 }
 
-frmSetup::Twips_rect frmSetup::Twips(const QWidget* control) const {
+Twips_rect frmSetup::Twips(const QWidget* control) const {
     const auto it = twips_.find(control);
     if (it != twips_.end()) return it->second;
     if (!control) return {};
@@ -204,7 +205,7 @@ void frmSetup::Place(QWidget* control, double left, double top, double width, do
         Resize_outer(*this, width, height);
         return;
     }
-    control->setGeometry(Twips_to_pixels(left), Twips_to_pixels(top), Twips_to_pixels(width), Twips_to_pixels(height));
+    Place_in_twips(control, {left, top, width, height});
 }
 
 void frmSetup::Layout() {

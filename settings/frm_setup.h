@@ -26,6 +26,7 @@
 
 #include "platform/command_controls.h"
 #include "platform/controls.h"
+#include "platform/twips.h"
 
 class QComboBox;
 
@@ -113,9 +114,6 @@ public:
     Text_box* Refused_box() const { return refused_box_; }
 
     // The twips rectangle the layout gave a control.
-    struct Twips_rect {
-        double left = 0, top = 0, width = 0, height = 0;
-    };
     Twips_rect Twips(const QWidget* control) const;
 
 protected:

@@ -11,16 +11,10 @@
 #include "platform/run_guarded.h"
 #include "platform/style.h"
 #include "platform/twips.h"
+#include "platform/twips_layout.h"
 #include "views/result_grid.h"
 
-namespace {
-
-void Place(QWidget* widget, double left, double top, double width, double height) {
-    const int x = Twips_to_pixels(left), y = Twips_to_pixels(top);
-    widget->setGeometry(x, y, Twips_to_pixels(left + width) - x, Twips_to_pixels(top + height) - y);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 Result_grid_window::Result_grid_window(QWidget* owner) : QDialog(owner) {
     setObjectName("frm_V_grid_mom_Shear_disp_comb");
@@ -41,8 +35,8 @@ void Result_grid_window::Form_Load() {
     const double w = 0.6 * mw, h = mh / 2.2;
     Resize_outer(*this, w, h);
     const double fw = 0.98 * w, fh = 0.85 * h;
-    Place(FraMaxMin, 0.01 * w, 0.02 * h, fw, fh);
-    Place(grid, 0.01 * fw, 0.07 * fh, 0.98 * fw, 0.901 * fh);
+    Place_in_twips(FraMaxMin, {0.01 * w, 0.02 * h, fw, fh});
+    Place_in_twips(grid, {0.01 * fw, 0.07 * fh, 0.98 * fw, 0.901 * fh});
 }
 
 void Result_grid_window::Form_Activate() {

@@ -11,16 +11,12 @@
 #include "platform/run_guarded.h"
 #include "platform/style.h"
 #include "platform/twips.h"
+#include "platform/twips_layout.h"
 #include "views/result_grid.h"
 
 namespace {
 
 QPointer<Section_props_window> loaded_window;
-
-void Place(QWidget* widget, double left, double top, double width, double height) {
-    const int x = Twips_to_pixels(left), y = Twips_to_pixels(top);
-    widget->setGeometry(x, y, Twips_to_pixels(left + width) - x, Twips_to_pixels(top + height) - y);
-}
 
 // A bordered, centred cell; value cells are light yellow.
 QLabel* Make_cell(QWidget* parent, const QString& name, const QString& text, bool value) {
@@ -69,9 +65,9 @@ void Section_props_window::Form_Load() {
     const double w = 0.45 * mw, h = 0.25 * mh;
     Resize_outer(*this, w, h);
     const double fw = 0.93 * w, fh = 0.6 * h;
-    Place(Fra_Iyy_Wyy, 0.015 * w, 0.05 * h, fw, fh);
+    Place_in_twips(Fra_Iyy_Wyy, {0.015 * w, 0.05 * h, fw, fh});
     const QSize button = Cmd_ok->sizeHint();
-    Place(Cmd_ok, 0.42 * w, 0.7 * h, Pixels_to_twips(button.width()), Pixels_to_twips(button.height()));
+    Place_in_twips(Cmd_ok, {0.42 * w, 0.7 * h, Pixels_to_twips(button.width()), Pixels_to_twips(button.height())});
 
     // Neighbouring cells overlap by 10 twips, so that their borders fall on
     // one line: columns 1020 twips apart, rows 300. In whole pixels a cell

@@ -15,6 +15,7 @@
 #include "platform/run_guarded.h"
 #include "platform/style.h"
 #include "platform/twips.h"
+#include "platform/twips_layout.h"
 
 namespace {
 
@@ -214,11 +215,6 @@ QString Pattern_window_caption() {
 
 namespace {
 
-void Place(QWidget* widget, double left, double top, double width, double height) {
-    const int x = Twips_to_pixels(left), y = Twips_to_pixels(top);
-    widget->setGeometry(x, y, Twips_to_pixels(left + width) - x, Twips_to_pixels(top + height) - y);
-}
-
 Picture_box* Make_scheme_picture(QWidget* parent, const QString& name) {
     auto* picture = new Picture_box(parent, name);
     picture->Set_back_color(white);
@@ -243,13 +239,13 @@ void Lay_out_scheme_window(QDialog& window, QWidget* frame, QWidget* picture, QP
     const double w = 0.4 * mw, h = f.window_height * mh;
     Resize_outer(window, w, h);
     const double fl = 0.02 * w, fw = f.frame_width * w, fh = f.frame_height * h;
-    Place(frame, fl, f.frame_top * h, fw, fh);
+    Place_in_twips(frame, {fl, f.frame_top * h, fw, fh});
     const double pt = f.picture_top * fh, ph = f.picture_height * fh;
-    Place(picture, 0.02 * fw, pt, f.picture_width * fw, ph);
+    Place_in_twips(picture, {0.02 * fw, pt, f.picture_width * fw, ph});
     // The button's left is reckoned from the frame's left as inside the
     // frame, whichever of the frame and the window holds it.
     const double bw = Pixels_to_twips(ok->sizeHint().width()), bh = Pixels_to_twips(ok->sizeHint().height());
-    Place(ok, fl + fw / 2 - bw / 2, pt + ph + f.button_gap, bw, bh);
+    Place_in_twips(ok, {fl + fw / 2 - bw / 2, pt + ph + f.button_gap, bw, bh});
 }
 
 QPushButton* Make_ok_button(QWidget* parent, QDialog* window) {

@@ -24,6 +24,7 @@
 #include "tests/support/core/beam_setup.h"
 #include "tests/support/core/fakes.h"
 #include "tests/support/core/file_faults.h"
+#include "tests/support/core/other_user.h"
 #include "tests/support/core/record_bytes.h"
 #include "tests/support/core/reset_model.h"
 #include "tests/support/core/worst_case_beam.h"
@@ -47,7 +48,6 @@ protected:
     void TearDown() override {
         record_folder.clear();
         Forget_record_file_failures();
-        Drop_record_file_spares();
     }
 
     // Values that tell span, point and array apart.
@@ -301,11 +301,7 @@ TEST_F(Record_files, AFullDiskKeepsTheOldFilesAndIsSaidOnceAfterTheDrawing) {
         }
         EXPECT_NE(results_now == old_results && geometry_now == old_geometry, !failing.empty())
             << "the file that could be written is new";
-        // No temporary file of a file that failed; the one that was written
-        // keeps its old file hidden beside it for the next write.
-        EXPECT_EQ(Temporaries_of(folder.path, result_file_name).size(), results_fail ? 0u : 1u);
-        EXPECT_EQ(Temporaries_of(folder.path, geometry_file_name).size(), geometry_fail ? 0u : 1u);
-        Drop_record_file_spares();
+        // No temporary file, and no hidden copy of the file that was written.
         EXPECT_EQ(Listing(folder.path), (std::vector<std::string>{geometry_file_name, result_file_name}));
 
         ASSERT_EQ(fakes.services_fake.messages.size(), 1u);
@@ -390,183 +386,138 @@ TEST_F(Record_files, ARealFullDiskKeepsTheOldFiles) {
     EXPECT_NE(fakes.services_fake.messages[0].text.find("the disk is full"), std::string::npos);
 }
 
-// ---- the spare kept for the next write ------------------------------------------------
-
-ino_t Inode_of(const std::string& path) {
-    struct stat st {};
-    return stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
-}
+// ---- what stands at the names, and what stays open --------------------------------------
 
 using Beam = void (*)();
 void Heaviest_spread() { Worst_case_beam(false); }
 void Heaviest_on_span_3() { Worst_case_beam(true); }
 
-// Both files after each analysis of a row of beams (17 slots, then one slot
-// over the 17, and back).
-using File_pair = std::pair<Bytes, Bytes>;
-const Beam beam_row[] = {Heaviest_spread, Heaviest_on_span_3, Start_up_beam,
-                         Heaviest_spread, Start_up_beam,      Heaviest_on_span_3};
+// The descriptors this process holds open on anything in folder.
+std::vector<std::string> Open_in(const std::string& folder) {
+    std::vector<std::string> open;
+    std::error_code ec;
+    for (fs::directory_iterator it("/proc/self/fd", ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code link_ec;
+        const std::string target = fs::read_symlink(it->path(), link_ec).string();
+        if (!link_ec && target.compare(0, folder.size(), folder) == 0) open.push_back(target);
+    }
+    return open;
+}
 
-// Written over the spare after every analysis, the files come out byte for
-// byte as written into a new temporary file each time (the spares dropped
-// before every analysis), with one spare each, written over in turn.
-TEST_F(Record_files, RepeatedAnalysesWriteOverTheSpareByteForByteAsIntoNewFiles) {
+// Between analyses nothing of the folder is held open and nothing but the two
+// files stands there (so its disk can be ejected, and no copy hides beside
+// them); the files are those of the last analysis.
+TEST_F(Record_files, AnalysesHoldNothingOpenAndLeaveNothingBesideTheFiles) {
     Scoped_fakes fakes;
-    const auto run_row = [&](const Temp_folder& where, bool keep_spares) {
-        std::vector<File_pair> files;
-        for (Beam beam : beam_row) {
-            if (!keep_spares) Drop_record_file_spares();
-            reset_data_model();
-            beam();
-            record_folder = where.path;
-            std::vector<ino_t> spares_before;
-            for (const char* name : {result_file_name, geometry_file_name}) {
-                const std::vector<std::string> t = Temporaries_of(where.path, name);
-                spares_before.push_back(t.size() == 1 ? Inode_of(where.path + "/" + t[0]) : 0);
-            }
-            Run_calculation();
-            files.emplace_back(where.Read(result_file_name), where.Read(geometry_file_name));
-            if (!keep_spares) continue;
-            const bool first = files.size() == 1;
-            int i = 0;
-            for (const char* name : {result_file_name, geometry_file_name}) {
-                SCOPED_TRACE(name);
-                EXPECT_EQ(Temporaries_of(where.path, name).size(), first ? 0u : 1u);
-                if (spares_before[static_cast<size_t>(i)] != 0) {
-                    EXPECT_EQ(Inode_of(where.File(name)), spares_before[static_cast<size_t>(i)]);
-                }
-                EXPECT_EQ(spares_before[static_cast<size_t>(i)] != 0, files.size() > 2);
-                ++i;
-            }
-        }
-        return files;
-    };
-    const std::vector<File_pair> over_spares = run_row(folder, true);
-    Drop_record_file_spares();
-    Temp_folder fresh;
-    const std::vector<File_pair> into_new_files = run_row(fresh, false);
-    ASSERT_EQ(over_spares.size(), std::size(beam_row));
-    for (size_t i = 0; i < over_spares.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(over_spares[i].first.size(), 17u * result_rec_len);
-        EXPECT_TRUE(over_spares[i] == into_new_files[i]);
-        if (i > 0) {
-            EXPECT_NE(over_spares[i].first, over_spares[i - 1].first) << "each analysis changed the file";
-        }
+    const std::vector<std::string> only_files = {geometry_file_name, result_file_name};
+    Bytes previous;
+    for (Beam beam : {Heaviest_spread, Heaviest_on_span_3, Start_up_beam}) {
+        reset_data_model();
+        beam();
+        record_folder = folder.path;
+        Run_calculation();
+        EXPECT_EQ(Open_in(folder.path), std::vector<std::string>{});
+        EXPECT_EQ(Listing(folder.path), only_files);
+        const Bytes results = folder.Read(result_file_name);
+        EXPECT_EQ(results.size(), 17u * result_rec_len) << "the later slots stay";
+        EXPECT_NE(results, previous) << "each analysis changed the file";
+        previous = results;
     }
     EXPECT_TRUE(fakes.services_fake.messages.empty());
 }
 
-// The disk full after N bytes written over a spare: the file that fails keeps
-// its bytes and loses its spare, the other one is new and keeps its spare,
-// the message is said once; the next analysis writes both right again.
-TEST_F(Record_files, AFullDiskThroughTheSpareKeepsTheOldFiles) {
-    struct Case {
-        const char* failing;  // part of the failing file's name; "" both
-        long room;
+// A link at a record file's name, to a longer file with its own mode: the
+// link is replaced by the record file, whose size is the records' alone and
+// whose mode is that of a new file; the linked file keeps its bytes, its
+// mode and its time.
+TEST_F(Record_files, ALinkAtARecordFilesNameIsReplacedAndTheLinkedFileLeftAlone) {
+    Scoped_fakes fakes;
+    Temp_folder elsewhere;
+    struct Linked {
+        const char* name;
+        size_t size;
+        size_t records;
     };
-    const Case cases[] = {
-        {result_file_name, 0},     {result_file_name, 1},
-        {result_file_name, 10000}, {result_file_name, 17L * 28040 - 1},
-        {geometry_file_name, 100}, {"", 0},
-    };
-    // The same two analyses into a folder of their own (the geometry file
-    // keeps points an earlier analysis wrote beyond the current ones).
-    Temp_folder control;
-    for (Beam beam : {Heaviest_spread, Heaviest_on_span_3}) {
-        reset_data_model();
-        beam();
-        record_folder = control.path;
-        Scoped_fakes fakes;
-        Run_calculation();
+    const Linked files[] = {{result_file_name, 640000, 17u * result_rec_len},
+                            {geometry_file_name, 20000, static_cast<size_t>(geometry_rec_len)}};
+    std::vector<struct stat> before;
+    for (const Linked& f : files) {
+        ASSERT_TRUE(file_faults::Write_all(elsewhere.File(f.name), Bytes(f.size, 0x77)));
+        ASSERT_EQ(chmod(elsewhere.File(f.name).c_str(), 0604), 0);
+        ASSERT_EQ(symlink(elsewhere.File(f.name).c_str(), folder.File(f.name).c_str()), 0);
+        struct stat st {};
+        ASSERT_EQ(stat(elsewhere.File(f.name).c_str(), &st), 0);
+        before.push_back(st);
     }
-    Drop_record_file_spares();
-    const File_pair expected(control.Read(result_file_name), control.Read(geometry_file_name));
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.failing) + " " + std::to_string(c.room));
-        Scoped_fakes fakes;
-        Temp_folder here;
-        reset_data_model();
-        Heaviest_spread();
-        record_folder = here.path;
-        Run_calculation();
-        Run_calculation();
-        ASSERT_EQ(Temporaries_of(here.path, result_file_name).size(), 1u);
-        ASSERT_EQ(Temporaries_of(here.path, geometry_file_name).size(), 1u);
-        const File_pair old(here.Read(result_file_name), here.Read(geometry_file_name));
-
-        reset_data_model();
-        Heaviest_on_span_3();
-        record_folder = here.path;
-        {
-            Failing_sink disk(c.room, c.failing);
-            Run_calculation();
-        }
-        const std::string failing = c.failing;
-        const bool results_fail = failing.empty() || failing == result_file_name;
-        const bool geometry_fail = failing.empty() || failing == geometry_file_name;
-        EXPECT_EQ(here.Read(result_file_name), results_fail ? old.first : expected.first);
-        EXPECT_EQ(here.Read(geometry_file_name), geometry_fail ? old.second : expected.second);
-        EXPECT_EQ(Temporaries_of(here.path, result_file_name).size(), results_fail ? 0u : 1u);
-        EXPECT_EQ(Temporaries_of(here.path, geometry_file_name).size(), geometry_fail ? 0u : 1u);
-        ASSERT_EQ(fakes.services_fake.messages.size(), 1u);
-        EXPECT_NE(fakes.services_fake.messages[0].text.find("the disk is full"), std::string::npos);
-
-        Run_calculation();
-        EXPECT_EQ(File_pair(here.Read(result_file_name), here.Read(geometry_file_name)), expected);
-        EXPECT_EQ(Temporaries_of(here.path, result_file_name).size(), 1u);
-        EXPECT_EQ(Temporaries_of(here.path, geometry_file_name).size(), 1u);
-        Drop_record_file_spares();
-        EXPECT_EQ(Listing(here.path), (std::vector<std::string>{geometry_file_name, result_file_name}));
+    Heaviest_spread();
+    const mode_t mask = umask(022);
+    Run_calculation();
+    umask(mask);
+    EXPECT_TRUE(fakes.services_fake.messages.empty());
+    for (size_t i = 0; i < std::size(files); ++i) {
+        SCOPED_TRACE(files[i].name);
+        struct stat st {};
+        ASSERT_EQ(lstat(folder.File(files[i].name).c_str(), &st), 0);
+        EXPECT_TRUE(S_ISREG(st.st_mode));
+        EXPECT_EQ(st.st_mode & 0777, 0644u);
+        EXPECT_EQ(static_cast<size_t>(st.st_size), files[i].records) << "nothing of the linked file copied";
+        struct stat now {};
+        ASSERT_EQ(stat(elsewhere.File(files[i].name).c_str(), &now), 0);
+        EXPECT_EQ(now.st_mode, before[i].st_mode);
+        EXPECT_EQ(now.st_mtim.tv_nsec, before[i].st_mtim.tv_nsec);
+        EXPECT_EQ(now.st_atim.tv_nsec, before[i].st_atim.tv_nsec) << "not even read";
+        EXPECT_EQ(file_faults::Read_all(elsewhere.File(files[i].name)), Bytes(files[i].size, 0x77));
     }
+    EXPECT_EQ(Listing(folder.path), (std::vector<std::string>{geometry_file_name, result_file_name}));
 }
 
-// The spares stay in the folder the files go into: another folder takes them
-// away from the old one at its first write, and the program's end (the call,
-// or the process ending) removes them. A forked child ending leaves its
-// parent's spares alone.
-TEST_F(Record_files, AnotherFolderAndTheProgramsEndRemoveTheSpares) {
+// A FIFO no one writes to in the place of "Resultater": the analysis does not
+// wait on it, the geometry file is written, and the message names the file
+// and the reason once over two analyses.
+TEST_F(Record_files, AFifoInPlaceOfTheResultsIsSaidOnceAndNeverWaitedOn) {
     Scoped_fakes fakes;
+    ASSERT_EQ(mkfifo(folder.File(result_file_name).c_str(), 0644), 0);
     Start_up_beam();
-    const std::vector<std::string> only_files = {geometry_file_name, result_file_name};
-    const auto spares_in = [](const std::string& where) {
-        return Temporaries_of(where, result_file_name).size() + Temporaries_of(where, geometry_file_name).size();
-    };
     Run_calculation();
     Run_calculation();
-    EXPECT_EQ(spares_in(folder.path), 2u);
+    EXPECT_NE(env_m_max[1][2], 0.0f);
+    EXPECT_EQ(folder.Read(geometry_file_name).size(), static_cast<size_t>(geometry_rec_len));
+    struct stat st {};
+    ASSERT_EQ(lstat(folder.File(result_file_name).c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    ASSERT_EQ(fakes.services_fake.messages.size(), 1u);
+    EXPECT_EQ(fakes.services_fake.messages[0].text,
+              "The analysis is complete, but a file of its results could not be written.\nThe file " +
+                  folder.File(result_file_name) +
+                  " could not be written: it is a device, a pipe or a socket, not a file.");
+    EXPECT_EQ(Listing(folder.path), (std::vector<std::string>{geometry_file_name, result_file_name}));
+}
 
-    Temp_folder other;
-    record_folder = other.path;
-    Run_calculation();
-    EXPECT_EQ(Listing(folder.path), only_files);
-    EXPECT_EQ(spares_in(other.path), 0u);  // no old files there to swap with
-    Run_calculation();
-    EXPECT_EQ(spares_in(other.path), 2u);
-    Drop_record_file_spares();
-    EXPECT_EQ(Listing(other.path), only_files);
-
-    // A process that ends removes its spares; its parent's stay.
-    record_folder = folder.path;
-    Run_calculation();
-    EXPECT_EQ(spares_in(folder.path), 2u);
-    Temp_folder child_folder;
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child == 0) {
-        record_folder = child_folder.path;
+// A record file the user may not write (0444 in a folder open to all) is
+// refused for a user without root's rights, its old bytes kept, and said
+// once over two analyses.
+TEST_F(Record_files, AWriteProtectedRecordFileIsRefusedForAUserAndSaidOnce) {
+    const Bytes old(17u * 28040, 0x33);
+    ASSERT_TRUE(file_faults::Write_all(folder.File(result_file_name), old));
+    ASSERT_EQ(chmod(folder.File(result_file_name).c_str(), 0444), 0);
+    ASSERT_EQ(chmod(folder.path.c_str(), 0777), 0);
+    const std::string expected =
+        "The analysis is complete, but a file of its results could not be written.\nThe file " +
+        folder.File(result_file_name) + " could not be written: writing there is not permitted.";
+    const int seen = other_user::Run_as_nobody([&] {
+        Scoped_fakes fakes;
+        Start_up_beam();
         Run_calculation();
         Run_calculation();
-        std::exit(spares_in(child_folder.path) == 2 ? 0 : 1);
-    }
-    ASSERT_GT(child, 0);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-    EXPECT_EQ(Listing(child_folder.path), only_files);
-    EXPECT_EQ(spares_in(folder.path), 2u);
-    EXPECT_EQ(spares_in(other.path), 0u);
+        const auto& messages = fakes.services_fake.messages;
+        if (messages.size() != 1) return 1;
+        if (messages[0].text != expected) return 2;
+        return folder.Read(geometry_file_name).size() == static_cast<size_t>(geometry_rec_len) ? 0 : 3;
+    });
+    if (seen < 0) GTEST_SKIP() << "no other user to write as";
+    EXPECT_EQ(seen, 0);
+    EXPECT_EQ(folder.Read(result_file_name), old);
+    EXPECT_EQ(Listing(folder.path), (std::vector<std::string>{geometry_file_name, result_file_name}));
 }
 
 }  // namespace

@@ -42,6 +42,7 @@ TEST(Fixed_text, ConvertsToText) {
     EXPECT_EQ(copy, " Beam 1   ");
     EXPECT_EQ(name.trimmed(), "Beam 1");
     EXPECT_EQ(Fixed_text<4>(std::string("ab\0\0", 4)).trimmed(), "ab");
+    EXPECT_EQ(Fixed_text<6>(std::string(" ab \0\0", 6)).without_trailing_blanks(), " ab");
 
     Fixed_text<3> code = Fixed_text<8>("Generell");
     EXPECT_EQ(code, "Gen");

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <cstdlib>
@@ -46,6 +47,7 @@
 #include "platform/settings_store.h"
 #include "tests/support/core/case_name.h"
 #include "tests/support/core/file_faults.h"
+#include "tests/support/core/other_user.h"
 #include "tests/support/core/project_golden.h"
 #include "tests/support/core/record_bytes.h"
 
@@ -900,6 +902,135 @@ TEST_F(Project_files, ASaveReplacesAnOldFileOnlyWithTheCompleteRecord) {
     EXPECT_TRUE(files_.requests.empty());
 }
 
+// A project behind a link (into another folder), saved with Save As and Save
+// and opened again: the file the link names holds the record, the link stays
+// a link, and the caption, the current file, the recent list and the record
+// folder keep the name the user chose. A link to nothing makes the file it
+// names; a loop of links is refused with its reason.
+TEST_F(Project_files, AProjectBehindALinkIsSavedThroughItAndKeepsItsName) {
+    test_records::Temp_folder elsewhere;
+    const std::string real = elsewhere.File("real.vxc");
+    const std::string link = Path("linked.vxc");
+    for (const bool file_there : {true, false}) {
+        SCOPED_TRACE(file_there ? "link to a file" : "link to nothing");
+        QFile::remove(QString::fromStdString(real));
+        QFile::remove(QString::fromStdString(link));
+        if (file_there) Write_file(real, Bytes(6000, 0xEE));
+        ASSERT_EQ(symlink(real.c_str(), link.c_str()), 0);
+        messages_.messages.clear();
+        Save_as(link);
+        EXPECT_TRUE(messages_.messages.empty()) << All_messages();
+        EXPECT_EQ(Read_file(real).size(), 3993u);
+        EXPECT_EQ(QFileInfo(QString::fromStdString(link)).symLinkTarget().toStdString(), real);
+        EXPECT_EQ(current_file, link);
+        EXPECT_EQ(Recent_list()[0], link);
+        EXPECT_EQ(form_->windowTitle().toStdString(), "Vexo EC : " + link);
+        EXPECT_EQ(record_folder, folder_);
+        EXPECT_EQ(file_faults::Listing(elsewhere.path), std::vector<std::string>{"real.vxc"});
+
+        form_->txtprosjekt->Set_text(QStringLiteral("Through the link"));
+        Save();
+        EXPECT_TRUE(messages_.messages.empty()) << All_messages();
+        EXPECT_TRUE(QFileInfo(QString::fromStdString(link)).isSymLink());
+        Open(Path("missing.vxc"));  // refused: the project stays
+        current_file = "New File";
+        Open(link);
+        EXPECT_EQ(form_->txtprosjekt->text(), QStringLiteral("Through the link"));
+        EXPECT_EQ(current_file, link);
+        EXPECT_EQ(file_faults::Listing(elsewhere.path), std::vector<std::string>{"real.vxc"});
+    }
+
+    const std::string loop = Path("loop.vxc");
+    ASSERT_EQ(symlink(loop.c_str(), loop.c_str()), 0);
+    messages_.messages.clear();
+    Save_as(loop);
+    ASSERT_EQ(messages_.messages.size(), 1u) << All_messages();
+    EXPECT_EQ(messages_.messages[0].text.toStdString(),
+              "Error encountered while trying to saveasfile rutine\nThe file " + loop +
+                  " could not be written: its links lead round in a loop.");
+    EXPECT_EQ(current_file, link);
+}
+
+// A project file of mode 0444 in a folder open to all, saved by a user
+// without root's rights, with Save and with Save As: refused with the
+// routine's message and the reason, its bytes kept. Root may write it.
+TEST_F(Project_files, AWriteProtectedProjectIsRefusedForAUser) {
+    const std::string path = Path("protected.vxc");
+    const Bytes old(5000, 0x5A);
+    Write_file(path, old);
+    ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+    ASSERT_EQ(chmod(folder_.c_str(), 0777), 0);
+    const std::string reason = "\nThe file " + path + " could not be written: writing there is not permitted.";
+    for (const bool save_as : {false, true}) {
+        SCOPED_TRACE(save_as ? "save as" : "save");
+        current_file = save_as ? "New File" : path;
+        messages_.messages.clear();
+        const std::string expected = std::string(save_as ? "Error encountered while trying to saveasfile rutine"
+                                                         : "Error encountered while trying to Savefile rutine.") +
+                                     reason;
+        const int seen = other_user::Run_as_nobody([&] {
+            if (save_as)
+                Save_as(path);
+            else
+                Save();
+            return messages_.messages.size() == 1 && messages_.messages[0].text.toStdString() == expected ? 0 : 1;
+        });
+        if (seen < 0) GTEST_SKIP() << "no other user to write as";
+        EXPECT_EQ(seen, 0);
+        EXPECT_EQ(Read_file(path), old);
+        EXPECT_EQ(Folder_listing(folder_), std::vector<std::string>{"protected.vxc"});
+    }
+    if (geteuid() == 0) {
+        current_file = path;
+        Save();
+        EXPECT_TRUE(messages_.messages.empty()) << All_messages();
+        EXPECT_EQ(Read_file(path).size(), 3993u);
+    }
+}
+
+// A FIFO no one writes to in the place of the project: Save As and Save
+// refuse it at once, naming the file, and the FIFO stays.
+TEST_F(Project_files, AFifoInPlaceOfTheProjectIsRefusedAtOnce) {
+    const std::string path = Path("fifo.vxc");
+    ASSERT_TRUE(other_user::Make_fifo(path));
+    Save_as(path);
+    ASSERT_EQ(messages_.messages.size(), 1u) << All_messages();
+    EXPECT_EQ(messages_.messages[0].text.toStdString(),
+              "Error encountered while trying to saveasfile rutine\nThe file " + path +
+                  " could not be written: it is a device, a pipe or a socket, not a file.");
+    EXPECT_EQ(current_file, "New File");
+    current_file = path;
+    Save();
+    ASSERT_EQ(messages_.messages.size(), 2u) << All_messages();
+    EXPECT_EQ(messages_.messages[1].text.toStdString(),
+              "Error encountered while trying to Savefile rutine.\nThe file " + path +
+                  " could not be written: it is a device, a pipe or a socket, not a file.");
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(path)).exists());
+    EXPECT_FALSE(QFileInfo(QString::fromStdString(path)).isFile());
+}
+
+// A name of 250 bytes (123 Norwegian letters and ".vxc") saves and opens
+// again, and nothing stands beside it.
+TEST_F(Project_files, AProjectWithA250ByteNameSavesAndReopens) {
+    std::string name;
+    for (int i = 0; i < 123; ++i) name += "\xc3\xa6";  // "æ"
+    name += ".vxc";
+    ASSERT_EQ(name.size(), 250u);
+    const std::string path = Path(name);
+    form_->txtprosjekt->Set_text(QStringLiteral("Lang"));
+    Save_as(path);
+    EXPECT_TRUE(messages_.messages.empty()) << All_messages();
+    EXPECT_EQ(Folder_listing(folder_), std::vector<std::string>{name});
+    Save();
+    EXPECT_TRUE(messages_.messages.empty()) << All_messages();
+    form_->txtprosjekt->Set_text(QStringLiteral("Other"));
+    Save_as(Path("other.vxc"));
+    Open(path);
+    EXPECT_TRUE(messages_.messages.empty()) << All_messages();
+    EXPECT_EQ(form_->txtprosjekt->text(), QStringLiteral("Lang"));
+    EXPECT_EQ(current_file, path);
+}
+
 // ---- the File menu and the recent list -------------------------------------------------------
 
 TEST_F(Project_files, ProjectsNeverSavedAskForANameInEveryLanguage) {
@@ -980,6 +1111,31 @@ TEST_F(Project_files, ProjectTextsReopenWithoutTheirBlanks) {
     ASSERT_EQ(Unpack_project_record(bytes.data(), bytes.size(), r), Unpack_status::ok);
     EXPECT_EQ(r.project_name, "Bru over elva" + std::string(47, ' '));
     EXPECT_EQ(r.project_id, "  B2" + std::string(56, ' '));
+}
+
+// A record whose texts were never filled out to their 60 characters holds
+// NULs where a saved one holds blanks: they are padding too.
+TEST_F(Project_files, ProjectTextsReopenWithoutTrailingNuls) {
+    struct Case {
+        const char* name;
+        std::string padding;  // after the text, to 60 bytes
+    };
+    const Case cases[] = {
+        {"NULs", std::string(57, '\0')},
+        {"blanks, then NULs", std::string(20, ' ') + std::string(37, '\0')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bytes bytes = golden::Record();
+        const std::string name = "Bru" + c.padding, id = "B2 " + c.padding.substr(1);
+        std::copy(name.begin(), name.end(), bytes.begin());
+        std::copy(id.begin(), id.end(), bytes.begin() + 60);
+        const std::string path = Path(std::string("nuls ") + c.name + ".vxc");
+        Write_file(path, bytes);
+        Open(path);
+        EXPECT_EQ(form_->txtprosjekt->text().toStdString(), "Bru");
+        EXPECT_EQ(form_->txtid->text().toStdString(), "B2");
+    }
 }
 
 TEST_F(Project_files, EdgeCasesOfOpenAndSaveAs) {

@@ -68,6 +68,11 @@ TEST_F(Load_boxes_typed, SpanNumberBoxOutcomes) {
         services_fake.shown.clear();
         feltE_t[3] = 99;
         load_input_error = !c.green;  // the outcome must set it either way
+        // Results of an earlier analysis: a refusal clears them, so that none
+        // stands behind its message; an accepted entry leaves them.
+        n_arrangements = 4;
+        env_m_max[1][2] = 12.5f;
+        services_fake.cleared.clear();
         Text_box* span = B(G::G, K::trapezoid, 0, 2);
         Text_box* next = B(G::G, K::trapezoid, 1, 2);
 
@@ -79,6 +84,9 @@ TEST_F(Load_boxes_typed, SpanNumberBoxOutcomes) {
         EXPECT_EQ(White(span), !c.green);
         EXPECT_EQ(feltE_t[3], c.stored.value_or(99));
         EXPECT_EQ(Focused(), c.green ? static_cast<QWidget*>(span) : next);
+        EXPECT_EQ(n_arrangements, c.green ? 0 : 4);
+        EXPECT_EQ(env_m_max[1][2], c.green ? 0.0f : 12.5f);
+        EXPECT_EQ(services_fake.Cleared("Picresult") > 0, c.green);
         if (c.message) {
             ASSERT_EQ(services_fake.shown.size(), 1u);
             EXPECT_EQ(services_fake.shown[0].text, c.message);

@@ -48,6 +48,27 @@ TEST_F(Section_panel, RectangleStressesFollowAnAcceptedChange) {
     EXPECT_EQ(form->Lblsigma_max[0]->text(), "3.6 ");
 }
 
+// The window's boxes of a type are the core's dimensions of that type, in
+// their order: a dimension more or less in the core would otherwise put a
+// box of one type into the next.
+TEST(Section_boxes, EachTypeOwnsTheBoxesOfItsDimensionsInTheirOrder) {
+    const auto& boxes = Dimension_boxes();
+    size_t next = 0;
+    for (size_t t = 0; t < Section_types().size(); ++t) {
+        const Section_type_row& type = Section_types()[t];
+        SCOPED_TRACE(type.core.code);
+        ASSERT_EQ(static_cast<size_t>(type.first_box), next);
+        ASSERT_EQ(type.box_count, type.core.dimension_count);
+        for (size_t k = 0; k < static_cast<size_t>(type.box_count); ++k) {
+            const Dimension_box_row& row = boxes.at(next + k);
+            EXPECT_EQ(static_cast<size_t>(row.tab), t) << k;
+            EXPECT_EQ(&Dimension_values(row), type.core.dimensions[k]) << k;
+        }
+        next += static_cast<size_t>(type.box_count);
+    }
+    EXPECT_EQ(next, boxes.size());
+}
+
 TEST_F(Section_panel, ATabShowsItsTypesPanelAndSketchAndSpanOne) {
     struct Tab_case {
         int tab;

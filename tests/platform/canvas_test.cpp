@@ -153,6 +153,16 @@ TEST_F(Picture, TextWidthFollowsTheFont) {
     pic.Set_font_bold(true);
     const double bold = pic.Text_width("12.5");
     EXPECT_GT(bold, pic.Text_width("1"));
+    // Digits keep their advance in bold; letters widen. Measured in turn,
+    // regular and bold, a word has the width of each font.
+    pic.Set_font_bold(false);
+    const double regular_word = pic.Text_width("kNm");
+    pic.Set_font_bold(true);
+    const double bold_word = pic.Text_width("kNm");
+    const double widening = QFontMetricsF(Program_font("Arial", 16, true), &pic.Image()).horizontalAdvance("kNm") /
+                            QFontMetricsF(Program_font("Arial", 16), &pic.Image()).horizontalAdvance("kNm");
+    ASSERT_GT(widening, 1.03);
+    EXPECT_NEAR(bold_word / regular_word, widening, 0.01);
     pic.Set_font_bold(false);
     pic.Set_font_size(8);
     EXPECT_DOUBLE_EQ(pic.Text_width("12.5"), small);

@@ -159,6 +159,7 @@ namespace {
 // A message box is at least as wide as its title needs in a title bar,
 // however short its text; a long text still sets a wider box.
 TEST(Message_box, IsWideEnoughForItsWholeTitle) {
+    Apply_program_style(*qApp);  // the program's own font, whatever ran before
     struct Case {
         const char* title;
         const char* text;
@@ -187,6 +188,14 @@ TEST(Message_box, IsWideEnoughForItsWholeTitle) {
         // Wider than the title in the program's own font with Qt's margin:
         // the desktop's title font and the title bar's buttons need more.
         EXPECT_GT(Message_title_width(title), QFontMetrics(QApplication::font()).horizontalAdvance(title) + 100);
+        // The title's share of that width holds the title set in the
+        // desktop's title font, measured here: bold 11 points (GNOME's
+        // default title font) in the program's family.
+        QFont title_font(QApplication::font().family());
+        title_font.setBold(true);
+        title_font.setPointSize(11);
+        EXPECT_GE(Message_title_width(title) - Message_title_width(QString()),
+                  QFontMetrics(title_font).horizontalAdvance(title));
     }
 }
 

@@ -17,6 +17,7 @@
 #include "report/print_menu.h"
 #include "tests/report/report_fixture.h"
 #include "tests/support/core/file_faults.h"
+#include "tests/support/core/other_user.h"
 
 namespace {
 
@@ -239,6 +240,50 @@ TEST_F(Print_menu, AFolderThatRefusesTheFileSaysWhyAndKeepsWhatWasThere) {
                                              in_locked + " could not be written: writing there is not permitted.");
     EXPECT_EQ(file_faults::Read_all(in_locked.toStdString()), (std::vector<unsigned char>{'o', 'l', 'd'}));
     EXPECT_EQ(file_faults::Listing(locked.toStdString()), std::vector<std::string>{"report.pdf"});
+}
+
+// A PDF chosen through a link: the file the link names takes the whole
+// report, the link stays a link, and nothing else stands in either folder.
+// A FIFO no one writes to in the file's place is refused at once.
+TEST_F(Print_menu, APdfBehindALinkIsPrintedThroughItAndAFifoIsRefused) {
+    const QString real_folder = Pdf_path("real");
+    ASSERT_TRUE(QDir().mkpath(real_folder));
+    const QString real = real_folder + "/report.pdf";
+    ASSERT_TRUE(file_faults::Write_all(real.toStdString(), {'o', 'l', 'd'}));
+    const QString link = Pdf_path("linked.pdf");
+    ASSERT_TRUE(QFile::link(real, link));
+    Print(mnumax1_Click, link);
+    EXPECT_TRUE(messages.messages.empty());
+    EXPECT_EQ(QFileInfo(link).symLinkTarget(), real);
+    EXPECT_EQ(Pdf_pages(real), 2);
+    EXPECT_EQ(file_faults::Listing(real_folder.toStdString()), std::vector<std::string>{"report.pdf"});
+
+    const QString fifo = Pdf_path("fifo.pdf");
+    ASSERT_TRUE(other_user::Make_fifo(fifo.toStdString()));
+    Print(mnumax1_Click, fifo);
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].text, "The report could not be printed on " + fifo + ".\nThe file " + fifo +
+                                             " could not be written: it is a device, a pipe or a socket, not a file.");
+    EXPECT_FALSE(QFileInfo(fifo).isFile());
+}
+
+// A PDF of mode 0444, printed over by a user without root's rights: refused
+// before a page is printed, with the print's message and the reason.
+TEST_F(Print_menu, AWriteProtectedPdfIsRefusedForAUser) {
+    const QString file = Pdf_path("protected.pdf");
+    ASSERT_TRUE(file_faults::Write_all(file.toStdString(), {'o', 'l', 'd'}));
+    ASSERT_EQ(chmod(file.toLocal8Bit().constData(), 0444), 0);
+    ASSERT_EQ(chmod(folder.path().toLocal8Bit().constData(), 0777), 0);
+    const QString expected = "The report could not be printed on " + file + ".\nThe file " + file +
+                             " could not be written: writing there is not permitted.";
+    const int seen = other_user::Run_as_nobody([&] {
+        Print(mnumax1_Click, file);
+        return messages.messages.size() == 1 && messages.messages[0].text == expected ? 0 : 1;
+    });
+    if (seen < 0) GTEST_SKIP() << "no other user to write as";
+    EXPECT_EQ(seen, 0);
+    EXPECT_EQ(file_faults::Read_all(file.toStdString()), (std::vector<unsigned char>{'o', 'l', 'd'}));
+    EXPECT_EQ(Listing_of(folder), std::vector<std::string>{"protected.pdf"});
 }
 
 // A read-only file system, where the machine can mount one.

@@ -17,11 +17,13 @@
 #include "platform/dialogs.h"
 #include "report/page_header.h"
 #include "report/print_menu.h"
+#include "report/printed_labels.h"
 #include "tests/report/report_words.h"
 #include "tests/support/core/beam_setup.h"
 #include "tests/support/core/fakes.h"
 #include "tests/support/core/reset_model.h"
 #include "tests/support/core/worst_case_beam.h"
+#include "tests/support/ui/image_canvas.h"
 #include "tests/support/ui/test_output.h"
 
 namespace {
@@ -94,6 +96,40 @@ TEST_F(Printed_labels, CrowdedReportsKeepEveryWordInsideTheFrameAndApart) {
         for (const auto& [a, b] : Overlapping_words(words))
             ADD_FAILURE() << "over each other: \"" << a.text.toStdString() << "\" and \"" << b.text.toStdString()
                           << "\" p" << a.page << " at " << a.x_min << ", " << a.y_min;
+    }
+}
+
+// The report's labels move as far as the screen's: 40 pixels at 96 dpi,
+// 10.58 mm. A label wanted over a wide one, with the free place beside it
+// 10.5 mm away, is placed there (1.5 mm right of it); 10.7 mm away, it is
+// left out.
+TEST(Printed_label_room, ALabelMovesAtMostTheScreensFortyPixelsInMillimetres) {
+    struct Case {
+        double move;  // mm to the free place right of the wide label
+        bool placed;
+    };
+    const Case cases[] = {{10.5, true}, {10.7, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.move);
+        test_pictures::Image_canvas picture;
+        Canvas& canvas = picture.canvas;
+        Set_scale(canvas, 0, 290, 210, 12);  // millimetres of the page
+        canvas.Set_font_name("Arial");
+        canvas.Set_font_size(7);
+        const QString wide = "8.000000000000";
+        const double wide_right = 60 + canvas.Text_width(wide);
+        ASSERT_TRUE(Print_label_at(canvas, 60, 100, wide, Report_label_room()));
+        const double wanted = wide_right + 1.5 - c.move;
+        // The free place left of the wide label is farther than either move.
+        const double left_place = 60 - 1.5 - canvas.Text_width("5.00");
+        ASSERT_GT(wanted - left_place, 11.0);
+
+        const std::size_t drawn = canvas.Calls().size();
+        EXPECT_EQ(Print_label_at(canvas, wanted, 100, "5.00", Report_label_room()), c.placed);
+        ASSERT_EQ(canvas.Calls().size(), drawn + (c.placed ? 1 : 0));
+        if (c.placed) {
+            EXPECT_NEAR(canvas.Calls().back().p1.x(), wide_right + 1.5, 1e-3);
+        }
     }
 }
 

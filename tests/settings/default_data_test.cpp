@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <cmath>
 #include <cstring>
@@ -19,6 +20,7 @@
 #include "analysis/services.h"
 #include "settings/default_data.h"
 #include "tests/support/core/file_faults.h"
+#include "tests/support/core/other_user.h"
 
 namespace {
 
@@ -405,6 +407,81 @@ TEST_F(Default_data_file, ARealFullDiskLeavesTheOldFileWithItsTail) {
               write_warning + ("\nFilen " + Default_data_path() + " kunne ikke skrives: disken er full."));
     EXPECT_EQ(Read_file(), old_bytes);
     EXPECT_EQ(file_faults::Listing(disk.path), (std::vector<std::string>{default_file_name, "filler"}));
+}
+
+}  // namespace
+
+namespace {
+
+// A default-data file behind a link (into another folder): Save to file
+// writes the file the link names, the link stays, and the start reads it
+// back through the link.
+TEST_F(Default_data_file, ALinkedFileIsSavedThroughTheLinkAndReadBack) {
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
+    const std::string real = elsewhere.path().toStdString() + "/defaults.dat";
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(data_folder)));
+    ASSERT_TRUE(QFile::link(QString::fromStdString(real), Path()));
+    Set_distinct_settings();
+    ASSERT_TRUE(Save_default_data()) << (messages_.shown.empty() ? "" : messages_.shown[0].text);
+    EXPECT_EQ(QFileInfo(Path()).symLinkTarget().toStdString(), real);
+    EXPECT_EQ(file_faults::Read_all(real).size(), 66u);
+    EXPECT_EQ(file_faults::Listing(data_folder), std::vector<std::string>{default_file_name});
+    EXPECT_EQ(file_faults::Listing(elsewhere.path().toStdString()), std::vector<std::string>{"defaults.dat"});
+
+    Set_builtin_defaults();
+    Load_default_data();
+    EXPECT_TRUE(messages_.shown.empty());
+    EXPECT_EQ(annex, "Uk ");
+    EXPECT_EQ(class_fin, 3);
+}
+
+// A FIFO no one writes to in the file's place: the start goes on with the
+// built-in defaults and Save to file refuses it, each at once, with a
+// message naming the file; the FIFO stays.
+TEST_F(Default_data_file, AFifoInTheFilesPlaceIsRefusedAtTheStartAndAtTheSave) {
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(data_folder)));
+    ASSERT_TRUE(other_user::Make_fifo(Default_data_path()));
+    Load_default_data();
+    ASSERT_EQ(messages_.shown.size(), 1u);
+    EXPECT_EQ(messages_.shown[0].text, std::string(read_warning) + "\nThe file " + Default_data_path() +
+                                           " could not be read: it is a device, a pipe or a socket, not a file.");
+    EXPECT_EQ(annex, "Euc");
+    EXPECT_EQ(class_nor, 2);
+
+    lang = "Nor";
+    EXPECT_FALSE(Save_default_data());
+    ASSERT_EQ(messages_.shown.size(), 2u);
+    EXPECT_EQ(messages_.shown[1].text,
+              std::string(write_warning) + "\nFilen " + Default_data_path() +
+                  " kunne ikke skrives: det er en enhet, et rør eller en sokkel, ikke en fil.");
+    struct stat st {};
+    ASSERT_EQ(lstat(Default_data_path().c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_EQ(file_faults::Listing(data_folder), std::vector<std::string>{default_file_name});
+}
+
+// A write-protected file is refused for a user without root's rights, with
+// the reason that exists for it, and keeps its bytes.
+TEST_F(Default_data_file, AWriteProtectedFileIsRefusedForAUser) {
+    Set_distinct_settings();
+    ASSERT_TRUE(Save_default_data());
+    const QByteArray old_bytes = Read_file();
+    ASSERT_EQ(chmod(Default_data_path().c_str(), 0444), 0);
+    // The folders open to all: only the file itself is protected.
+    for (const QString& f : {temp_.path(), temp_.path() + "/Velmarok 2020", QString::fromStdString(data_folder)})
+        ASSERT_EQ(chmod(f.toLocal8Bit().constData(), 0777), 0);
+    annex = "Swe";
+    const std::string expected = std::string(write_warning) + "\nThe file " + Default_data_path() +
+                                 " could not be written: writing there is not permitted.";
+    const int seen = other_user::Run_as_nobody([&] {
+        lang = "Eng";
+        const bool saved = Save_default_data();
+        return !saved && messages_.shown.size() == 1 && messages_.shown[0].text == expected ? 0 : 1;
+    });
+    if (seen < 0) GTEST_SKIP() << "no other user to write as";
+    EXPECT_EQ(seen, 0);
+    EXPECT_EQ(Read_file(), old_bytes);
 }
 
 }  // namespace

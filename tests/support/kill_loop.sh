@@ -1,6 +1,7 @@
 #!/bin/bash
 # Kills the program with -9 in the middle of a loop of saves (the default
-# data with a 5000-byte tail, the project) and of prints to PDF, and says
+# data with a 5000-byte tail, the project), of prints to PDF and of analyses
+# writing the record file "Resultater", and says
 # what each kill left on disk: the file written must be one of the two
 # contents the loop alternates, whole; a temporary file beside it may stay
 # until the next write of that file, which removes it. Fails (exit status 1)
@@ -21,13 +22,14 @@ run_writer() {  # folder writer [once]
 }
 
 failed=0
-for writer in default project pdf; do
+for writer in default project pdf records; do
     dir=$work/$writer
     mkdir -p "$dir/out"
     case $writer in
     default) name=Vexo_EC_Default.dat ;;
     project) name=project.vxc ;;
     pdf) name=report.pdf ;;
+    records) name=Resultater ;;
     esac
     if [ "$writer" = default ]; then
         # The old file: a record and a tail of 5000 bytes that every save keeps.
@@ -72,7 +74,8 @@ for writer in default project pdf; do
     # One more write, as the next start of the program makes it.
     (run_writer "$dir" "$writer" once)
     after=$(find "$dir/out" -name ".$name.tmp-*" | wc -l)
-    others=$(find "$dir/out" -mindepth 1 ! -name "$name" ! -name ".$name.tmp-*" | wc -l)
+    # The analyses write "Geometri" beside "Resultater".
+    others=$(find "$dir/out" -mindepth 1 ! -name "$name" ! -name ".$name.tmp-*" ! -name Geometri | wc -l)
     echo "$writer: $rounds kills: $whole whole, $broken broken, $missing missing;" \
         "a temporary file beside it after $temps_left kills; after the next write $after temporary files," \
         "$others other files"

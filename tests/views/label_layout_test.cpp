@@ -28,6 +28,9 @@ TEST(Label_layout, AFreePlaceIsTheNearestOneBesideTheLabelsAlreadyThere) {
         {"touching a label, moved to the gap", {120, 14, 30, 10}, {{100, 10, 20, 10}}, true, 123, 14},
         {"over a label, moved left", {95, 10, 30, 10}, {{110, 10, 40, 10}}, true, 77, 10},
         {"another line is free", {100, 21, 30, 10}, {{100, 10, 30, 10}}, true, 100, 21},
+        // Right of the label there: 90 + 47 + 3 = 140, a move of exactly 40; left: 43.
+        {"moved by exactly the limit", {100, 10, 30, 10}, {{90, 10, 47, 10}}, true, 140, 10},
+        {"a hair beyond the limit", {100, 10, 30, 10}, {{90, 10, 47.5, 10}}, false, 0, 0},
         {"no place near enough", {100, 10, 30, 10}, {{40, 10, 150, 10}}, false, 0, 0},
         {"between two, moved past both", {100, 10, 30, 10}, {{90, 10, 20, 10}, {111, 10, 20, 10}}, true, 134, 10},
     };
@@ -103,6 +106,33 @@ TEST(Label_layout, APairThatWouldMeetIsPrintedSideBySideInsideThePicture) {
     const double w = c.Text_width(" 2.00 ");
     EXPECT_GE(c.Calls()[1].p1.x(), c.Calls()[0].p1.x() + w);
     EXPECT_LE(c.Calls()[1].p1.x() + c.Text_width(" 3.00 "), 100.0 + 1e-9);
+}
+
+// Wanted apart, the second label of a pair that finds another label in its
+// way goes right of it, though a free place left of it is nearer: moved
+// left, it would read as the first of the two.
+TEST(Label_layout, TheSecondOfAPairNeverMovesLeftOfWhereItWasWanted) {
+    test_pictures::Image_canvas picture;
+    Canvas& c = picture.canvas;
+    c.Set_font_name("Arial");
+    c.Set_font_size(7);
+    ASSERT_TRUE(Print_label_at(c, 41, 50, "8.000"));  // in the second's way
+    const QRectF in_the_way = c.Label_areas().back();
+    // On the device (5 pixels a unit): the free place left of the label in
+    // the way is nearer than the one right of it, both within the limit.
+    const double wanted = c.To_device(40, 50).x();
+    const double width = 5 * c.Text_width(" 3.00 ");
+    const double to_the_left = wanted - (in_the_way.left() - label_gap - width);
+    const double to_the_right = in_the_way.right() + label_gap - wanted;
+    ASSERT_LT(to_the_left, to_the_right);
+    ASSERT_LT(to_the_right, label_max_shift);
+
+    ASSERT_TRUE(Print_label_pair_at(c, 10, 40, 50, " 2.00 ", " 3.00 "));
+    const std::vector<Draw_call>& calls = c.Calls();
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_DOUBLE_EQ(calls[1].p1.x(), 10);
+    EXPECT_GE(calls[2].p1.x(), 40);
+    EXPECT_FALSE(c.Label_areas().back().intersects(in_the_way));
 }
 
 TEST(Label_layout, ARoomKeepsLabelsInsideItsFrameAndLimitsTheMoveInItsUnits) {

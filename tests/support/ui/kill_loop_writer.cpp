@@ -1,9 +1,10 @@
 // The writer of the kill loop (tests/support/kill_loop.sh): the program
 // started offscreen as main() starts it, saving the default data, the
-// project or the printed PDF report over and over until the script kills it
-// with -9. Disabled: only the script runs it.
+// project or the printed PDF report, or analysing into the record files,
+// over and over until the script kills it with -9. Disabled: only the script
+// runs it.
 //   VEXO_KILL_DIR     the folder to work in (out/ holds the file written)
-//   VEXO_KILL_WRITER  default, project or pdf
+//   VEXO_KILL_WRITER  default, project, pdf or records
 //   VEXO_KILL_ONCE    set: one write, then stop
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include <string>
 
 #include "analysis/data_model.h"
+#include "analysis/driver.h"
 #include "analysis/record_files.h"
 #include "files/project_files.h"
 #include "mainwindow/frm_main.h"
@@ -23,6 +25,7 @@
 #include "platform/dialogs.h"
 #include "report/print_menu.h"
 #include "settings/default_data.h"
+#include "tests/support/core/worst_case_beam.h"
 
 namespace {
 
@@ -51,7 +54,9 @@ TEST(Kill_loop, DISABLED_WritesUntilKilled) {
 
     // Two contents that alternate, so that a file left by a kill is either
     // one of them whole or wrong.
+    int records_round = 0;
     const auto set_content = [&](int round) {
+        records_round = round;
         if (writer == "default") {
             annex = round % 2 == 0 ? "Swe" : "Nor";
         } else if (writer == "project") {
@@ -64,6 +69,15 @@ TEST(Kill_loop, DISABLED_WritesUntilKilled) {
             return Save_default_data();
         }
         if (writer == "project") return Save_project_file((folder + "/project.vxc").toStdString(), false);
+        if (writer == "records") {
+            // The heaviest beam, spread and concentrated by turns: "Resultater"
+            // holds 17 slots of one or the other.
+            Worst_case_beam(records_round % 2 == 1);
+            record_folder = folder.toStdString();
+            messages.messages.clear();
+            Run_calculation();
+            return messages.messages.empty();
+        }
         Printer_capture dialog;
         dialog.answers = {true};
         dialog.output_file = folder + "/report.pdf";

@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(g++ cmake make qt6-base-dev qt6-svg-dev libgl1-mesa-dev libgtest-dev libgmock-dev
-          libbenchmark-dev fonts-liberation xvfb xauth poppler-utils)
+          libbenchmark-dev fonts-liberation xvfb xauth openbox poppler-utils)
 
 missing=()
 for p in "${packages[@]}"; do

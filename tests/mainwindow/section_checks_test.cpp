@@ -20,6 +20,7 @@
 #include "mainwindow/section_checks.h"
 #include "tests/mainwindow/section_fixture.h"
 #include "tests/support/ui/blank_picture.h"
+#include "tests/support/ui/real_dialogs.h"
 
 namespace {
 
@@ -494,6 +495,7 @@ TEST_F(Section_checks, TheRefusedBoxHasItsTextSelectedWhenTheFocusComesBack) {
     Settle();
     Text_box* box = form->Txt_tf1_h;
     messages.reset();  // real message boxes from here
+    Real_dialogs_expected real_boxes;
     int boxes_closed = 0;
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [&] {

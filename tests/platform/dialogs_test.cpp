@@ -14,6 +14,7 @@
 #include "platform/settings_store.h"
 #include "platform/style.h"
 #include "platform/twips.h"
+#include "tests/support/ui/real_dialogs.h"
 
 namespace {
 
@@ -168,6 +169,7 @@ TEST(Message_box, IsWideEnoughForItsWholeTitle) {
         {"Jevnt fordelte laster", "Bare en jevnt fordelt last pr. felt"},
         {"Feltlengde", "Feltlengde mangler"},
     };
+    Real_dialogs_expected real_boxes;  // each closed by its case's timer
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
         const QString title = QString::fromUtf8(c.title);

@@ -16,6 +16,7 @@
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/text_box_filter.h"
+#include "tests/support/ui/real_dialogs.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ struct Focus_back_window : ::testing::Test {
 
     // A real message box, closed as soon as it is up.
     static void Show_real_message() {
+        Real_dialogs_expected real_box;
         QTimer::singleShot(0, [] {
             if (QWidget* box = QApplication::activeModalWidget()) box->close();
         });

@@ -14,6 +14,7 @@
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/text_box_filter.h"
+#include "tests/support/ui/real_dialogs.h"
 
 namespace {
 
@@ -106,6 +107,7 @@ TEST_F(Focus_window, AFocusChangeCausedByAMessageBoxIsNoLostFocus) {
     Focus_counter qt_events;
     a->installEventFilter(&qt_events);
     bool shown = false;
+    Real_dialogs_expected real_box;
     QTimer::singleShot(0, [&] {
         QWidget* box = QApplication::activeModalWidget();
         shown = box != nullptr;

@@ -14,6 +14,7 @@
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/text_box_filter.h"
+#include "tests/support/ui/real_dialogs.h"
 
 namespace {
 
@@ -59,6 +60,7 @@ TEST_F(Click_after_refusal, AMessageOfTheLeftBoxCatchesTheClick) {
         box->LostFocus = [this, real_box] {
             box->setFocus(Qt::OtherFocusReason);
             if (real_box) {
+                Real_dialogs_expected shown_on_purpose;
                 QTimer::singleShot(0, [] {
                     if (QWidget* shown = QApplication::activeModalWidget()) shown->close();
                 });

@@ -4,8 +4,10 @@
 # writing the record file "Resultater", and says
 # what each kill left on disk: the file written must be one of the two
 # contents the loop alternates, whole; a temporary file beside it may stay
-# until the next write of that file, which removes it.
-# Usage: tests/support/kill_loop.sh [build folder] [rounds]
+# until the next write of that file, which removes it. Fails (exit status 1)
+# when a kill left a file broken or missing, or the next write left a
+# temporary or other file.
+# Usage: tests/support/kill_loop.sh [build folder] [rounds per writer]
 set -u
 build=$(cd "${1:-build}" && pwd)
 rounds=${2:-25}
@@ -19,6 +21,7 @@ run_writer() {  # folder writer [once]
         >"$1/log" 2>&1
 }
 
+failed=0
 for writer in default project pdf records; do
     dir=$work/$writer
     mkdir -p "$dir/out"
@@ -76,4 +79,6 @@ for writer in default project pdf records; do
     echo "$writer: $rounds kills: $whole whole, $broken broken, $missing missing;" \
         "a temporary file beside it after $temps_left kills; after the next write $after temporary files," \
         "$others other files"
+    [ $((broken + missing + after + others)) -eq 0 ] || failed=1
 done
+exit $failed

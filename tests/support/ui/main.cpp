@@ -1,7 +1,8 @@
 // Entry point of the window tests: one QApplication on the offscreen platform,
 // with the data and settings folders moved into a temporary folder so that no
-// test ever touches the real home folder, and a control name the main window
-// does not have failing the test.
+// test ever touches the real home folder, a control name the main window
+// does not have failing the test, and so does a real message box, file or
+// printer dialog, closed at once instead of waiting for a click.
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QStandardPaths>
@@ -9,6 +10,7 @@
 #include <clocale>
 #include <cstdlib>
 
+#include "tests/support/ui/real_dialogs.h"
 #include "tests/support/ui/unknown_controls.h"
 
 extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
@@ -24,6 +26,7 @@ int main(int argc, char** argv) {
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     Fail_tests_on_unknown_controls();
+    Fail_tests_on_real_dialogs();
     std::setlocale(LC_NUMERIC, "C");
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

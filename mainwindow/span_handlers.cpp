@@ -141,7 +141,7 @@ void Span_length_lost_focus(frmMain& form, int16_t& index) {
             Clear_all_results();
             Typed_refusal_message(read.refusal, Limited_quantity::span_length);
             box->Set_back_colour(green);
-            box->setFocus(Qt::OtherFocusReason);
+            box->Focus_back();
             return;
         }
         // What the box shows is the length that counts.
@@ -183,7 +183,7 @@ void Read_span_lengths(frmMain& form) {
         }
         span_input_error = true;
         Clear_all_results();
-        box->setFocus(Qt::OtherFocusReason);
+        box->Focus_back();
         if (Is_english())
             services->Message_box("Length of span is missing", "Lenght of span", msgbox::exclamation);
         else
@@ -193,26 +193,6 @@ void Read_span_lengths(frmMain& form) {
     }
     Init_span_points(nxtot_s, 50, xl_s);
     Init_span_points(nxplot_s, 10, xplot_s);
-}
-
-bool Take_over_beam_input(frmMain& form) {
-    QWidget* focus = QApplication::focusWidget();
-    if (!focus) return false;
-    for (int16_t i = 0; i < 5; ++i) {
-        if (focus == form.Txtfelt[static_cast<size_t>(i)]) {
-            Txtfelt_LostFocus(form, i);
-            return true;
-        }
-    }
-    if (focus == form.txtprosjekt) {
-        Txtprosjekt_lost_focus(form);
-        return true;
-    }
-    if (focus == form.txtid) {
-        Txtid_lost_focus(form);
-        return true;
-    }
-    return false;
 }
 
 // ---- binding ----------------------------------------------------------------------------

@@ -70,6 +70,11 @@ void Calc_section_h(int16_t span);
 void Calc_section_box(int16_t span);
 void Calc_section_general(int16_t span);
 
+// "No" of the same-section choice (a section of its own on every span) is
+// open to a beam of more than one span: after a change of the span count and
+// after a project is opened.
+void Enable_section_choice();
+
 // After a change of the span count: the span selector and the same-section
 // options of the section panel, and new spans take the section of the last
 // span of the old count.

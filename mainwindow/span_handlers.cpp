@@ -1,6 +1,5 @@
 #include "mainwindow/span_handlers.h"
 
-#include <QApplication>
 #include <QColor>
 #include <optional>
 #include <string>

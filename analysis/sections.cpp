@@ -312,16 +312,16 @@ void Compute_span_sections() {
     Show_section_prop_values();
 }
 
+void Enable_section_choice() { main_form->Set_enabled("Opttverrsnitt", 1, nspans > 1); }
+
 void Update_span_sections() {
     if (data_loading) return;
 
     if (nspans == 1) {
         for (int index = 0; index <= 4; ++index) main_form->Set_enabled("Opt_feltnr_prop", index, false);
         main_form->Set_value("Opttverrsnitt", 0, true);
-        main_form->Set_enabled("Opttverrsnitt", 1, false);
-    } else {
-        main_form->Set_enabled("Opttverrsnitt", 1, true);
     }
+    Enable_section_choice();
 
     const int16_t n = Span_count();
     const bool one_section = same_section_flag();

@@ -63,6 +63,11 @@ Section_prop_writer Services_section_prop_writer();
 // and selfweight(span). An unknown section type computes nothing.
 void Calc_section(int16_t span);
 
+// "No" of the same-section choice (a section of its own on every span) is
+// open to a beam of more than one span: after a change of the span count and
+// after a project is opened.
+void Enable_section_choice();
+
 // After a change of the span count: the span selector and the same-section
 // options of the section panel, and new spans take the section of the last
 // span of the old count.

@@ -12,6 +12,7 @@
 #include "analysis/main_form.h"
 #include "analysis/points.h"
 #include "analysis/record_files.h"
+#include "analysis/sections.h"
 #include "analysis/services.h"
 #include "analysis/stiffness.h"
 #include "common/cp1252.h"
@@ -359,6 +360,7 @@ void Open_vorn(const Project_record& r) {
             main_form->Set_enabled("Opt_feltnr_prop", i, !same);
         }
     }
+    Enable_section_choice();
 
     // 10.-11. The tab and the span options.
     if (tab >= 0) project_form->Set_section_tab(tab);

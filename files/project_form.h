@@ -19,8 +19,9 @@ struct Project_form {
     virtual void Set_caption(const std::string& text) = 0;
 
     // A file command first takes over the value typed into the box that has
-    // the focus, as if the box had been left.
-    virtual void Take_over_edited_box() = 0;
+    // the focus, as if the box had been left. True when the box's check
+    // refused it: the refused box keeps the focus with its text selected.
+    virtual bool Take_over_edited_box() = 0;
 
     // An opened project replaces every value a box held that its check
     // refused: the refusal is forgotten.
@@ -56,7 +57,10 @@ struct Memory_project_form : Project_form {
 
     std::string Caption() const override { return caption; }
     void Set_caption(const std::string& text) override { caption = text; }
-    void Take_over_edited_box() override { ++take_overs; }
+    bool Take_over_edited_box() override {
+        ++take_overs;
+        return false;
+    }
     void Forget_refused_input() override {}
     void Position_span_controls() override { ++span_control_placings; }
     int Section_tab() const override { return section_tab; }

@@ -16,13 +16,11 @@ void Main_window_project_form::Set_caption(const std::string& text) {
     form_.setWindowTitle(QString::fromStdString(text));
 }
 
-void Main_window_project_form::Take_over_edited_box() {
-    if (Take_over_beam_input(form_)) return;
-    // Any other box of the main window: as if it had been left.
-    QWidget* focus = QApplication::focusWidget();
-    auto* box = qobject_cast<Text_box*>(focus);
-    if (!box || box->window() != &form_) return;
-    if (box->LostFocus) box->LostFocus();
+bool Main_window_project_form::Take_over_edited_box() {
+    // Any box of the main window: as if it had been left.
+    auto* box = qobject_cast<Text_box*>(QApplication::focusWidget());
+    if (!box || box->window() != &form_) return false;
+    return box->Take_over();
 }
 
 void Main_window_project_form::Forget_refused_input() { Clear_section_refusal(); }

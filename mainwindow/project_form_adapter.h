@@ -13,7 +13,7 @@ public:
 
     std::string Caption() const override;
     void Set_caption(const std::string& text) override;
-    void Take_over_edited_box() override;
+    bool Take_over_edited_box() override;
     void Forget_refused_input() override;
     void Position_span_controls() override;
     int Section_tab() const override;

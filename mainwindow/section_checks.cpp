@@ -64,8 +64,6 @@ void Accept(Text_box* box) {
 
 void Warn(const char* text) { services->Message_box(text, "", msgbox::exclamation); }
 
-void Focus_back(Text_box* box) { box->setFocus(Qt::OtherFocusReason); }
-
 // The number the box stands for: the typed text when the user changed it
 // since the program wrote it, otherwise nothing (the stored value holds).
 // A text that is no number or a value above its limit is reported and
@@ -78,7 +76,7 @@ Reading Read_box(Text_box* box, float& value, Limited_quantity quantity) {
     if (!read.value) {
         Refuse(box);
         Typed_refusal_message(read.refusal, quantity);
-        Focus_back(box);
+        box->Focus_back();
         return Reading::refused;
     }
     value = *read.value;
@@ -211,14 +209,14 @@ Check_outcome Check_dimension(frmMain& form, int row) {
     if (static_cast<double>(values[s]) < 1e-9) {
         Refuse(box);
         Warn(Is_english() ? r.eng : r.nor);
-        Focus_back(box);
+        box->Focus_back();
         if (r.rewrite_refused) show();
         return Check_outcome::refused;
     }
     if (&values == &t_tube && Tube_wall_too_thick(static_cast<int16_t>(s))) {
         Refuse(box);
         Warn(Is_english() ? tube_wall_eng : tube_wall_nor);
-        Focus_back(box);
+        box->Focus_back();
         return Check_outcome::refused;
     }
     show();
@@ -240,7 +238,7 @@ Check_outcome Check_density(frmMain& form) {
     if (!(density > 100.0f)) {
         Refuse(box);
         Warn(" Densitet =< 100.0 ");
-        Focus_back(box);
+        box->Focus_back();
         return Check_outcome::refused;
     }
     box->Set_back_colour(white);
@@ -261,7 +259,7 @@ Check_outcome Check_emod(frmMain& form) {
     if (refused) {
         Refuse(box);
         Warn("  E-modulus <=1000");
-        Focus_back(box);
+        box->Focus_back();
     }
     box->Set_back_colour(white);
     if (refused) return Check_outcome::refused;
@@ -278,7 +276,7 @@ Check_outcome Check_section_box(frmMain& form, Text_box& box) {
     } catch (const std::exception& error) {
         Refuse(&box);
         Message_box(QString::fromUtf8(error.what()), QString(), msgbox::critical);
-        Focus_back(&box);
+        box.Focus_back();
         return Check_outcome::refused;
     }
 }
@@ -405,7 +403,7 @@ void Report_section_fault(frmMain& form, const Section_fault& fault) {
     std::string text = Is_english() ? r.eng : r.nor;
     if (!Shown_span(fault.span)) text = (Is_english() ? "Span " : "Felt ") + std::to_string(fault.span) + ": " + text;
     Warn(text.c_str());
-    if (refused) Focus_back(box);
+    if (refused) box->Focus_back();
 }
 
 Leaving_section_box::Leaving_section_box(Text_box* box) { leaving_box = box; }

@@ -144,7 +144,8 @@ void frmMain::Layout_section_panel() {
         Place(Opt_feltnr_prop[2], 0.1 * Wd(p), T(Opt_feltnr_prop[1]) + 500, 400, keep);
         Place(Opt_feltnr_prop[3], 0.5 * Wd(p), T(Opt_feltnr_prop[1]) + 500, 400, keep);
         Place(Opt_feltnr_prop[4], 0.1 * Wd(p), T(Opt_feltnr_prop[1]) + 800, 400, keep);
-        Place(Fra_sammefelt, 0.03 * Wd(p), T(Opt_feltnr_prop[4]) + Ht(Opt_feltnr_prop[4]), 0.93 * Wd(p), 600);
+        // As wide as the selector lets it be: "Samme tverrsnitt" needs it.
+        Place(Fra_sammefelt, 0.02 * Wd(p), T(Opt_feltnr_prop[4]) + Ht(Opt_feltnr_prop[4]), 0.96 * Wd(p), 600);
         Place(Cmd_tverrsnitt, L(Fra_sammefelt), T(Fra_sammefelt) + Ht(Fra_sammefelt) + 100, Wd(Fra_sammefelt), keep);
     }
 

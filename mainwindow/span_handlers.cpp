@@ -1,6 +1,5 @@
 #include "mainwindow/span_handlers.h"
 
-#include <QApplication>
 #include <QColor>
 #include <optional>
 #include <string>
@@ -151,7 +150,7 @@ void Span_length_lost_focus(frmMain& form, int16_t& index) {
             Refuse_span_length();
             Typed_refusal_message(read.refusal, Limited_quantity::span_length);
             box->Set_back_colour(green);
-            box->setFocus(Qt::OtherFocusReason);
+            box->Focus_back();
             return;
         }
         // What the box shows is the length that counts.
@@ -192,7 +191,7 @@ void Read_span_lengths(frmMain& form) {
             continue;
         }
         Refuse_span_length();
-        box->setFocus(Qt::OtherFocusReason);
+        box->Focus_back();
         if (Is_english())
             services->Message_box("Length of span is missing", "Lenght of span", msgbox::exclamation);
         else
@@ -202,26 +201,6 @@ void Read_span_lengths(frmMain& form) {
     }
     Init_span_points(nxtot_s, 50, xl_s);
     Init_span_points(nxplot_s, 10, xplot_s);
-}
-
-bool Take_over_beam_input(frmMain& form) {
-    QWidget* focus = QApplication::focusWidget();
-    if (!focus) return false;
-    for (int16_t i = 0; i < 5; ++i) {
-        if (focus == form.Txtfelt[static_cast<size_t>(i)]) {
-            Txtfelt_LostFocus(form, i);
-            return true;
-        }
-    }
-    if (focus == form.txtprosjekt) {
-        Txtprosjekt_lost_focus(form);
-        return true;
-    }
-    if (focus == form.txtid) {
-        Txtid_lost_focus(form);
-        return true;
-    }
-    return false;
 }
 
 // ---- binding ----------------------------------------------------------------------------

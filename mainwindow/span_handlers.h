@@ -42,8 +42,3 @@ void Span_lengths_changed(frmMain& form);
 // points are rebuilt. A box that still shows its stored length keeps that
 // length unrounded.
 void Read_span_lengths(frmMain& form);
-
-// Before a file or print command: the value typed into the span box or
-// project box that has the focus is taken over as if the box had been left.
-// Returns true when such a box had the focus.
-bool Take_over_beam_input(frmMain& form);

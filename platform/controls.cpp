@@ -144,6 +144,28 @@ void Text_box::Set_back_colour(const QColor& colour) {
 
 QColor Text_box::Back_colour() const { return palette().color(QPalette::Base); }
 
+namespace {
+// Counts the refusals of every box: a take-over sees whether its LostFocus
+// refused, whichever box the check gave the focus back to.
+int focus_backs = 0;
+}  // namespace
+
+void Text_box::Focus_back() {
+    ++focus_backs;
+    setFocus(Qt::OtherFocusReason);
+}
+
+bool Text_box::Take_over() {
+    if (!LostFocus) return false;
+    const int before = focus_backs;
+    const auto handler = LostFocus;
+    handler();
+    if (focus_backs == before) return false;
+    // The box never lost the focus, so no GotFocus selects its text.
+    if (auto* refused = qobject_cast<Text_box*>(window()->focusWidget())) refused->selectAll();
+    return true;
+}
+
 void Text_box::focusInEvent(QFocusEvent* event) {
     focus_by_click_ = event->reason() == Qt::MouseFocusReason;
     QLineEdit::focusInEvent(event);

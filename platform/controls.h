@@ -140,6 +140,17 @@ public:
 
     void Select_all() { selectAll(); }
 
+    // A check that refuses the text puts the focus back into the box, so
+    // that the correction is typed there: after Tab or a click its GotFocus
+    // then selects the text.
+    void Focus_back();
+    // Takes over the text as if the box had been left, while the focus stays
+    // (a file or print command chosen while typing): runs LostFocus. True
+    // when its check refused the text (put the focus back into a box); the
+    // refused box then keeps the focus with its whole text selected, as after
+    // Tab or a click, so that typing the correction replaces it.
+    bool Take_over();
+
 protected:
     // A click that gives the box the focus keeps the selection its GotFocus
     // made, so that typing replaces the text as after Tab or Enter; a click

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/canvas.h"
 
@@ -53,6 +54,43 @@ Device_room On_device(const Canvas& picture, const std::optional<Label_room>& ro
     const QRectF area =
         QRectF(picture.To_device(room->x1, room->y1), picture.To_device(room->x2, room->y2)).normalized();
     return {area, room->max_shift * std::fabs(per_unit.x()), room->gap * std::fabs(per_unit.x())};
+}
+
+// Print writes a text with its top-left corner rounded to whole device
+// pixels (Canvas::Print), so a label placed against an edge could be drawn
+// up to half a pixel over it, which cuts the last stroke of its last digit.
+// The shift along one axis that keeps every part (start, length), as drawn,
+// within low..high: a part over an edge moves in to the nearest whole pixel.
+double Drawn_inside(double shift, const std::vector<std::pair<double, double>>& parts, double low, double high) {
+    for (size_t pass = 0; pass <= parts.size(); ++pass) {
+        double worst = 0.0, corrected = shift;
+        for (const auto& [start, length] : parts) {
+            // A start half-way between two pixels may round either way once
+            // converted to the scale and back.
+            const double left = std::round(start + shift - 1e-6), right = std::round(start + shift + 1e-6) + length;
+            if (right - high > worst) {
+                worst = right - high;
+                corrected = std::floor(high - length) - start;
+            } else if (low - left > worst) {
+                worst = low - left;
+                corrected = std::ceil(low) - start;
+            }
+        }
+        if (worst <= 1e-9) break;
+        shift = corrected;
+    }
+    return shift;
+}
+
+// The shift that keeps the parts' rectangles, as drawn, inside area.
+QPointF Drawn_inside(const QPointF& shift, const std::vector<QRectF>& areas, const QRectF& area) {
+    std::vector<std::pair<double, double>> columns, rows;
+    for (const QRectF& a : areas) {
+        columns.emplace_back(a.left(), a.width());
+        rows.emplace_back(a.top(), a.height());
+    }
+    return {Drawn_inside(shift.x(), columns, area.left(), area.right()),
+            Drawn_inside(shift.y(), rows, area.top(), area.bottom())};
 }
 
 }  // namespace
@@ -114,13 +152,16 @@ bool Print_label_parts_at(Canvas& picture, double x, double y, const std::vector
         picture.Set_font_size(saved_size);
         return false;
     }
-    const QPointF shift = place->topLeft() - whole.topLeft();
+    // What the device shows ends at its edge; a room (a printed page's frame)
+    // stands inside the paper, where a text's rounded start cuts nothing.
+    const QPointF wanted_shift = place->topLeft() - whole.topLeft();
+    const QPointF shift = room ? wanted_shift : Drawn_inside(wanted_shift, areas, on_device.area);
     for (size_t i = 0; i < parts.size(); ++i) {
         picture.Set_font_size(parts[i].font_size);
         picture.Set_current(x + parts[i].dx + shift.x() / per_unit.x(), y + parts[i].dy + shift.y() / per_unit.y());
         picture.Print(parts[i].text);
     }
-    picture.Label_areas().push_back(*place);
+    picture.Label_areas().push_back(whole.translated(shift));
     return true;
 }
 

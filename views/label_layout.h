@@ -6,9 +6,10 @@
 // a label that finds no free place so near is left out.
 //
 // The labels placed since the picture was last cleared are those of the
-// drawing (Canvas::Label_areas). A picture keeps its labels on its device;
-// a drawing that must keep them inside a smaller frame (the printed page)
-// gives a Label_room.
+// drawing (Canvas::Label_areas). A picture keeps its labels on its device,
+// every pixel of them as drawn (Print rounds a text's start to a whole
+// pixel); a drawing that must keep them inside a smaller frame (the printed
+// page) gives a Label_room.
 
 #include <QPointF>
 #include <QRectF>

@@ -3,8 +3,11 @@
 // rules, and that every control lies inside its container.
 #include <QDir>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <cstdlib>
 
 #include "main_window_fixture.h"
@@ -157,6 +160,21 @@ struct Fit_case {
     void (*annex_panels)(frmMain&);
 };
 
+// Where the style draws a frame's title and its frame line, in the frame.
+struct Title_and_frame {
+    QRect title, frame;
+};
+Title_and_frame Drawn_title(const QGroupBox& box) {
+    struct Options : QGroupBox {
+        using QGroupBox::initStyleOption;
+    };
+    QStyleOptionGroupBox option;
+    static_cast<const Options&>(box).initStyleOption(&option);
+    const QStyle* style = box.style();
+    return {style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &box),
+            style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, &box)};
+}
+
 class Controls_fit : public Main_window_test, public ::testing::WithParamInterface<Fit_case> {};
 
 TEST_P(Controls_fit, InsideTheirContainersWithTheirCaptions) {
@@ -188,6 +206,12 @@ TEST_P(Controls_fit, InsideTheirContainersWithTheirCaptions) {
         }
         if (auto* frame = qobject_cast<QGroupBox*>(w)) {
             EXPECT_LE(frame->fontMetrics().horizontalAdvance(frame->title()) + 6, g.width()) << name;
+            // The title as the style draws it: the frame's line shows past
+            // its end at least as far as before its start.
+            const Title_and_frame drawn = Drawn_title(*frame);
+            EXPECT_GE(drawn.frame.right() - drawn.title.right(), drawn.title.left() - drawn.frame.left())
+                << name << " \"" << frame->title().toStdString() << "\" ends at " << drawn.title.right() << " of "
+                << drawn.frame.right();
         }
     }
 }

@@ -8,12 +8,15 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QDir>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <string>
 #include <vector>
 
 #include "analysis/data_model.h"
 #include "analysis/driver.h"
+#include "files/project_files.h"
 #include "mainwindow/section_checks.h"
 #include "mainwindow/section_handlers.h"
 #include "mainwindow/span_handlers.h"
@@ -176,6 +179,61 @@ TEST_F(Section_panel, OneSpanDisablesTheSelectorAndForcesOneSection) {
     EXPECT_TRUE(same_all_firk);
     EXPECT_TRUE(form->Opttverrsnitt[0]->isChecked());
     EXPECT_FALSE(form->Opt_feltnr_prop[0]->isEnabled());
+}
+
+// "Nei" after a project is opened: open exactly when the opened beam has
+// more than one span, whatever the project chose and whatever the beam had
+// before, so that the user can go back to a section per span.
+TEST_F(Section_panel, AfterAnOpenNoIsEnabledExactlyWhenTheBeamHasMoreThanOneSpan) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const auto file = [&](const char* name) { return QDir(folder.path()).filePath(name).toStdString(); };
+    Optfelt_Click(*form, 2);
+    ASSERT_EQ(nspans, 3);
+    messages->messages.clear();  // the third span wants its length
+    Type_and_leave(form->Txtfelt[2], "5");
+    ASSERT_TRUE(Texts().empty()) << Texts().front();
+    form->Opttverrsnitt[1]->click();  // the I-section: a section per span
+    ASSERT_FALSE(same_all_h);
+    ASSERT_TRUE(Save_project_file(file("per_span.vxc"), true));
+    form->Opttverrsnitt[0]->click();
+    ASSERT_TRUE(same_all_h);
+    ASSERT_TRUE(Save_project_file(file("same.vxc"), true));
+    Optfelt_Click(*form, 0);
+    ASSERT_TRUE(Save_project_file(file("one_span.vxc"), true));
+
+    struct Case {
+        const char* file;
+        bool same;
+    };
+    for (const Case c : {Case{"per_span.vxc", false}, Case{"same.vxc", true}}) {
+        SCOPED_TRACE(c.file);
+        Optfelt_Click(*form, 0);
+        ASSERT_FALSE(form->Opttverrsnitt[1]->isEnabled()) << "one span, one section";
+        messages->messages.clear();
+        ASSERT_TRUE(Read_project_file(file(c.file)));
+        Settle();
+        EXPECT_TRUE(Texts().empty()) << Texts().front();
+        ASSERT_EQ(nspans, 3);
+        EXPECT_EQ(same_all_h, c.same);
+        EXPECT_EQ(form->Opttverrsnitt[0]->isChecked(), c.same);
+        EXPECT_EQ(form->Opttverrsnitt[1]->isChecked(), !c.same);
+        EXPECT_TRUE(form->Opttverrsnitt[0]->isEnabled());
+        EXPECT_TRUE(form->Opttverrsnitt[1]->isEnabled());
+        for (size_t k = 0; k < 3; ++k) EXPECT_EQ(form->Opt_feltnr_prop[k]->isEnabled(), !c.same) << k;
+        // Either choice, and back, by the user's clicks.
+        form->Opttverrsnitt[0]->click();
+        EXPECT_TRUE(same_all_h);
+        form->Opttverrsnitt[1]->click();
+        EXPECT_FALSE(same_all_h);
+        EXPECT_TRUE(form->Opt_feltnr_prop[1]->isEnabled());
+    }
+    // A one-span project opened over three spans closes "Nei".
+    ASSERT_TRUE(Read_project_file(file("one_span.vxc")));
+    Settle();
+    ASSERT_EQ(nspans, 1);
+    EXPECT_TRUE(form->Opttverrsnitt[0]->isChecked());
+    EXPECT_FALSE(form->Opttverrsnitt[1]->isEnabled());
 }
 
 TEST_F(Section_panel, ATabWhoseTypeHasAZeroDimensionIsNotAnalysed) {

@@ -10,6 +10,7 @@
 
 #include "analysis/driver.h"
 #include "analysis/stresses.h"
+#include "files/project_form.h"
 #include "tests/mainwindow/beam_input_fixture.h"
 #include "tests/support/ui/blank_picture.h"
 #include "tests/support/ui/test_output.h"
@@ -300,18 +301,20 @@ TEST_F(Spans, VisitingABoxKeepsTheStoredLengthAndATypedLengthCountsAsShown) {
 }
 
 TEST_F(Spans, AFileCommandTakesOverTheLengthBeingTyped) {
+    // Accepted values: no refusal.
     Type(form->Txtfelt[0], "6");
-    EXPECT_TRUE(Take_over_beam_input(*form));
+    EXPECT_FALSE(project_form->Take_over_edited_box());
     EXPECT_FLOAT_EQ(ffl_s[1], 6.0f);
     EXPECT_EQ(Text(form->Txtfelt[0]), "6.000");
     EXPECT_EQ(nspans_prev, 2) << "recalculated";
 
     Type(form->txtid, "Beam 7");
-    EXPECT_TRUE(Take_over_beam_input(*form));
+    EXPECT_FALSE(project_form->Take_over_edited_box());
     EXPECT_EQ(project_id.trimmed(), "Beam 7");
 
     Focus(form->Picfelt);
-    EXPECT_FALSE(Take_over_beam_input(*form));
+    EXPECT_FALSE(project_form->Take_over_edited_box());
+    EXPECT_TRUE(messages.messages.empty());
 }
 
 TEST_F(Spans, AnEndSupportChoiceIsStoredAndAnUnstableBeamIsNotAnalysed) {

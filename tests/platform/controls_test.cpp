@@ -142,4 +142,49 @@ TEST(Control_array, OnEachHandsEveryElementItsIndex) {
     EXPECT_EQ(clicked, (std::vector<int16_t>{2, 0}));
 }
 
+TEST(Text_box, ATakeOverThatRefusesLeavesTheRefusedTextSelected) {
+    // Two boxes of a shown window; the first has the focus, its text typed
+    // after the cursor was placed (nothing selected), as a menu finds it.
+    QWidget window;
+    Text_box first(&window), second(&window);
+    window.show();
+    window.activateWindow();
+    for (int i = 0; i < 100 && QApplication::activeWindow() != &window; ++i) QApplication::processEvents();
+    first.setFocus();
+    QApplication::processEvents();
+    first.setText("abc");
+    first.setCursorPosition(3);
+    struct Case {
+        const char* what;
+        bool refuse;
+        Text_box* back;  // where the refusal puts the focus
+    };
+    for (const Case c : {Case{"accepted", false, nullptr}, Case{"refused, focus back into the box", true, &first},
+                         Case{"refused, focus into another box", true, &second}}) {
+        SCOPED_TRACE(c.what);
+        int left = 0;
+        first.LostFocus = [&] {
+            ++left;
+            if (c.refuse) c.back->Focus_back();
+        };
+        first.setFocus();
+        QApplication::processEvents();
+        first.deselect();
+        second.deselect();
+        second.setText("12");
+        EXPECT_EQ(first.Take_over(), c.refuse);
+        EXPECT_EQ(left, 1);
+        if (!c.refuse) {
+            EXPECT_TRUE(first.hasFocus());
+            EXPECT_FALSE(first.hasSelectedText()) << "an accepted text is left as it is";
+            continue;
+        }
+        EXPECT_TRUE(c.back->hasFocus());
+        EXPECT_EQ(c.back->selectedText(), c.back->text());
+    }
+    // A box without a LostFocus has nothing to take over.
+    first.LostFocus = nullptr;
+    EXPECT_FALSE(first.Take_over());
+}
+
 }  // namespace

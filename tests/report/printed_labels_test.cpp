@@ -20,6 +20,7 @@
 #include "report/printed_labels.h"
 #include "tests/report/report_words.h"
 #include "tests/support/core/beam_setup.h"
+#include "tests/support/core/crowded_beams.h"
 #include "tests/support/core/fakes.h"
 #include "tests/support/core/reset_model.h"
 #include "tests/support/core/worst_case_beam.h"
@@ -29,42 +30,6 @@
 namespace {
 
 using namespace report_tests;
-
-// Three spans of 8 m under G 2 and Q1 4 kN/m, and ten Q1 point loads 0.45 m
-// apart in span 2 (3.2 mm on the page, less than a label is wide), all
-// arrangements.
-void Ten_point_loads() {
-    Start_up_beam();
-    Set_beam({8, 8, 8}, "R", "R");
-    load_mode = 2;
-    antE_j = antN_j = 3;
-    for (int16_t s = 1; s <= 3; ++s) {
-        feltE_j[s] = feltN_j[s] = s;
-        qE_j[s] = 2.0f;
-        qN_j[s] = 4.0f;
-    }
-    antN_p = 10;
-    for (int16_t r = 1; r <= 10; ++r) {
-        feltN_p[r] = 2;
-        cN[r] = 1.5f + 0.45f * (r - 1);
-        pN[r] = 5.0f + r;
-    }
-    no_load_q1 = false;
-}
-
-// A 3 m cantilever fixed at the left with G 2 kN/m and a tip load of G 8 kN.
-void Cantilever_with_tip_load() {
-    Start_up_beam();
-    Set_beam({3}, "I", "F", 210000.0, 1.0e8f);
-    antE_j = 1;
-    feltE_j[1] = 1;
-    antN_j = 0;
-    antE_p = 1;
-    feltE_p[1] = 1;
-    cE[1] = 3.0f;
-    pE[1] = 8.0f;
-    no_load_q1 = true;
-}
 
 class Printed_labels : public Printed_beam_test {};
 

@@ -27,15 +27,21 @@
 #include "analysis/points.h"
 #include "analysis/services.h"
 #include "common/number_text.h"
+#include "files/project_files.h"
 #include "loads/load_boxes.h"
 #include "loads/redraw.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/program_services.h"
 #include "mainwindow/startup.h"
 #include "platform/canvas.h"
+#include "platform/dialogs.h"
 #include "platform/picture_box.h"
 #include "platform/style.h"
+#include "tests/report/report_fixture.h"
 #include "tests/support/core/beam_setup.h"
+#include "tests/support/core/crowded_beams.h"
+#include "tests/support/core/worst_case_beam.h"
+#include "tests/support/ui/test_output.h"
 #include "views/envelope_diagrams.h"
 
 namespace {
@@ -926,6 +932,96 @@ TEST_F(Envelope_diagrams, ZeroPointLabelsStayInsideThePictureAndApart) {
     const QString path = folder && *folder ? QString::fromLocal8Bit(folder) : QDir::current().filePath("test-output");
     QDir().mkpath(path);
     EXPECT_TRUE(result_image.save(QDir(path).filePath("moment_zero_point_labels.png")));
+}
+
+// ---- labels as the screen shows them ----------------------------------------------
+
+// The pixels a text of a result picture covers, in the picture's device
+// pixels: the text drawn alone as the picture draws it (the call's font, at
+// its point of the scale (0, 100)-(100, 0)) on an image with room all round,
+// so that pixels past the picture's edge are seen too.
+std::vector<QPoint> Text_pixels(const Draw_call& text, QSize device) {
+    const int room = 60;
+    QImage image(device + QSize(2 * room, 2 * room), QImage::Format_RGB32);
+    image.setDotsPerMeterX(3780);
+    image.setDotsPerMeterY(3780);
+    image.fill(Qt::white);
+    {
+        Canvas canvas(&image);
+        canvas.Set_scale_mode(Scale_mode::pixels);
+        canvas.Set_font_name(text.font_name);
+        canvas.Set_font_size(text.font_size);
+        canvas.Set_font_bold(text.font_bold);
+        canvas.Set_fore_color(black);
+        const QPointF at = text.pixels ? text.p1
+                                       : QPointF(text.p1.x() * device.width() / 100.0,
+                                                 (100.0 - text.p1.y()) * device.height() / 100.0);
+        canvas.Set_current(at.x() + room, at.y() + room);
+        canvas.Print(text.text, false);
+    }
+    std::vector<QPoint> pixels;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != qRgb(255, 255, 255)) pixels.emplace_back(x - room, y - room);
+    return pixels;
+}
+
+// Beams that crowd the labels of their diagrams, opened in the started
+// program as a user opens a project: every label of the moment, shear and
+// deflection pictures drawn whole inside the area the picture shows (within
+// its border), looked up pixel by pixel in the grab of the picture.
+class Screen_labels : public report_test::Started_program {};
+
+TEST_F(Screen_labels, EveryLabelIsDrawnWholeInsideItsPicture) {
+    struct Case {
+        const char* name;
+        void (*beam)();
+        const char* lang;
+    };
+    const Case cases[] = {
+        {"five_spans", [] { Worst_case_beam(false); }, "Eng"},
+        {"five_spans_concentrated", [] { Worst_case_beam(true); }, "Nor"},
+        {"ten_point_loads", Ten_point_loads, "Eng"},
+        {"cantilever_tip_load", Cantilever_with_tip_load, "Nor"},
+        {"three_spans_fixed_at_the_right", Three_spans_fixed_at_the_right, "Eng"},
+    };
+    Message_capture messages;
+    form->show();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.beam();
+        lang = c.lang;
+        const std::string file = Pdf_path(QString(c.name) + ".vxc").toStdString();
+        ASSERT_TRUE(Save_project_file(file, true));
+        ASSERT_TRUE(Read_project_file(file));
+        EXPECT_TRUE(messages.messages.empty()) << messages.messages.front().text.toStdString();
+        QApplication::processEvents();
+        EXPECT_TRUE(form->grab().save(Output_folder() + "/main_window_labels_" + c.name + ".png"));
+        int labels = 0;
+        for (Picture_box* picture : {form->Picresult, form->Picdisp}) {
+            const QImage grab = picture->grab().toImage();
+            const QRect shown = picture->contentsRect();
+            const QColor back = picture->Back_color();
+            for (const Draw_call& text : picture->Calls()) {
+                if (text.kind != Kind::text || text.text.trimmed().isEmpty()) continue;
+                ++labels;
+                int outside = 0, not_shown = 0;
+                for (const QPoint& p : Text_pixels(text, shown.size())) {
+                    const QPoint on_grab = p + shown.topLeft();
+                    if (!shown.contains(on_grab))
+                        ++outside;
+                    else if (grab.pixelColor(on_grab) == back)
+                        ++not_shown;
+                }
+                EXPECT_EQ(outside, 0) << picture->objectName().toStdString() << " \"" << text.text.toStdString()
+                                      << "\" at " << text.p1.x() << ", " << text.p1.y();
+                EXPECT_EQ(not_shown, 0) << picture->objectName().toStdString() << " \"" << text.text.toStdString()
+                                        << "\"";
+            }
+        }
+        EXPECT_GE(labels, 4);
+    }
+    lang = "Eng";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QRectF>
+#include <cmath>
 #include <vector>
 
 #include "tests/support/ui/image_canvas.h"
@@ -159,6 +160,27 @@ TEST(Label_layout, ARoomKeepsLabelsInsideItsFrameAndLimitsTheMoveInItsUnits) {
     ASSERT_TRUE(Print_label_at(c, 60, 50, "4.00000000", room));
     EXPECT_FALSE(Print_label_at(c, 61, 50, "5.00000000", room));
     EXPECT_EQ(c.Calls().size(), drawn + 1);
+}
+
+TEST(Label_layout, ALabelAgainstAnEdgeOfThePictureIsDrawnWhole) {
+    // Print starts a text at a whole pixel: a label whose width ends in a
+    // fraction of a pixel, pressed against an edge, starts at the pixel
+    // inside, not half a pixel over the edge.
+    test_pictures::Image_canvas picture;
+    Canvas& c = picture.canvas;
+    c.Set_font_name("Arial");
+    c.Set_font_size(7);
+    for (const char* text : {"-2420.7", "10374.2", "-1.5", "x ="}) {
+        SCOPED_TRACE(text);
+        const double w = c.Text_width(text) * 5;  // pixels
+        ASSERT_TRUE(Print_label_at(c, 99.5, 50, text));
+        const double right_start = std::round(c.To_device(c.Calls().back().p1.x(), 0).x());
+        EXPECT_LE(right_start + w, 500.0);
+        EXPECT_GT(right_start + w, 499.0) << "as far right as it can be";
+        ASSERT_TRUE(Print_label_at(c, -1, 30, text));
+        EXPECT_GE(std::round(c.To_device(c.Calls().back().p1.x(), 0).x()), 0.0);
+        c.Cls();
+    }
 }
 
 }  // namespace

@@ -20,7 +20,8 @@ struct Project_form {
 
     // A file command first takes over the value typed into the box that has
     // the focus, as if the box had been left. True when the box's check
-    // refused it: the refused box keeps the focus with its text selected.
+    // refused it (the refused box keeps the focus with its text selected) or
+    // the analysis it started refused a load row.
     virtual bool Take_over_edited_box() = 0;
 
     // An opened project replaces every value a box held that its check

@@ -1,11 +1,12 @@
 #include "mainwindow/project_form_adapter.h"
 
 #include <QApplication>
-#include <QObject>
 
+#include "analysis/data_model.h"
 #include "files/recent_files.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/geometry_changes.h"
+#include "mainwindow/seam_holder.h"
 #include "mainwindow/section_checks.h"
 #include "mainwindow/span_handlers.h"
 #include "platform/controls.h"
@@ -20,7 +21,10 @@ bool Main_window_project_form::Take_over_edited_box() {
     // Any box of the main window: as if it had been left.
     auto* box = qobject_cast<Text_box*>(QApplication::focusWidget());
     if (!box || box->window() != &form_) return false;
-    return box->Take_over();
+    // The analysis the value starts may refuse a load row instead: that
+    // refusal has said so too.
+    const bool loads_refused_before = load_input_error;
+    return box->Take_over() || (load_input_error && !loads_refused_before);
 }
 
 void Main_window_project_form::Forget_refused_input() { Clear_section_refusal(); }
@@ -53,25 +57,7 @@ std::string Main_window_project_form::Recent_entry_path(int n) const {
 
 QWidget* Main_window_project_form::Dialog_parent() const { return &form_; }
 
-namespace {
-
-// Lives as a child of the form, so the interface goes when the form does.
-class Project_form_holder : public QObject {
-public:
-    explicit Project_form_holder(frmMain& form) : QObject(&form), adapter(form) {
-        setObjectName(QStringLiteral("project_form_holder"));
-        project_form = &adapter;
-    }
-    ~Project_form_holder() override {
-        if (project_form == &adapter) project_form = &memory_project_form;
-    }
-    Main_window_project_form adapter;
-};
-
-}  // namespace
-
 void Install_project_form(frmMain& form) {
-    QObject* found = form.findChild<QObject*>(QStringLiteral("project_form_holder"), Qt::FindDirectChildrenOnly);
-    auto* holder = found ? static_cast<Project_form_holder*>(found) : new Project_form_holder(form);
-    project_form = &holder->adapter;
+    Install_seam<Main_window_project_form>(form, QStringLiteral("project_form_holder"), project_form,
+                                           memory_project_form);
 }

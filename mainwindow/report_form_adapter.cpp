@@ -1,8 +1,7 @@
 #include "mainwindow/report_form_adapter.h"
 
-#include <QObject>
-
 #include "mainwindow/frm_main.h"
+#include "mainwindow/seam_holder.h"
 #include "mainwindow/section_checks.h"
 #include "platform/picture_box.h"
 
@@ -18,25 +17,6 @@ QImage Main_window_report_form::Section_sketch(const Section_type& type) const {
     return memory_report_form.Section_sketch(type);
 }
 
-namespace {
-
-// Lives as a child of the form, so the interface goes when the form does.
-class Report_form_holder : public QObject {
-public:
-    explicit Report_form_holder(frmMain& form) : QObject(&form), adapter(form) {
-        setObjectName(QStringLiteral("report_form_holder"));
-        report_form = &adapter;
-    }
-    ~Report_form_holder() override {
-        if (report_form == &adapter) report_form = &memory_report_form;
-    }
-    Main_window_report_form adapter;
-};
-
-}  // namespace
-
 void Install_report_form(frmMain& form) {
-    QObject* found = form.findChild<QObject*>(QStringLiteral("report_form_holder"), Qt::FindDirectChildrenOnly);
-    auto* holder = found ? static_cast<Report_form_holder*>(found) : new Report_form_holder(form);
-    report_form = &holder->adapter;
+    Install_seam<Main_window_report_form>(form, QStringLiteral("report_form_holder"), report_form, memory_report_form);
 }

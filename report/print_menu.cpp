@@ -79,9 +79,7 @@ bool Printer_failed(const QPrinter& printer) {
 void Print_command(bool detailed, QWidget* parent) {
     // A value still being typed counts, as for the file commands; a value
     // its box refuses has just said so, and nothing is printed.
-    const int shown = Message_boxes_shown();
-    project_form->Take_over_edited_box();
-    const bool refused = Message_boxes_shown() != shown;
+    const bool refused = project_form->Take_over_edited_box();
     if (!Results_are_printable()) {
         if (refused) return;
         Not_printable_message();

@@ -11,6 +11,7 @@
 #include <cstdlib>
 
 #include "analysis/driver.h"
+#include "loads/load_boxes.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/text_box_filter.h"
@@ -414,6 +415,26 @@ TEST_F(Print_while_typing, ARefusedValueIsTheOnlyMessageAndNothingIsPrinted) {
         EXPECT_TRUE(QFileInfo::exists(file));
         QFile::remove(file);
     }
+}
+
+TEST_F(Print_while_typing, ALoadRowTheTypedValuesAnalysisRefusesIsTheOnlyMessage) {
+    // A Q1 row on span 7 stands in its window while the flag is down (a
+    // valid box of the window left after its refusal): the analysis of the
+    // typed span length reads the loads again and refuses the row, and that
+    // refusal is all the print says.
+    load_boxes->Set_text(Load_group::Q1, Load_kind::uniform, 0, 0, "7");
+    load_boxes->Set_text(Load_group::Q1, Load_kind::uniform, 1, 0, "2");
+    load_input_error = false;
+    Type(form->Txtfelt[0], "6.5");
+    messages.messages.clear();
+    const QString file = Pdf_path("refused_row.pdf");
+    Print(mnumax1_Click, file);
+    EXPECT_EQ(dialog_calls, 0);
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_FALSE(messages.messages[0].text.contains("no current results")) << messages.messages[0].text.toStdString();
+    EXPECT_TRUE(load_input_error);
+    EXPECT_FALSE(QFileInfo::exists(file));
+    EXPECT_FALSE(Results_are_printable());
 }
 
 }  // namespace

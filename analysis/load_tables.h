@@ -14,11 +14,14 @@ enum class Load_group : int { G = 0, Q1 = 1, Q2 = 2 };
 enum class Load_kind : int { uniform = 0, trapezoid = 1, point = 2, moment = 3 };
 
 // All groups in the order G, Q1, Q2; all kinds in the order of the readers
-// and of the project record. The Enter key and the tab order of a load
-// window go another way: uniform, trapezoidal, moment, point.
+// and of the project record.
 inline constexpr Load_group all_load_groups[3] = {Load_group::G, Load_group::Q1, Load_group::Q2};
 inline constexpr Load_kind all_load_kinds[4] = {Load_kind::uniform, Load_kind::trapezoid, Load_kind::point,
                                                 Load_kind::moment};
+// The frames of a load window go another way, for the Enter key and the tab
+// order alike: uniform, trapezoidal, moment, point.
+inline constexpr Load_kind load_kinds_enter_order[4] = {Load_kind::uniform, Load_kind::trapezoid, Load_kind::moment,
+                                                        Load_kind::point};
 
 // Columns of a row of a kind (in the boxes of the load windows and in the
 // tables below). Column 0 is always the span number.

@@ -10,8 +10,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>
+#include <array>
 #include <initializer_list>
-#include <vector>
+#include <iterator>
 
 #include "analysis/data_model.h"
 #include "analysis/driver.h"
@@ -55,25 +56,68 @@ constexpr Column_place trapezoid_columns[5] = {{120, 735}, {840, 735}, {1560, 73
 constexpr Column_place moment_columns[3] = {{240, 855}, {1080, 855}, {1920, 975}};
 constexpr Column_place point_columns[3] = {{240, 855}, {1080, 855}, {1920, 975}};
 
-const Column_place* Columns_of(Load_kind kind) {
-    switch (kind) {
-    case Load_kind::uniform: return uniform_columns;
-    case Load_kind::trapezoid: return trapezoid_columns;
-    case Load_kind::point: return point_columns;
-    case Load_kind::moment: break;
-    }
-    return moment_columns;
-}
-
 constexpr double head_height = 360;
 constexpr double box_height = 375;
 constexpr double box_pitch = 355;
 constexpr double uniform_box_height = 322;
 constexpr double uniform_box_pitch = 300;
+// The G window's q2 head is wider than its column.
+constexpr double g_wide_head_width = 855;
 constexpr double ok_width = 855, ok_height = 495;
 constexpr double clear_width = 2040, clear_height = 495;
 // Room under the last row of a frame, for the frame's own border.
 constexpr double frame_bottom_margin = 30;
+
+// --- the kinds in the window ------------------------------------------------------
+// What a window adds to a kind's rows and columns (load_kind_sizes): its
+// frame, sketch and heads, and where they stand. Indexed by Load_kind.
+struct Frame_place {
+    double width, height, left, top;  // fractions of the window's width and height
+};
+struct Sketch_place {
+    double left, top, width, height;  // fractions of the frame's width and design height
+};
+struct Rows_place {
+    double head_top;  // fraction of the frame's design height
+    double gap;       // between the heads and the first row
+    double pitch, height;
+};
+struct Load_kind_row {
+    Load_kind kind;
+    QGroupBox* Load_window::*frame;
+    Frame_place frame_place;
+    Picture_box* Load_window::*sketch;  // none in the uniform frame
+    Sketch_place sketch_place;
+    std::array<QLabel * Load_window::*, 5> heads;  // one a column
+    const Column_place* columns;
+    int g_wide_head;  // the column whose head in the G window is g_wide_head_width, or -1
+    Rows_place rows;
+};
+using W = Load_window;
+// clang-format off
+constexpr Load_kind_row load_kind_rows[4] = {
+    {Load_kind::uniform, &W::Fra_jevn, {0.4, 0.22, 0.02, 0.17}, nullptr, {},
+     {&W::Lblf_j, &W::Lblq_j},
+     uniform_columns, -1, {0.1, 4, uniform_box_pitch, uniform_box_height}},
+    {Load_kind::trapezoid, &W::Fra_trap, {0.5, 0.55, 0.02, 0.4}, &W::Pictrapes, {0.03, 0.05, 0.92, 0.2},
+     {&W::Lblf_t, &W::Lblq1_t, &W::Lblq2_t, &W::lbla1_t, &W::lblb1_t},
+     trapezoid_columns, load_col::q2, {0.27, 0, box_pitch, box_height}},
+    {Load_kind::point, &W::Fra_punkt, {0.4, 0.55, 0.55, 0.4}, &W::Picpunkt, {0.06, 0.05, 0.85, 0.2},
+     {&W::Lblf_p, &W::Lblp_p, &W::lblc_p},
+     point_columns, -1, {0.27, 0, box_pitch, box_height}},
+    {Load_kind::moment, &W::Fra_mom, {0.4, 0.37, 0.55, 0.022}, &W::Picmom, {0.06, 0.06, 0.85, 0.2},
+     {&W::Lblf_m, &W::Lblm_m, &W::Lbld_m},
+     moment_columns, -1, {0.28, 0, box_pitch, box_height}},
+};
+// clang-format on
+constexpr bool Rows_in_kind_order() {
+    for (size_t k = 0; k < std::size(load_kind_rows); ++k)
+        if (static_cast<size_t>(load_kind_rows[k].kind) != k) return false;
+    return true;
+}
+static_assert(Rows_in_kind_order());
+
+const Load_kind_row& Kind_row(Load_kind kind) { return load_kind_rows[static_cast<size_t>(kind)]; }
 
 // The installed boxes once the windows exist.
 struct Window_load_boxes : Load_boxes {
@@ -208,20 +252,11 @@ void Load_window::Build() {
     Picpunkt = picture(Fra_punkt, "Picpunkt");
     Picmom = picture(Fra_mom, "Picmom");
 
-    auto frame_of = [&](Load_kind kind) {
-        switch (kind) {
-        case Load_kind::uniform: return Fra_jevn;
-        case Load_kind::trapezoid: return Fra_trap;
-        case Load_kind::point: return Fra_punkt;
-        case Load_kind::moment: break;
-        }
-        return Fra_mom;
-    };
-    for (Load_kind kind : {Load_kind::uniform, Load_kind::trapezoid, Load_kind::moment, Load_kind::point}) {
+    for (Load_kind kind : load_kinds_enter_order) {
         for (int column = 0; column < Load_box_columns(kind); ++column) {
             const QString name = QString::fromStdString(Load_box_name(group_, kind, column));
             for (int row = 0; row < Load_box_rows(kind); ++row) {
-                auto* box = new Text_box(frame_of(kind), name);
+                auto* box = new Text_box(this->*Kind_row(kind).frame, name);
                 box->setProperty("index", row);
                 box->setFont(font);
                 box->setFocusPolicy(Qt::StrongFocus);
@@ -255,72 +290,36 @@ void Load_window::Form_Load() {
     const double h = 0.9 * mh;
     resize(Twips_to_pixels(w), Twips_to_pixels(h));
 
-    struct Frame_rule {
-        Load_kind kind;
-        QGroupBox* frame;
-        double fw, fh, fl, ft;
-    };
-    const Frame_rule rules[4] = {
-        {Load_kind::uniform, Fra_jevn, 0.4, 0.22, 0.02, 0.17},
-        {Load_kind::moment, Fra_mom, 0.4, 0.37, 0.55, 0.022},
-        {Load_kind::trapezoid, Fra_trap, 0.5, 0.55, 0.02, 0.4},
-        {Load_kind::point, Fra_punkt, 0.4, 0.55, 0.55, 0.4},
-    };
     double window_height = h;
-    for (const Frame_rule& rule : rules) {
-        const double fw = rule.fw * w;
-        const double design_fh = rule.fh * h;
-        const double head_top_fraction = rule.kind == Load_kind::uniform  ? 0.1
-                                         : rule.kind == Load_kind::moment ? 0.28
-                                                                          : 0.27;
+    for (const Load_kind_row& k : load_kind_rows) {
+        const Frame_place& f = k.frame_place;
+        const double fw = f.width * w;
+        const double design_fh = f.height * h;
+        const double head_top = k.rows.head_top * design_fh;
+        const int rows = Load_box_rows(k.kind);
         // The frame holds its last row whole: at the start-up size the tenth
         // trapezoidal and point rows would reach past the frame's lower edge.
-        const double rows_bottom =
-            rule.kind == Load_kind::uniform
-                ? head_top_fraction * design_fh + head_height + 4 + uniform_box_pitch * (Load_box_rows(rule.kind) - 1) +
-                      uniform_box_height
-                : head_top_fraction * design_fh + head_height + box_pitch * (Load_box_rows(rule.kind) - 1) + box_height;
+        const double rows_bottom = head_top + head_height + k.rows.gap + k.rows.pitch * (rows - 1) + k.rows.height;
         const double fh = std::max(design_fh, rows_bottom + frame_bottom_margin);
-        Place_in_twips(rule.frame, {rule.fl * w, rule.ft * h, fw, fh});
-        window_height = std::max(window_height, rule.ft * h + fh + frame_bottom_margin);
+        Place_in_twips(this->*k.frame, {f.left * w, f.top * h, fw, fh});
+        window_height = std::max(window_height, f.top * h + fh + frame_bottom_margin);
 
         // The sketch picture.
-        switch (rule.kind) {
-        case Load_kind::moment:
-            Place_in_twips(Picmom, {0.06 * fw, 0.06 * design_fh, 0.85 * fw, 0.2 * design_fh});
-            break;
-        case Load_kind::trapezoid:
-            Place_in_twips(Pictrapes, {0.03 * fw, 0.05 * design_fh, 0.92 * fw, 0.2 * design_fh});
-            break;
-        case Load_kind::point:
-            Place_in_twips(Picpunkt, {0.06 * fw, 0.05 * design_fh, 0.85 * fw, 0.2 * design_fh});
-            break;
-        case Load_kind::uniform: break;
+        if (k.sketch) {
+            const Sketch_place& p = k.sketch_place;
+            Place_in_twips(this->*k.sketch, {p.left * fw, p.top * design_fh, p.width * fw, p.height * design_fh});
         }
 
         // The heads stand on one line; the rows start right under them.
-        std::vector<QLabel*> heads;
-        switch (rule.kind) {
-        case Load_kind::uniform: heads = {Lblf_j, Lblq_j}; break;
-        case Load_kind::trapezoid: heads = {Lblf_t, Lblq1_t, Lblq2_t, lbla1_t, lblb1_t}; break;
-        case Load_kind::moment: heads = {Lblf_m, Lblm_m, Lbld_m}; break;
-        case Load_kind::point: heads = {Lblf_p, Lblp_p, lblc_p}; break;
-        }
-        const double head_top = head_top_fraction * design_fh;
-        const Column_place* columns = Columns_of(rule.kind);
-        for (size_t c = 0; c < heads.size(); ++c) {
-            double width = columns[c].width;
-            // The G window's q2 head is wider than its column.
-            if (rule.kind == Load_kind::trapezoid && c == 2 && group_ == Load_group::G) width = 855;
-            Place_in_twips(heads[c], {columns[c].left, head_top, width, head_height});
-        }
-        for (int column = 0; column < Load_box_columns(rule.kind); ++column) {
-            for (int row = 0; row < Load_box_rows(rule.kind); ++row) {
-                const double top = rule.kind == Load_kind::uniform
-                                       ? head_top + head_height + 4 + uniform_box_pitch * row
-                                       : head_top + head_height + box_pitch * row;
-                const double height = rule.kind == Load_kind::uniform ? uniform_box_height : box_height;
-                Place_in_twips(Box(rule.kind, column, row), {columns[column].left, top, columns[column].width, height});
+        for (int column = 0; column < Load_box_columns(k.kind); ++column) {
+            const Column_place& place = k.columns[column];
+            const double head_width =
+                column == k.g_wide_head && group_ == Load_group::G ? g_wide_head_width : place.width;
+            Place_in_twips(this->*k.heads[static_cast<size_t>(column)],
+                           {place.left, head_top, head_width, head_height});
+            for (int row = 0; row < rows; ++row) {
+                const double top = head_top + head_height + k.rows.gap + k.rows.pitch * row;
+                Place_in_twips(Box(k.kind, column, row), {place.left, top, place.width, k.rows.height});
             }
         }
     }
@@ -341,7 +340,7 @@ void Load_window::Form_Load() {
         if (previous) setTabOrder(previous, next);
         previous = next;
     };
-    for (Load_kind kind : {Load_kind::uniform, Load_kind::trapezoid, Load_kind::moment, Load_kind::point})
+    for (Load_kind kind : load_kinds_enter_order)
         for (int row = 0; row < Load_box_rows(kind); ++row)
             for (int column = 0; column < Load_box_columns(kind); ++column) chain(Box(kind, column, row));
     chain(Cmd_last_clear);
@@ -349,13 +348,9 @@ void Load_window::Form_Load() {
 }
 
 Text_box* Load_window::Next_frame_first(Load_kind kind) const {
-    switch (kind) {
-    case Load_kind::uniform: return Box(Load_kind::trapezoid, load_col::span, 0);
-    case Load_kind::trapezoid: return Box(Load_kind::moment, load_col::span, 0);
-    case Load_kind::moment: return Box(Load_kind::point, load_col::span, 0);
-    case Load_kind::point: break;
-    }
-    return nullptr;
+    const auto* at = std::find(std::begin(load_kinds_enter_order), std::end(load_kinds_enter_order), kind);
+    if (at == std::end(load_kinds_enter_order) || at + 1 == std::end(load_kinds_enter_order)) return nullptr;
+    return Box(*(at + 1), load_col::span, 0);
 }
 
 // --- commands -------------------------------------------------------------------

@@ -118,7 +118,7 @@ private:
     void Value_lost_focus(Load_kind kind, int column, int16_t index);
 
     // The span-number box of row 0 of the frame after `kind` in the Enter
-    // order uniform, trapezoidal, moment, point; nullptr after the point frame.
+    // order (load_kinds_enter_order); nullptr after the last frame.
     Text_box* Next_frame_first(Load_kind kind) const;
 
     Load_group group_;

@@ -675,17 +675,23 @@ TEST_F(Refused_rows, AValueBeyondItsBoxLimitIsRefusedByTheReadingToo) {
     };
     const Case cases[] = {
         {K::uniform, q, {"1", "100000"}, {"1", "-100001"}, "The value is too large: at most 100000."},
-        {K::trapezoid, q1, {"1", "999", "999", "1", "2"}, {"1", "999.5", "2", "1", "2"},
+        {K::trapezoid,
+         q1,
+         {"1", "999", "999", "1", "2"},
+         {"1", "999.5", "2", "1", "2"},
          "The value is too large: at most 999."},
-        {K::trapezoid, load_col::q2, {"1", "-2", "-999", "1", "2"}, {"1", "-2", "-1e39", "1", "2"},
+        {K::trapezoid,
+         load_col::q2,
+         {"1", "-2", "-999", "1", "2"},
+         {"1", "-2", "-1e39", "1", "2"},
          "The value is too large: at most 999."},
         {K::point, value, {"1", "-9999", "2"}, {"1", "10000", "2"}, "The value is too large: at most 9999."},
         {K::moment, value, {"1", "9999", "2"}, {"1", "99999", "2"}, "The value is too large: at most 9999."},
     };
     for (const Case& c : cases) {
         for (G g : all_groups) {
-            SCOPED_TRACE(std::string(Group_name(g)) + " kind " + std::to_string(static_cast<int>(c.kind)) +
-                         " column " + std::to_string(c.column));
+            SCOPED_TRACE(std::string(Group_name(g)) + " kind " + std::to_string(static_cast<int>(c.kind)) + " column " +
+                         std::to_string(c.column));
             for (bool beyond : {false, true}) {
                 Reset_load_input_state();
                 Set_test_beam({5.0f, 5.0f});

@@ -3,9 +3,9 @@
 // into record_folder after every analysis. Nothing in the program reads them
 // back. Each write replaces its file whole (a temporary file swapped with
 // it, without waiting for the disk, and the old one removed); a link at a
-// record file's name is replaced by the file and never followed. A file that cannot be written keeps its old bytes
-// and is skipped: the analysis goes on with its results intact, and the
-// failure is reported once it has drawn.
+// record file's name is replaced by the file and never followed. A file that
+// cannot be written keeps its old bytes and is skipped: the analysis goes on
+// with its results intact, and the failure is reported once it has drawn.
 
 #include <array>
 #include <cstdint>

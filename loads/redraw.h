@@ -7,8 +7,9 @@
 // with a refused row (load_input_error raised, every result and result
 // display cleared, the pictures of the groups read before it drawn and its
 // own and those after it cleared, that group's window shown, all before the
-// row's message), decides which groups are empty and which load-combination modes the main
-// window offers, and raises no_loads when no group holds a load.
+// row's message), decides which groups are empty and which load-combination
+// modes the main window offers, and raises no_loads when no group holds a
+// load.
 //
 // Load-combination mode 1 is forced (Opt_loadcomb1 selected, which
 // recalculates when it was not selected) when Q1 has no load, or the beam has

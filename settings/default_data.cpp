@@ -220,7 +220,7 @@ bool Save_default_data() {
     if (result.ok()) {
         std::vector<unsigned char> old_tail;
         const File_write_result read =
-            Read_file_bytes(Default_data_path(), File_kind::named_by_user, default_rec_len, SIZE_MAX, old_tail);
+            Read_file_bytes(path.toStdString(), File_kind::named_by_user, default_rec_len, SIZE_MAX, old_tail);
         if (!read.ok() && !(read.failed == File_write_result::Step::read && read.error == ENOENT))
             result = read;
         else
